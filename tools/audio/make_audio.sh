@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Rebuilds every clip in assets/audio/ from this folder's scripts:
+#   voices  - festival (HTS voice cmu_us_slt_arctic_hts) speaks voices.txt, sox brightens,
+#             trims, normalises and fades them -> 16-bit mono 22050 Hz WAV
+#   effects - sfx.py synthesises them -> 16-bit mono 44100 Hz WAV
+#   music   - music.py renders the two tunes, sox encodes OGG Vorbis mono 44100 Hz
+# Then it checks every file (format, length, peak) and prints a level table.
+# Usage: tools/audio/make_audio.sh [--table]   (--table: only print the table of what exists)
+set -euo pipefail
+
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+ROOT="$(cd "$HERE/../.." && pwd)"
+OUT="$ROOT/assets/audio"
+VOICE_PITCH=${VOICE_PITCH:-260}   # cents up: a brighter, younger voice
+VOICE_TEMPO=${VOICE_TEMPO:-0.92}  # a little slower for small children
+OGG_QUALITY=${OGG_QUALITY:-4}
+
+for tool in sox text2wave festival python3; do
+  command -v "$tool" >/dev/null || { echo "make_audio: $tool is missing" >&2; exit 1; }
+done
+
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+mkdir -p "$OUT"
+
+# Effects and voices must stay below their limits (seconds).
+declare -A MAXLEN=(
+  [itemAppearFromBottom]=0.8 [clickSound]=0.15 [gridItemClick]=0.4 [faceMask]=0.6
+  [shampooRubbing]=0.7 [shampooSpil]=1.0 [nextBtnSound]=0.6 [popupAppearanceSound]=0.5
+  [sparkleSound]=1.2 [showerClick]=0.3 [showerEnd]=1.2 [showerLoop]=0.8 [soapRubbing]=0.6
+  [towelRubbing]=0.6 [prevBtnSound]=0.6 [gameBGSound]=32 [gameBGSoundEnd]=20
+)
+
+build_voices() {
+  local name text raw
+  while IFS=$'\t' read -r name text; do
+    [[ -z "$name" || "$name" == \#* ]] && continue
+    raw="$TMP/$name.raw.wav"
+    printf '%s\n' "$text" > "$TMP/$name.txt"
+    text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$raw" "$TMP/$name.txt"
+    # highpass: no rumble/DC; silence twice with reverse: trim both ends;
+    # pitch/tempo: brighter and a touch slower; a little presence; then level and fades.
+    sox -R "$raw" -e float -b 32 -c 1 "$TMP/$name.trim.wav" \
+      highpass 80 \
+      silence 1 0.01 0.4% reverse silence 1 0.01 0.4% reverse \
+      pitch "$VOICE_PITCH" tempo -s "$VOICE_TEMPO" \
+      equalizer 3200 1.2q 2 \
+      rate -v 22050
+    sox -R "$TMP/$name.trim.wav" -b 16 "$TMP/$name.wav" \
+      fade t 0.008 0 0.04 pad 0.01 0.02 norm -1
+    mv "$TMP/$name.wav" "$OUT/$name.wav"
+    rm -f "$OUT/$name.ogg"
+  done < "$HERE/voices.txt"
+}
+
+build_effects() {
+  python3 "$HERE/sfx.py" "$TMP"
+  local f name
+  for f in "$TMP"/*.wav; do
+    name="$(basename "$f" .wav)"
+    mv "$f" "$OUT/$name.wav"
+    rm -f "$OUT/$name.ogg"
+  done
+}
+
+build_music() {
+  mkdir -p "$TMP/music"
+  python3 "$HERE/music.py" "$TMP/music"
+  local name
+  for name in gameBGSound gameBGSoundEnd; do
+    sox -R "$TMP/music/$name.wav" -C "$OGG_QUALITY" "$TMP/music/$name.ogg"
+    python3 "$HERE/oggserial.py" "$TMP/music/$name.ogg"
+    mv "$TMP/music/$name.ogg" "$OUT/$name.ogg"
+    rm -f "$OUT/$name.wav"
+  done
+  # The loop must be as long as written (16 bars at 126 bpm = 1344000 samples) and its ends
+  # must meet: last and first sample nearly equal.
+  python3 - "$TMP/music/gameBGSound.wav" "$OUT/gameBGSound.ogg" <<'EOF'
+import sys, wave, struct, subprocess
+w = wave.open(sys.argv[1]); n = w.getnframes(); data = w.readframes(n)
+first, last = struct.unpack_from("<h", data, 0)[0], struct.unpack_from("<h", data, 2 * (n - 1))[0]
+second = struct.unpack_from("<h", data, 2)[0]
+print("gameBGSound loop: %d samples, last=%d first=%d (step %d, next step %d)"
+      % (n, last, first, abs(first - last), abs(second - first)))
+if n != 1344000 or abs(first - last) > 200:
+    sys.exit("gameBGSound loop point is broken")
+ogg = int(subprocess.check_output(["soxi", "-s", sys.argv[2]]).decode())
+if ogg != n:
+    sys.exit("gameBGSound.ogg has %d samples, expected %d" % (ogg, n))
+EOF
+}
+
+# Prints name, kind, rate, duration, peak dBFS, RMS dBFS for every clip; fails on a clip that
+# clips, is missing, or is too long.
+check_and_table() {
+  local status=0 f name dur pk rms rate kind
+  printf '| %-24s | %-5s | %5s | %8s | %8s | %7s |\n' clip file rate "dur (s)" "peak dB" "RMS dB"
+  printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..26})" "-------" "-------" \
+    "----------" "----------" "---------"
+  local names
+  names="$(cut -f1 "$HERE/voices.txt") ${!MAXLEN[*]}"
+  for name in $(echo $names | tr ' ' '\n' | sort -u); do
+    f=""
+    [[ -f "$OUT/$name.wav" ]] && f="$OUT/$name.wav"
+    [[ -f "$OUT/$name.ogg" ]] && f="$OUT/$name.ogg"
+    if [[ -z "$f" ]]; then echo "missing clip: $name" >&2; status=1; continue; fi
+    kind="${f##*.}"
+    rate="$(soxi -r "$f")"
+    dur="$(soxi -D "$f")"
+    pk="$(sox "$f" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')"
+    rms="$(sox "$f" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+    printf '| %-24s | %-5s | %5s | %8.3f | %8s | %7s |\n' "$name" "$kind" "$rate" "$dur" "$pk" "$rms"
+    [[ "$(soxi -c "$f")" == 1 ]] || { echo "$name: not mono" >&2; status=1; }
+    if awk -v p="$pk" 'BEGIN { exit !(p > -0.1) }'; then echo "$name: clips ($pk dB)" >&2; status=1; fi
+    if [[ -n "${MAXLEN[$name]:-}" ]] && awk -v d="$dur" -v m="${MAXLEN[$name]}" 'BEGIN { exit !(d >= m) }'; then
+      echo "$name: too long ($dur s, limit ${MAXLEN[$name]} s)" >&2; status=1
+    fi
+  done
+  local total
+  total="$(du -cb "$OUT"/*.wav "$OUT"/*.ogg | tail -1 | cut -f1)"
+  echo
+  echo "total size: $((total / 1024)) KiB"
+  return $status
+}
+
+if [[ "${1:-}" == "--table" ]]; then
+  check_and_table
+  exit $?
+fi
+
+build_voices
+build_effects
+build_music
+check_and_table

@@ -1,0 +1,107 @@
+#include "platform/registry.h"
+
+#include "platform/log.h"
+
+namespace eng {
+
+void Binding::Invoke() const {
+  Component* t = target.get();
+  if (!t) return;  // its object is gone: nothing to call
+  const MethodInfo* m = t->classInfo() ? t->classInfo()->FindMethod(method) : nullptr;
+  if (!m) {
+    Debug::LogError("Binding: " + t->className() + " has no method '" + method + "'.");
+    return;
+  }
+  m->call(*t, m->takesObject ? argument.get() : nullptr);
+}
+
+void InvokeAll(const std::vector<Binding>& bindings) {
+  // Copy first: a handler may destroy the object that holds the list.
+  std::vector<Binding> copy = bindings;
+  for (auto& b : copy) b.Invoke();
+}
+
+std::string EnumInfo::NameOf(int32_t value) const {
+  for (auto& [n, v] : values)
+    if (v == value) return n;
+  return std::to_string(value);
+}
+
+bool EnumInfo::Parse(const std::string& text, int32_t& out) const {
+  for (auto& [n, v] : values)
+    if (n == text) {
+      out = v;
+      return true;
+    }
+  return false;
+}
+
+const FieldInfo* ClassInfo::FindField(const std::string& n) const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    for (auto& f : c->fields)
+      if (f.name == n) return &f;
+  return nullptr;
+}
+
+const MethodInfo* ClassInfo::FindMethod(const std::string& n) const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    for (auto& m : c->methods)
+      if (m.name == n) return &m;
+  return nullptr;
+}
+
+bool ClassInfo::IsA(const ClassInfo& other) const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    if (c == &other) return true;
+  return false;
+}
+
+void ClassInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
+  if (base) base->ForEachField(fn);
+  for (auto& f : fields) fn(f);
+}
+
+Registry& Registry::Get() {
+  static Registry r;
+  return r;
+}
+
+ClassInfo& Registry::Slot(const std::string& name, std::type_index t, bool& existed) {
+  auto& slot = byName_[name];
+  existed = slot != nullptr;
+  if (!slot) {
+    slot = std::make_unique<ClassInfo>();
+    slot->name = name;
+    slot->type = t;
+    byType_[t] = slot.get();
+  }
+  return *slot;
+}
+
+const EnumInfo* Registry::FindEnum(std::type_index t) const {
+  auto it = enums_.find(t);
+  return it == enums_.end() ? nullptr : &it->second;
+}
+
+const ClassInfo* Registry::Find(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const ClassInfo* Registry::Find(std::type_index t) const {
+  auto it = byType_.find(t);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+const ClassInfo* Registry::ClassOf(const Component& c) const {
+  if (auto* i = Find(typeid(c))) return i;
+  // Not registered itself: the most derived registered class it is an instance of.
+  const ClassInfo* best = nullptr;
+  for (auto& [n, info] : byName_) {
+    if (!info->isInstance || !info->isInstance(&c)) continue;
+    if (!best || info->IsA(*best)) best = info.get();
+  }
+  return best;
+}
+
+}  // namespace eng

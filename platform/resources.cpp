@@ -1,0 +1,124 @@
+#include "platform/resources.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace eng {
+namespace {
+bool IsRegularFile(const std::string& f) {
+  struct stat st {};
+  return ::stat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+std::string LastComponent(const std::string& p) {
+  auto slash = p.find_last_of('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+// Reads a plain number attribute such as width="600" from the root element text.
+bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
+  std::string key = std::string(" ") + attr + "=";
+  size_t at = 0;
+  while ((at = tag.find(key, at)) != std::string::npos) {
+    size_t q = at + key.size();
+    if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+      char quote = tag[q];
+      size_t end = tag.find(quote, q + 1);
+      if (end == std::string::npos) return false;
+      std::string v = tag.substr(q + 1, end - q - 1);
+      char* stop = nullptr;
+      double d = std::strtod(v.c_str(), &stop);
+      if (stop == v.c_str() || d <= 0 || d > 16384) return false;
+      out = static_cast<int>(d + 0.5);
+      return true;
+    }
+    at = q;
+  }
+  return false;
+}
+}  // namespace
+
+bool IsSafeResourcePath(const std::string& path) {
+  if (path.empty() || path.size() > 256 || path[0] == '/') return false;
+  if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+void ResourceLoader::SetRoot(std::string root) {
+  root_ = std::move(root);
+  textures_.clear();
+  clips_.clear();
+}
+
+bool ResourceLoader::ProbePicture(const std::string& file, int& width, int& height) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  char head[4096] = {};
+  in.read(head, sizeof head - 1);
+  std::streamsize n = in.gcount();
+  static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (n >= 24 && std::memcmp(head, kPng, 8) == 0 && std::memcmp(head + 12, "IHDR", 4) == 0) {
+    auto be32 = [&](int o) {
+      auto* u = reinterpret_cast<unsigned char*>(head + o);
+      return (uint32_t(u[0]) << 24) | (uint32_t(u[1]) << 16) | (uint32_t(u[2]) << 8) | uint32_t(u[3]);
+    };
+    uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+  }
+  std::string text(head, static_cast<size_t>(n));
+  size_t svg = text.find("<svg");
+  if (svg == std::string::npos) return false;
+  size_t close = text.find('>', svg);
+  if (close == std::string::npos) return false;
+  std::string tag = text.substr(svg, close - svg);
+  for (char& ch : tag)
+    if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
+  return NumberAttribute(tag, "width", width) && NumberAttribute(tag, "height", height);
+}
+
+std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resourcePath) {
+  if (!IsSafeResourcePath(resourcePath)) return nullptr;
+  if (auto it = textures_.find(resourcePath); it != textures_.end()) return it->second;
+  std::shared_ptr<Texture> tex;
+  for (const char* ext : {".svg", ".png"}) {
+    std::string file = root_ + "/textures/" + resourcePath + ext;
+    int w = 0, h = 0;
+    if (IsRegularFile(file) && ProbePicture(file, w, h)) {
+      tex = std::make_shared<Texture>(Texture{LastComponent(resourcePath), resourcePath, file, w, h});
+      break;
+    }
+  }
+  textures_[resourcePath] = tex;
+  return tex;
+}
+
+std::shared_ptr<AudioClip> ResourceLoader::LoadClip(const std::string& resourcePath) {
+  if (!IsSafeResourcePath(resourcePath)) return nullptr;
+  if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
+  std::shared_ptr<AudioClip> clip;
+  for (const char* ext : {".ogg", ".wav"}) {
+    std::string file = root_ + "/audio/" + resourcePath + ext;
+    if (IsRegularFile(file)) {
+      clip = std::make_shared<AudioClip>(AudioClip{LastComponent(resourcePath), resourcePath, file});
+      break;
+    }
+  }
+  clips_[resourcePath] = clip;
+  return clip;
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+// Textures and audio clips by resource path. A texture is named after the last component of
+// its path. A missing path, or a file that is not a picture (or not a sound), gives none and
+// reports nothing.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+struct Texture {
+  std::string name;  // last component of the resource path
+  std::string path;  // the resource path
+  std::string file;  // the file on disk
+  int width = 0;     // pixel size
+  int height = 0;
+};
+
+struct AudioClip {
+  std::string name;
+  std::string path;
+  std::string file;
+};
+
+class ResourceLoader {
+ public:
+  explicit ResourceLoader(std::string assetRoot = "assets") : root_(std::move(assetRoot)) {}
+  void SetRoot(std::string root);
+  const std::string& root() const { return root_; }
+
+  std::shared_ptr<Texture> LoadTexture(const std::string& resourcePath);
+  std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
+
+  // Reads the pixel size of an SVG or PNG file; false when the file is not such a picture.
+  static bool ProbePicture(const std::string& file, int& width, int& height);
+
+ private:
+  std::string root_;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+};
+
+// Resource paths come from scene data; they never climb out of the asset folder.
+bool IsSafeResourcePath(const std::string& path);
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+// What the engine asks of the machine it runs on. The headless backend implements every
+// interface here by recording; the SDL backend implements them for real.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+// Open a URL, quit. Nothing here may go through a shell.
+class AppServices {
+ public:
+  virtual ~AppServices() = default;
+  virtual void OpenURL(const std::string& url) = 0;
+  virtual void Quit() = 0;
+};
+
+class RecordingAppServices : public AppServices {
+ public:
+  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  void Quit() override { quitRequested = true; }
+  std::vector<std::string> openedUrls;
+  bool quitRequested = false;
+};
+
+// URLs the game may open: its own installed pages and store pages. Anything else is refused.
+bool IsAllowedUrl(const std::string& url);
+
+// Seedable random integers.
+class Random {
+ public:
+  explicit Random(uint32_t seed = std::random_device{}()) : rng_(seed) {}
+  void Seed(uint32_t seed) { rng_.seed(seed); }
+  // Uniform in [lo, hi], both included.
+  int32_t Range(int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng_); }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// One touch or mouse button, as the backend reports it. Positions are window pixels,
+// origin top-left, y down. Identifiers: -1 left mouse, -2 right, -3 middle, 0.. fingers.
+struct PointerEvent {
+  enum class Type { Down, Move, Up };
+  Type type;
+  int id;
+  Vec2 pixel;
+};
+
+// Input gathered by the backend for the coming frame.
+struct InputState {
+  bool backKeyDown = false;  // the hardware back key went down in this frame
+  std::vector<PointerEvent> pointerEvents;
+  Vec2 windowPixels{1920, 1080};
+  std::optional<Vec2> mousePixel;  // last known mouse position, for hover
+};
+
+}  // namespace eng

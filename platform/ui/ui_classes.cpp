@@ -1,0 +1,5 @@
+#include "platform/registry.h"
+
+namespace eng {
+void RegisterUiClasses() {}
+}  // namespace eng

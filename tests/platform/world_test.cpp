@@ -1,0 +1,187 @@
+// The scene runtime: lifecycle moments, activation, copies, destruction, delayed calls, scenes.
+#include <gtest/gtest.h>
+
+#include "platform/registry.h"
+#include "tests/fixture.h"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string>* g_events = nullptr;
+void Note(const std::string& s) {
+  if (g_events) g_events->push_back(s);
+}
+
+class Probe : public Behaviour {
+ public:
+  std::string label = "p";
+  Ref<Object> other;
+  Binding onPoke;
+  int pokes = 0;
+  void Awake() override { Note(label + ".Awake"); }
+  void OnEnable() override { Note(label + ".OnEnable"); }
+  void Start() override { Note(label + ".Start"); }
+  void Update() override { Note(label + ".Update"); }
+  void OnDisable() override { Note(label + ".OnDisable"); }
+  void OnDestroy() override { Note(label + ".OnDestroy"); }
+  void Poke() {
+    ++pokes;
+    Note(label + ".Poke");
+  }
+  void PokeWith(Object* o) { Note(label + ".PokeWith " + (o ? o->name : "none")); }
+  // Destroys its own object and then keeps using its fields: must be safe.
+  void SelfDestruct() {
+    world().DestroyImmediate(object());
+    Note(label + ".after " + std::to_string(pokes));
+  }
+};
+
+void RegisterProbe() {
+  Registry::Get()
+      .Add<Probe>("Probe")
+      .field("label", &Probe::label)
+      .field("other", &Probe::other)
+      .field("onPoke", &Probe::onPoke)
+      .method("Poke", &Probe::Poke)
+      .method("PokeWith", &Probe::PokeWith)
+      .method("SelfDestruct", &Probe::SelfDestruct);
+}
+
+class WorldRuntime : public testing_support::WorldTest {
+ protected:
+  WorldRuntime() {
+    RegisterProbe();
+    g_events = &events;
+  }
+  ~WorldRuntime() override { g_events = nullptr; }
+  std::vector<std::string> events;
+};
+}  // namespace
+
+TEST_F(WorldRuntime, AttachOnActiveObjectCreatesInsideTheAttachAndStartsBeforeFirstUpdate) {
+  Object* o = world.CreateObject("o");
+  auto* p = o->AddComponent<Probe>();
+  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  Frames(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update"}));
+  (void)p;
+}
+
+TEST_F(WorldRuntime, InactiveObjectDefersCreationToFirstActivationAndParentsCascade) {
+  Object* parent = world.CreateObject("parent");
+  Object* child = world.CreateObject("child", parent);
+  parent->SetActive(false);
+  child->AddComponent<Probe>();
+  Frames(1);
+  EXPECT_TRUE(events.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  events.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnDisable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  Frames(1);  // no Start, no Update while inactive
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnDisable"}));
+}
+
+TEST_F(WorldRuntime, DelayedCallsFollowGameTimeAndStopOnlyWhenCancelledOrDestroyed) {
+  Object* o = world.CreateObject("o");
+  auto* p = o->AddComponent<Probe>();
+  ASSERT_TRUE(p->Invoke("Poke", 0.5f));
+  world.SetTimeScale(0);
+  Seconds(2);
+  EXPECT_EQ(p->pokes, 0) << "time scale 0 freezes delayed calls";
+  world.SetTimeScale(1);
+  o->SetActive(false);  // keeps its schedule while inactive
+  Seconds(0.6f);
+  EXPECT_EQ(p->pokes, 1);
+  p->Invoke("Poke", 0.1f);
+  p->CancelInvoke();
+  Seconds(0.5f);
+  EXPECT_EQ(p->pokes, 1);
+  p->Invoke("Poke", 0.1f);
+  world.Destroy(o);
+  Seconds(0.5f);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "p.Poke"), 1) << "nothing runs on a destroyed behaviour";
+}
+
+TEST_F(WorldRuntime, UnknownMethodNameIsRefusedWithAMessage) {
+  auto* p = world.CreateObject("o")->AddComponent<Probe>();
+  EXPECT_FALSE(p->Invoke("NoSuchStep", 1));
+  EXPECT_TRUE(log.Contains("Delayed call of 'NoSuchStep': Probe has no such method without arguments."));
+}
+
+TEST_F(WorldRuntime, DestroyImmediateFromOwnHandlerIsSafeAndReadsAsNoneAtOnce) {
+  Object* o = world.CreateObject("o");
+  auto* p = o->AddComponent<Probe>();
+  Ref<Object> ref = o;
+  p->Invoke("SelfDestruct", 0);
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_NE(std::find(events.begin(), events.end(), "p.after 0"), events.end());
+  auto od = std::find(events.begin(), events.end(), "p.OnDestroy");
+  auto after = std::find(events.begin(), events.end(), "p.after 0");
+  EXPECT_LT(od, after) << "destruction handlers run inside DestroyImmediate";
+  EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(WorldRuntime, CopyRemapsReferencesAndBindingsInsideTheSubtreeOnly) {
+  auto roots = Load(R"({ "objects": [
+    { "id": "outside", "name": "Outside" },
+    { "id": "tpl", "name": "Template", "active": false, "children": [
+      { "id": "a", "name": "A", "components": [ { "class": "Probe", "fields": {
+          "label": "a", "other": "@b",
+          "onPoke": { "target": "@b", "method": "PokeWith", "arg": "@b" } } } ] },
+      { "id": "b", "name": "B", "components": [ { "class": "Probe", "fields": { "label": "b", "other": "@outside" } } ] }
+    ] } ] })");
+  ASSERT_EQ(roots.size(), 2u);
+  Object* tpl = roots[1];
+  EXPECT_TRUE(events.empty()) << "nothing is created on an inactive template";
+  Object* holder = world.CreateObject("Holder");
+  Object* copy = world.Instantiate(tpl, holder);
+  ASSERT_TRUE(copy);
+  Object* ca = copy->GetChild(0);
+  Object* cb = copy->GetChild(1);
+  EXPECT_EQ(ca->GetComponent<Probe>()->other.get(), cb);
+  EXPECT_EQ(cb->GetComponent<Probe>()->other.get(), roots[0]);
+  const Binding& b = ca->GetComponent<Probe>()->onPoke;
+  EXPECT_EQ(b.target.get(), cb->GetComponent<Probe>());
+  EXPECT_EQ(b.argument.get(), cb);
+  EXPECT_TRUE(events.empty());
+  copy->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  events.clear();
+  b.Invoke();
+  EXPECT_EQ(events, (std::vector<std::string>{"b.PokeWith B"}));
+}
+
+TEST_F(WorldRuntime, HandlersThatDestroyAndCreateWhileTheFrameLoopsAreSurvived) {
+  // Each Update destroys the next object and makes a new one; nothing may crash or run on the dead.
+  struct Churn : Behaviour {
+    Ref<Object> victim;
+    void Update() override {
+      if (victim) world().DestroyImmediate(victim.get());
+      world().CreateObject("fresh")->AddComponent<Probe>();
+    }
+  };
+  Registry::Get().Add<Churn>("Churn");
+  std::vector<Object*> objs;
+  for (int i = 0; i < 5; ++i) objs.push_back(world.CreateObject("o" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i) objs[i]->AddComponent<Churn>()->victim = objs[(i + 1) % 5];
+  Frames(3);
+  SUCCEED();
+}
+
+TEST_F(WorldRuntime, SceneLoadDestroysAllButKeptObjects) {
+  Object* kept = world.CreateObject("Kept");
+  kept->AddComponent<Probe>()->label = "kept";
+  world.DontDestroyOnLoad(kept);
+  Object* gone = world.CreateObject("Gone");
+  gone->AddComponent<Probe>()->label = "gone";
+  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  EXPECT_EQ(world.sceneName(), "test_minimal");
+  EXPECT_TRUE(IsAlive(kept));
+  EXPECT_NE(std::find(events.begin(), events.end(), "gone.OnDestroy"), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), "kept.OnDestroy"), events.end());
+}

@@ -33,30 +33,32 @@ declare -A MAXLEN=(
 
 build_voices() {
   local name text raw
+  mkdir -p "$TMP/voices"
   while IFS=$'\t' read -r name text; do
     [[ -z "$name" || "$name" == \#* ]] && continue
-    raw="$TMP/$name.raw.wav"
-    printf '%s\n' "$text" > "$TMP/$name.txt"
-    text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$raw" "$TMP/$name.txt"
+    raw="$TMP/voices/$name.raw.wav"
+    printf '%s\n' "$text" > "$TMP/voices/$name.txt"
+    text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$raw" "$TMP/voices/$name.txt"
     # highpass: no rumble/DC; silence twice with reverse: trim both ends;
     # pitch/tempo: brighter and a touch slower; a little presence; then level and fades.
-    sox -R "$raw" -e float -b 32 -c 1 "$TMP/$name.trim.wav" \
+    sox -R "$raw" -e float -b 32 -c 1 "$TMP/voices/$name.trim.wav" \
       highpass 80 \
-      silence 1 0.01 0.4% reverse silence 1 0.01 0.4% reverse \
+      silence 1 0.005 -58d reverse silence 1 0.005 -58d reverse \
       pitch "$VOICE_PITCH" tempo -s "$VOICE_TEMPO" \
       equalizer 3200 1.2q 2 \
       rate -v 22050
-    sox -R "$TMP/$name.trim.wav" -b 16 "$TMP/$name.wav" \
+    sox -R "$TMP/voices/$name.trim.wav" -b 16 "$TMP/voices/$name.wav" \
       fade t 0.008 0 0.04 pad 0.01 0.02 norm -1
-    mv "$TMP/$name.wav" "$OUT/$name.wav"
+    mv "$TMP/voices/$name.wav" "$OUT/$name.wav"
     rm -f "$OUT/$name.ogg"
   done < "$HERE/voices.txt"
 }
 
 build_effects() {
-  python3 "$HERE/sfx.py" "$TMP"
+  mkdir -p "$TMP/sfx"
+  python3 "$HERE/sfx.py" "$TMP/sfx"
   local f name
-  for f in "$TMP"/*.wav; do
+  for f in "$TMP"/sfx/*.wav; do
     name="$(basename "$f" .wav)"
     mv "$f" "$OUT/$name.wav"
     rm -f "$OUT/$name.ogg"
@@ -128,7 +130,21 @@ if [[ "${1:-}" == "--table" ]]; then
   exit $?
 fi
 
+# Removes files in assets/audio that are not one of the game's clips (old experiments).
+remove_strays() {
+  local f base
+  for f in "$OUT"/*; do
+    [[ -e "$f" ]] || continue
+    base="$(basename "$f")"; base="${base%.*}"
+    if [[ -z "${MAXLEN[$base]:-}" ]] && ! cut -f1 "$HERE/voices.txt" | grep -qx "$base"; then
+      echo "removing stray file $f"
+      rm -f "$f"
+    fi
+  done
+}
+
 build_voices
 build_effects
 build_music
+remove_strays
 check_and_table

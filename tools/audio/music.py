@@ -13,7 +13,7 @@ import math
 import os
 import sys
 
-from dsp import (RATE, apply_env, db_to_lin, dc_block, lowpass1, midi_freq, mix_into,
+from dsp import (RATE, apply_env, db_to_lin, dc_block, fade_edges, lowpass1, midi_freq, mix_into,
                  n_samples, noise, note, osc, partials, peak, perc, rng_for, svf, write_wav,
                  zeros)
 
@@ -36,7 +36,7 @@ def music_box(m, beats):
         f = midi_freq(m)
         d = beats * BEAT / RATE + 0.9
         x = partials(f, d, [(1.0, 1.0, 3.2), (2.0, 0.30, 6.0), (3.0, 0.08, 9.0), (4.07, 0.04, 14.0)])
-        return apply_env(x, lambda t: min(1.0, t / 0.004))
+        return fade_edges(apply_env(x, lambda t: min(1.0, t / 0.004)), 0.0, 0.08)
     return cached(("box", m, beats), make)
 
 
@@ -134,7 +134,7 @@ def render(total, melody, chords, wrap, kick_on=True, shaker_on=True, stabs=True
                 for off in range(span):
                     s = start + int((off + 0.5) * BEAT)
                     for j, nm in enumerate(CHORDS[ch]):
-                        mix_into(acc, pluck(note(nm) + 12), s + j * 90, 0.07, wrap)
+                        mix_into(acc, pluck(note(nm) + 12), s + j * 90, 0.1, wrap)
         if kick_on and (stab_until is None or b < stab_until):
             for beat in (0, 2):
                 mix_into(drums, kick(), (b * 4 + beat) * BEAT, 0.32, wrap)
@@ -193,7 +193,7 @@ def end_tune():
         "C5:0.25 E5:0.25 G5:0.25 C6:0.25 E6:0.25 G6:0.25 C7:2.5",
     ]
     chords = [["F"], ["G"], ["Em", "Am"], ["F", "G"], ["C"], ["C"]]
-    ring = n_samples(2.6)
+    ring = n_samples(2.0)
     total = 6 * 4 * BEAT + ring
     x = render(total, melody, chords, wrap=False, stab_until=5)
     # final chord: a long music-box C major over the last bar
@@ -203,7 +203,7 @@ def end_tune():
     mix_into(x, bass(note("C2"), 5.5), last, 0.45)
     x = dc_block(x, 20.0)
     # let the tail die away smoothly
-    fade = n_samples(1.8)
+    fade = n_samples(1.4)
     for i in range(fade):
         x[total - 1 - i] *= (i / fade) ** 1.5
     x[0] = 0.0

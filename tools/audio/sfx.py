@@ -18,7 +18,7 @@ def chime(freq, seconds, bright=1.0):
     """Soft glassy bell tone."""
     x = partials(freq, seconds, [(1.0, 1.0, 6.0), (2.0, 0.35 * bright, 10.0),
                                  (3.01, 0.12 * bright, 16.0), (4.2, 0.05 * bright, 24.0)])
-    return apply_env(x, perc(0.003, 10.0))
+    return fade_edges(apply_env(x, perc(0.003, 10.0)), 0.0, 0.03)
 
 
 def blip(f0, f1, seconds, tau, rng=None):
@@ -26,7 +26,7 @@ def blip(f0, f1, seconds, tau, rng=None):
     def f(t):
         u = min(t / seconds, 1.0)
         return f0 * (f1 / f0) ** (u ** 0.6)
-    return apply_env(osc(f, seconds), perc(0.002, tau))
+    return fade_edges(apply_env(osc(f, seconds), perc(0.002, tau)), 0.0, 0.012)
 
 
 # ---------------------------------------------------------------- effects
@@ -127,7 +127,8 @@ def sparkleSound(rng):
     for i, nm in enumerate(scale):
         t0 = i * 0.055
         tone = partials(midi_freq(note(nm)), 0.5, [(1.0, 1.0, 9.0), (2.76, 0.15, 20.0)])
-        mix_into(out, apply_env(tone, perc(0.002, 1.0)), n_samples(t0), 0.55 * (1 - 0.04 * i))
+        tone = fade_edges(apply_env(tone, perc(0.002, 0.25)), 0.0, 0.05)
+        mix_into(out, tone, n_samples(t0), 0.55 * (1 - 0.04 * i))
     shimmer = svf(noise(d, rng), 9000, q=1.5, mode="bp")
     shimmer = apply_env(shimmer, lambda t: 0.25 * bell_shape(d * 0.9, 1.5)(t))
     mix_into(out, shimmer)
@@ -169,8 +170,8 @@ def showerLoop(rng):
 def showerEnd(rng):
     d = 1.15
     out = zeros(n_samples(d))
-    s = spray(rng, 0.55)
-    s = apply_env(s, lambda t: math.exp(-t * 6.0) * min(1.0, t / 0.02))
+    s = spray(rng, 0.6)
+    s = apply_env(s, lambda t: math.exp(-t * 5.0) * min(1.0, t / 0.02) * min(1.0, (0.6 - t) / 0.25))
     mix_into(out, s, 0, 0.8)
     squeak = osc(lambda t: 1300 + 700 * t / 0.16 + 60 * math.sin(TAU_ * 38 * t), 0.16, "softsq")
     squeak = svf(squeak, 2400, q=1.2, mode="bp")

@@ -11,8 +11,8 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(cd "$HERE/../.." && pwd)"
 OUT="$ROOT/assets/audio"
-VOICE_PITCH=${VOICE_PITCH:-260}   # cents up: a brighter, younger voice
-VOICE_TEMPO=${VOICE_TEMPO:-0.92}  # a little slower for small children
+VOICE_PITCH=${VOICE_PITCH:-300}   # cents up: a brighter, younger voice
+VOICE_TEMPO=${VOICE_TEMPO:-0.9}  # a little slower for small children
 OGG_QUALITY=${OGG_QUALITY:-4}
 
 for tool in sox text2wave festival python3; do
@@ -86,9 +86,19 @@ print("gameBGSound loop: %d samples, last=%d first=%d (step %d, next step %d)"
       % (n, last, first, abs(first - last), abs(second - first)))
 if n != 1344000 or abs(first - last) > 200:
     sys.exit("gameBGSound loop point is broken")
-ogg = int(subprocess.check_output(["soxi", "-s", sys.argv[2]]).decode())
-if ogg != n:
-    sys.exit("gameBGSound.ogg has %d samples, expected %d" % (ogg, n))
+# the same on the encoded file the game plays: the step across the seam must look like any
+# other step between neighbouring samples
+raw = subprocess.check_output(["sox", sys.argv[2], "-t", "s16", "-c", "1", "-"])
+m = len(raw) // 2
+if m != n:
+    sys.exit("gameBGSound.ogg has %d samples, expected %d" % (m, n))
+a = struct.unpack("<%dh" % m, raw)
+steps = sorted(abs(a[i + 1] - a[i]) for i in range(0, m - 1, 7))
+seam = abs(a[0] - a[-1])
+print("gameBGSound.ogg loop: last=%d first=%d, seam step %d (median step %d, 99%% %d)"
+      % (a[-1], a[0], seam, steps[len(steps) // 2], steps[len(steps) * 99 // 100]))
+if seam > steps[len(steps) * 99 // 100]:
+    sys.exit("gameBGSound.ogg clicks at the loop point")
 EOF
 }
 

@@ -64,7 +64,8 @@ def faceMask(rng):
     x = apply_env(x, lambda t: bell_shape(d, 1.3)(t) * (0.75 + 0.25 * math.sin(TAU_ * 11 * t)))
     sq = apply_env(osc(lambda t: 170 + 90 * math.sin(TAU_ * 5 * t), d, "sine"), bell_shape(d, 3))
     mix_into(x, sq, 0, 0.12)
-    return soft_clip(normalise(x, 0), 1.8)
+    x = soft_clip(normalise(x, 0), 1.8)
+    return svf(svf(x, 3000, q=0.7, mode="lp"), 3000, q=0.7, mode="lp")  # keep it soft and wet
 
 
 def shampooRubbing(rng):
@@ -78,7 +79,7 @@ def shampooRubbing(rng):
         b = blip(f0, f0 * rng.uniform(1.4, 2.2), 0.05, rng.uniform(0.008, 0.018))
         mix_into(out, b, n_samples(t), rng.uniform(0.25, 0.6) * bell_shape(d, 0.5)(t + 0.02))
         t += rng.uniform(0.012, 0.04)
-    return soft_clip(normalise(out, 0), 2.0)
+    return soft_clip(normalise(out, 0), 3.0)
 
 
 def shampooSpil(rng):
@@ -164,7 +165,7 @@ def showerLoop(rng):
     d = 0.62
     x = spray(rng, d)
     x = apply_env(x, adsr(0.06, 0.1, 0.85, 0.18, d))
-    return soft_clip(normalise(x, 0), 2.2)
+    return soft_clip(normalise(x, 0), 3.0)
 
 
 def showerEnd(rng):
@@ -199,7 +200,9 @@ def towelRubbing(rng):
     fluff = svf(noise(d, rng), lambda t: 500 + 350 * abs(math.sin(TAU_ * 2 * t)), q=0.7, mode="bp")
     fluff = [a + 0.4 * b for a, b in zip(fluff, lowpass1(noise(d, rng), 1600))]
     fluff = apply_env(fluff, lambda t: bell_shape(d, 0.7)(t) * (0.45 + 0.55 * abs(math.sin(TAU_ * 2 * t + 0.3))))
-    return soft_clip(normalise(fluff, 0), 1.8)
+    fluff = svf(fluff, 2500, q=0.7, mode="lp")
+    fluff = soft_clip(normalise(fluff, 0), 3.0)
+    return svf(svf(fluff, 2200, q=0.7, mode="lp"), 2200, q=0.7, mode="lp")  # fluffy, no hiss
 
 
 TAU_ = 2 * math.pi

@@ -14,7 +14,10 @@ namespace eng {
 class Object;
 class World;
 struct ClassInfo;
+namespace ui {
 class Collider2D;
+}
+using ui::Collider2D;
 
 class Component : public std::enable_shared_from_this<Component> {
  public:

@@ -32,7 +32,7 @@ struct Binding {
 void InvokeAll(const std::vector<Binding>& bindings);
 
 enum class FieldKind {
-  Bool, Int, Float, String, Vec3, Color, Enum, Clip,
+  Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Clip,
   ObjectRef, ComponentRef, ObjectRefList, ComponentRefList, Binding, BindingList, StringList
 };
 
@@ -155,6 +155,7 @@ class ClassBuilder {
     else if constexpr (std::is_same_v<M, int32_t>) f.kind = FieldKind::Int;
     else if constexpr (std::is_same_v<M, float>) f.kind = FieldKind::Float;
     else if constexpr (std::is_same_v<M, std::string>) f.kind = FieldKind::String;
+    else if constexpr (std::is_same_v<M, Vec2>) f.kind = FieldKind::Vec2;
     else if constexpr (std::is_same_v<M, Vec3>) f.kind = FieldKind::Vec3;
     else if constexpr (std::is_same_v<M, Color>) f.kind = FieldKind::Color;
     else if constexpr (std::is_same_v<M, std::shared_ptr<AudioClip>>) f.kind = FieldKind::Clip;

@@ -194,6 +194,12 @@ class Checker {
         if (!v.is_string() && !v.is_null()) throw SceneError(what + " must be text, not " + Describe(v));
         if (a) *static_cast<std::string*>(a) = v.is_null() ? "" : v.get<std::string>();
         break;
+      case FieldKind::Vec2: {
+        if (!v.is_array() || v.size() != 2) throw SceneError(what + " must be [x, y], not " + Describe(v));
+        Vec2 x{Number(v[0], what), Number(v[1], what)};
+        if (a) *static_cast<Vec2*>(a) = x;
+        break;
+      }
       case FieldKind::Vec3: {
         Vec3 x = Vector(v, what, {0, 0, 0});
         if (a) *static_cast<Vec3*>(a) = x;

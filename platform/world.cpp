@@ -42,6 +42,7 @@ void World::Step(float dt) {
   // 1. Clocks: real time always moves; game time moves by the time scale (0 freezes it, and
   //    with it every delayed call and tween).
   realtime_ += dt;
+  unscaledDelta_ = dt;
   deltaTime_ = dt * timeScale_;
   time_ += deltaTime_;
   // 2. Input and event dispatch: the event camera turns this frame's touches into press,

@@ -85,6 +85,7 @@ class World {
   float time() const { return time_; }                // game time, scaled
   float deltaTime() const { return deltaTime_; }
   float realtime() const { return realtime_; }        // ignores the time scale
+  float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   uint64_t frameCount() const { return frame_; }
@@ -181,7 +182,7 @@ class World {
   std::string sceneFolder_ = "scenes";
   std::string sceneName_;
   std::string pendingScene_;
-  float time_ = 0, deltaTime_ = 0, realtime_ = 0, timeScale_ = 1;
+  float time_ = 0, deltaTime_ = 0, realtime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0, callSeq_ = 0, objectIds_ = 0;
   int audioSourceIds_ = 0;
   bool inFrame_ = false;

@@ -8,6 +8,7 @@
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
+#include "platform/ui/event_camera.h"
 #include "platform/world.h"
 
 namespace testing_support {
@@ -21,6 +22,7 @@ class WorldTest : public ::testing::Test {
     world.random.Seed(1234);
     world.SetSceneFolder(SOURCE_DIR "/scenes");
     world.resources.SetRoot(SOURCE_DIR "/assets");
+    eng::ui::InstallUi(world);
   }
   // Loads scene text; fails the test with the loader's message when it is refused.
   std::vector<eng::Object*> Load(const std::string& text) {
@@ -37,6 +39,34 @@ class WorldTest : public ::testing::Test {
     Frames(n, dt);
   }
   eng::Object* Find(const std::string& path) { return world.FindByPath(path); }
+
+  // Synthetic touches at UI positions (1920 x 1080, origin centre, y up); each runs one frame.
+  static eng::Vec2 Pixel(eng::Vec2 ui) { return {ui.x + 960.0f, 540.0f - ui.y}; }
+  void Pointer(eng::PointerEvent::Type type, int id, eng::Vec2 ui) {
+    world.input.pointerEvents.push_back({type, id, Pixel(ui)});
+    Frames(1);
+  }
+  void Press(eng::Vec2 ui, int id = -1) { Pointer(eng::PointerEvent::Type::Down, id, ui); }
+  void MoveTo(eng::Vec2 ui, int id = -1) { Pointer(eng::PointerEvent::Type::Move, id, ui); }
+  void Release(eng::Vec2 ui, int id = -1) { Pointer(eng::PointerEvent::Type::Up, id, ui); }
+  void Tap(eng::Vec2 ui, int id = -1) {
+    Press(ui, id);
+    Release(ui, id);
+  }
+  // Press at the first point, move through the others one frame each, release at the last.
+  void Drag(const std::vector<eng::Vec2>& path, int id = -1, int framesPerLeg = 4) {
+    Press(path.front(), id);
+    for (size_t i = 1; i < path.size(); ++i)
+      for (int k = 1; k <= framesPerLeg; ++k) {
+        float t = float(k) / float(framesPerLeg);
+        MoveTo(path[i - 1] + (path[i] - path[i - 1]) * t, id);
+      }
+    Release(path.back(), id);
+  }
+  void BackKey() {
+    world.input.backKeyDown = true;
+    Frames(1);
+  }
 
   eng::LogCapture log;
   eng::World world;

@@ -1,0 +1,70 @@
+#include "platform/ui/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/object.h"
+#include "platform/ui/widgets.h"
+#include "platform/world.h"
+
+namespace eng::ui {
+
+namespace {
+struct Keyed {
+  int32_t panelDepth;
+  int panelOrder;
+  int32_t depth;
+  int order;
+  DrawItem item;
+};
+
+void Walk(const Object& o, const Affine2& parentMatrix, float alpha, int32_t panelDepth, int panelOrder, int& counter,
+          std::vector<Keyed>& out) {
+  if (!o.activeSelf() || o.destroyed()) return;
+  Affine2 m = parentMatrix * o.LocalMatrix();
+  int myOrder = counter++;
+  if (auto* p = o.GetComponent<Panel>(); p && p->isActiveAndEnabled()) {
+    alpha *= p->alpha();
+    panelDepth = p->depth;
+    panelOrder = myOrder;
+  }
+  for (auto& c : o.components()) {
+    auto* w = dynamic_cast<const Widget*>(c.get());
+    if (!w || !w->isActiveAndEnabled()) continue;
+    DrawItem d;
+    d.texture = w->texture();
+    if (auto* label = dynamic_cast<const Label*>(w)) {
+      d.text = label->text;
+      d.fontSize = label->fontSize;
+      d.outlineColor = label->outlineColor;
+      d.outlineWidth = label->outlineWidth;
+    }
+    if (!d.texture && d.text.empty()) continue;
+    d.transform = m;
+    d.size = w->size;
+    d.pivot = w->pivot;
+    d.color = w->color;
+    d.color.a *= alpha;
+    d.object = &o;
+    out.push_back({panelDepth, panelOrder, w->depth, myOrder, std::move(d)});
+  }
+  for (auto& ch : o.children()) Walk(*ch, m, alpha, panelDepth, panelOrder, counter, out);
+}
+}  // namespace
+
+std::vector<DrawItem> BuildDrawList(const World& world) {
+  std::vector<Keyed> keyed;
+  int counter = 0;
+  for (auto& r : world.roots()) Walk(*r, Affine2{}, 1.0f, 0, -1, counter, keyed);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+    if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.order < b.order;
+  });
+  std::vector<DrawItem> out;
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(std::move(k.item));
+  return out;
+}
+
+}  // namespace eng::ui

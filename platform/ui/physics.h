@@ -1,0 +1,51 @@
+// 2D trigger colliders in UI space and contact events. After each frame's movements, every
+// pair that begins to overlap, one of them a trigger, raises one contact event on the
+// components of the other object, naming the trigger's collider. Staying inside raises nothing
+// more until the pair has parted and meets again: a stroke is an entry.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng::ui {
+
+class Collider2D : public Component {
+ public:
+  bool isTrigger = false;
+  Vec2 offset{0, 0};
+  const std::string& tag() const;  // its object's tag
+  // True when the UI-space point lies inside.
+  virtual bool Contains(Vec2 uiPoint) const = 0;
+  // Corners (box) or centre + radius (circle) in UI space.
+  virtual void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const = 0;
+  void OnEnable() override;
+  uint64_t serial() const { return serial_; }
+
+ private:
+  uint64_t serial_ = 0;
+  const Collider2D* copiedSerial_ = nullptr;  // which collider the serial was given to
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size{100, 100};
+  bool Contains(Vec2 uiPoint) const override;
+  void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const override;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 50;
+  bool Contains(Vec2 uiPoint) const override;
+  void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const override;
+};
+
+bool Overlaps(const Collider2D& a, const Collider2D& b);
+
+}  // namespace eng::ui
+
+namespace eng {
+using ui::Collider2D;
+}

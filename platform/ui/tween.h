@@ -1,0 +1,105 @@
+// Tweens: position, scale, rotation and alpha animations set in scene data. A tween runs while
+// it is enabled (enabling starts it), from where its factor stands toward its end in its
+// current direction; a style Once tween disables itself at the end and calls onFinished.
+#pragma once
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+
+namespace eng::ui {
+
+enum class TweenStyle : int32_t { Once = 0, Loop = 1, PingPong = 2 };
+enum class TweenEasing : int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceOut = 4, BackOut = 5 };
+
+class Tweener : public Component {
+ public:
+  float duration = 1;
+  float delay = 0;
+  TweenStyle style = TweenStyle::Once;
+  TweenEasing easing = TweenEasing::Linear;
+  bool ignoreTimeScale = false;
+  std::vector<Binding> onFinished;
+
+  float tweenFactor() const { return factor_; }
+  bool playingForward() const { return amountPerDelta() >= 0; }
+  void PlayForward() { Play(true); }
+  void PlayReverse() { Play(false); }
+  // Plays toward the end (forward) or the start from where the tween stands.
+  void Play(bool forward);
+  // Jumps to the start of the current direction without playing.
+  void ResetToBeginning();
+  // Shows the tween at factor f (0 start .. 1 end).
+  void Sample(float f, bool finished);
+  // Advances by dt seconds (the tween system calls it each frame).
+  void Advance(float dt);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  virtual void OnUpdate(float easedFactor, bool finished) = 0;
+  // Shared by Begin: restart from the current value toward a target.
+  void Restart(float newDuration);
+
+ private:
+  float amountPerDelta() const { return direction_ * (duration > 0 ? 1.0f / duration : 1000.0f); }
+  float factor_ = 0;
+  float direction_ = 1;
+  float startTime_ = 0;
+  bool started_ = false;
+};
+
+class TweenPosition : public Tweener {
+ public:
+  Vec3 from{0, 0, 0}, to{0, 0, 0};
+  // Begins (or restarts) a position tween of `o` from where it is toward `pos` over `seconds`.
+  static TweenPosition* Begin(Object* o, float seconds, Vec3 pos);
+
+ protected:
+  void OnUpdate(float f, bool) override;
+};
+
+class TweenScale : public Tweener {
+ public:
+  Vec3 from{1, 1, 1}, to{1, 1, 1};
+  static TweenScale* Begin(Object* o, float seconds, Vec3 scale);
+
+ protected:
+  void OnUpdate(float f, bool) override;
+};
+
+class TweenRotation : public Tweener {
+ public:
+  Vec3 from{0, 0, 0}, to{0, 0, 0};  // Euler degrees
+  static TweenRotation* Begin(Object* o, float seconds, Vec3 rot);
+
+ protected:
+  void OnUpdate(float f, bool) override;
+};
+
+// Fades the object's panel when it has one, otherwise its widget.
+class TweenAlpha : public Tweener {
+ public:
+  float from = 1, to = 1;
+  static TweenAlpha* Begin(Object* o, float seconds, float alpha);
+  float CurrentValue() const;
+
+ protected:
+  void OnUpdate(float f, bool) override;
+};
+
+// Moves toward a target with a spring; disables itself on arrival.
+class SpringPosition : public Component {
+ public:
+  Vec3 target{0, 0, 0};
+  float strength = 10;
+  std::vector<Binding> onFinished;
+  static SpringPosition* Begin(Object* o, Vec3 pos, float strength);
+  void Advance(float dt);
+  void OnEnable() override;
+};
+
+}  // namespace eng::ui

@@ -1,0 +1,130 @@
+// The UI toolkit: tweens, panels, draw order, buttons through touches, contacts.
+#include <gtest/gtest.h>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/physics.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "tests/fixture.h"
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+struct Counter : Behaviour {
+  int clicks = 0;
+  std::vector<std::string> contacts;
+  void Count() { ++clicks; }
+  void OnTriggerEnter2D(Collider2D& other) override { contacts.push_back(other.tag() + ":" + other.object()->name); }
+};
+
+class UiToolkit : public testing_support::WorldTest {
+ protected:
+  UiToolkit() { Registry::Get().Add<Counter>("Counter").method("Count", &Counter::Count); }
+};
+}  // namespace
+
+TEST_F(UiToolkit, TweenReversedMidwayTurnsAroundWhereItStands) {
+  Object* o = world.CreateObject("o");
+  auto* t = o->AddComponent<TweenPosition>();
+  t->SetEnabled(false);
+  t->from = {0, 0, 0};
+  t->to = {100, 0, 0};
+  t->duration = 1;
+  t->PlayForward();
+  Seconds(0.5f, 0.05f);
+  EXPECT_NEAR(o->localPosition.x, 50, 1.0f);
+  t->PlayReverse();
+  Seconds(0.25f, 0.05f);
+  EXPECT_NEAR(o->localPosition.x, 25, 1.0f);
+  Seconds(1, 0.05f);
+  EXPECT_FLOAT_EQ(o->localPosition.x, 0);
+  EXPECT_FALSE(t->enabled()) << "a Once tween stops at its end";
+}
+
+TEST_F(UiToolkit, TweenEndCallsItsBindingOnceAndEnablingStartsIt) {
+  auto roots = Load(R"({ "objects": [
+    { "id": "c", "name": "C", "components": [ { "class": "Counter" } ] },
+    { "id": "t", "name": "T", "components": [ { "class": "TweenScale", "enabled": false, "fields": {
+        "from": [1, 1, 1], "to": [0, 0, 1], "duration": 0.5,
+        "onFinished": [ { "target": "@c", "method": "Count" } ] } } ] } ] })");
+  auto* counter = roots[0]->GetComponent<Counter>();
+  auto* tween = roots[1]->GetComponent<TweenScale>();
+  Seconds(1);
+  EXPECT_EQ(counter->clicks, 0) << "a disabled tween does not run";
+  tween->SetEnabled(true);
+  Seconds(1);
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_FLOAT_EQ(roots[1]->localScale.x, 0);
+}
+
+TEST_F(UiToolkit, PanelAlphaIsClampedAndMultipliesWhatIsDrawnUnderIt) {
+  auto roots = Load(R"({ "objects": [
+    { "name": "Layer", "components": [ { "class": "Panel", "fields": { "alpha": 0.5 } } ], "children": [
+      { "name": "Pic", "components": [ { "class": "Label", "fields": { "text": "hi", "color": [1, 1, 1, 0.5] } } ] } ] } ] })");
+  auto* panel = roots[0]->GetComponent<Panel>();
+  panel->SetAlpha(panel->alpha() + 0.8f);
+  EXPECT_FLOAT_EQ(panel->alpha(), 1);
+  panel->SetAlpha(-3);
+  EXPECT_FLOAT_EQ(panel->alpha(), 0);
+  panel->SetAlpha(0.5f);
+  auto list = BuildDrawList(world);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_FLOAT_EQ(list[0].color.a, 0.25f);
+}
+
+TEST_F(UiToolkit, DrawOrderIsPanelThenDepthThenHierarchy) {
+  Load(R"({ "objects": [
+    { "name": "Front", "components": [ { "class": "Panel", "fields": { "depth": 5 } } ], "children": [
+      { "name": "F", "components": [ { "class": "Label", "fields": { "text": "f" } } ] } ] },
+    { "name": "Back", "components": [ { "class": "Panel", "fields": { "depth": 1 } } ], "children": [
+      { "name": "B2", "components": [ { "class": "Label", "fields": { "text": "b2", "depth": 2 } } ] },
+      { "name": "B1", "components": [ { "class": "Label", "fields": { "text": "b1", "depth": 1 } } ] },
+      { "name": "B1later", "components": [ { "class": "Label", "fields": { "text": "b1later", "depth": 1 } } ] } ] } ] })");
+  std::vector<std::string> order;
+  for (auto& d : BuildDrawList(world)) order.push_back(d.text);
+  EXPECT_EQ(order, (std::vector<std::string>{"b1", "b1later", "b2", "f"}));
+}
+
+TEST_F(UiToolkit, ButtonClicksOnlyOnPressAndReleaseWithoutDragAndNotWhenColliderDisabled) {
+  auto roots = Load(R"({ "objects": [
+    { "id": "c", "name": "C", "components": [ { "class": "Counter" } ] },
+    { "name": "Btn", "position": [100, 100], "components": [
+      { "class": "BoxCollider2D", "fields": { "size": [200, 100] } },
+      { "class": "Button", "fields": { "onClick": [ { "target": "@c", "method": "Count" } ] } } ] } ] })");
+  auto* counter = roots[0]->GetComponent<Counter>();
+  Tap({120, 110});
+  EXPECT_EQ(counter->clicks, 1);
+  Tap({500, 500});  // outside
+  Drag({{100, 100}, {150, 100}});  // a drag is not a click
+  EXPECT_EQ(counter->clicks, 1);
+  roots[1]->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  Tap({100, 100});
+  EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(UiToolkit, ContactIsRaisedOncePerEntryOnTheOtherObject) {
+  auto roots = Load(R"({ "objects": [
+    { "name": "Zone", "tag": "soap_collider", "components": [
+      { "class": "BoxCollider2D", "fields": { "isTrigger": true, "size": [100, 100] } } ] },
+    { "name": "Tool", "position": [300, 0], "components": [
+      { "class": "CircleCollider2D", "fields": { "radius": 20 } }, { "class": "Counter" } ] } ] })");
+  Object* tool = roots[1];
+  auto* counter = tool->GetComponent<Counter>();
+  auto moveTo = [&](float x) {
+    tool->localPosition.x = x;
+    Frames(1);
+  };
+  moveTo(0);
+  moveTo(10);
+  moveTo(-10);  // staying inside raises nothing more
+  EXPECT_EQ(counter->contacts, (std::vector<std::string>{"soap_collider:Zone"}));
+  moveTo(300);
+  moveTo(60);  // touching the edge again: a second stroke
+  EXPECT_EQ(counter->contacts.size(), 2u);
+  roots[0]->SetActive(false);
+  moveTo(300);
+  moveTo(0);
+  EXPECT_EQ(counter->contacts.size(), 2u) << "inactive objects take no part";
+}

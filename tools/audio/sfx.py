@@ -79,7 +79,7 @@ def shampooRubbing(rng):
         b = blip(f0, f0 * rng.uniform(1.4, 2.2), 0.05, rng.uniform(0.008, 0.018))
         mix_into(out, b, n_samples(t), rng.uniform(0.25, 0.6) * bell_shape(d, 0.5)(t + 0.02))
         t += rng.uniform(0.012, 0.04)
-    return soft_clip(normalise(out, 0), 3.0)
+    return svf(soft_clip(normalise(out, 0), 3.0), 6000, q=0.7, mode="lp")
 
 
 def shampooSpil(rng):
@@ -165,7 +165,7 @@ def showerLoop(rng):
     d = 0.62
     x = spray(rng, d)
     x = apply_env(x, adsr(0.06, 0.1, 0.85, 0.18, d))
-    return soft_clip(normalise(x, 0), 3.0)
+    return svf(soft_clip(normalise(x, 0), 3.0), 10000, q=0.7, mode="lp")
 
 
 def showerEnd(rng):
@@ -192,7 +192,7 @@ def soapRubbing(rng):
         sq = osc(lambda t, f0=f0, ln=ln: f0 + 500 * (t / ln) + 90 * math.sin(TAU_ * 45 * t), ln, "softsq")
         sq = svf(sq, f0 * 1.3, q=1.5, mode="bp")
         mix_into(out, apply_env(sq, bell_shape(ln, 1.0)), n_samples(t0), 0.5)
-    return soft_clip(normalise(out, 0), 2.0)
+    return svf(soft_clip(normalise(out, 0), 2.0), 7000, q=0.7, mode="lp")
 
 
 def towelRubbing(rng):

@@ -15,6 +15,18 @@ class Button : public Component {
   void OnClick() override;
 };
 
+// Calls bindings on the other touch moments of its object: press, release, drag start, drag end.
+class EventTrigger : public Component {
+ public:
+  std::vector<Binding> onPress;
+  std::vector<Binding> onRelease;
+  std::vector<Binding> onDragStart;
+  std::vector<Binding> onDragEnd;
+  void OnPress(bool down) override { InvokeAll(down ? onPress : onRelease); }
+  void OnDragStart() override { InvokeAll(onDragStart); }
+  void OnDragEnd() override { InvokeAll(onDragEnd); }
+};
+
 // Tints a widget on hover and press and puts its default colour back afterwards.
 class ButtonColor : public Component {
  public:

@@ -70,7 +70,7 @@ Object* EventCamera::Raycast(World& world, Vec2 p, const Object* ignore) const {
   world.VisitActive([&](Object& o) {
     if (ignore && o.IsDescendantOf(ignore)) return true;
     for (auto* c : o.GetComponents<Collider2D>())
-      if (!c->isTrigger && c->isActiveAndEnabled() && c->Contains(p)) hits.push_back(c);
+      if (!c->isTrigger && c->touchable && c->isActiveAndEnabled() && c->Contains(p)) hits.push_back(c);
     return true;
   });
   if (hits.empty()) return nullptr;

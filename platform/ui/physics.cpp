@@ -152,7 +152,7 @@ void RunContacts(World& world) {
       sys.members.erase(item.second);
       return true;
     }
-    if (c->isActiveAndEnabled()) live.push_back(c);
+    if (c->isActiveAndEnabled() && static_cast<Collider2D*>(c.get())->collides) live.push_back(c);
     return false;
   });
   std::vector<Collider2D*> triggers, all;

@@ -15,6 +15,10 @@ class Collider2D : public Component {
  public:
   bool isTrigger = false;
   Vec2 offset{0, 0};
+  // A tool can carry a large collider to grab it by and a small one at its working end:
+  // `touchable` colliders take touches, `collides` ones take part in contacts.
+  bool touchable = true;
+  bool collides = true;
   const std::string& tag() const;  // its object's tag
   // True when the UI-space point lies inside.
   virtual bool Contains(Vec2 uiPoint) const = 0;

@@ -72,6 +72,11 @@ void RegisterUiClasses() {
   r.Add<DragScrollView>("DragScrollView").field("scrollView", &DragScrollView::scrollView);
 
   r.Add<Button>("Button").field("onClick", &Button::onClick);
+  r.Add<EventTrigger>("EventTrigger")
+      .field("onPress", &EventTrigger::onPress)
+      .field("onRelease", &EventTrigger::onRelease)
+      .field("onDragStart", &EventTrigger::onDragStart)
+      .field("onDragEnd", &EventTrigger::onDragEnd);
   r.Add<ButtonColor>("ButtonColor")
       .field("tweenTarget", &ButtonColor::tweenTarget)
       .field("hover", &ButtonColor::hover)
@@ -99,10 +104,14 @@ void RegisterUiClasses() {
   r.Add<Collider2D>("Collider2D");
   r.Add<BoxCollider2D, Collider2D>("BoxCollider2D")
       .field("isTrigger", &Collider2D::isTrigger)
+      .field("touchable", &Collider2D::touchable)
+      .field("collides", &Collider2D::collides)
       .field("offset", &Collider2D::offset)
       .field("size", &BoxCollider2D::size);
   r.Add<CircleCollider2D, Collider2D>("CircleCollider2D")
       .field("isTrigger", &Collider2D::isTrigger)
+      .field("touchable", &Collider2D::touchable)
+      .field("collides", &Collider2D::collides)
       .field("offset", &Collider2D::offset)
       .field("radius", &CircleCollider2D::radius);
 }

@@ -1,0 +1,17 @@
+// The drag-and-drop classes that scene files name.
+#include "dragdrop/ui_drag_drop_item_custom.h"
+#include "platform/registry.h"
+
+void RegisterDragdropClasses() {
+  auto& r = eng::Registry::Get();
+  using R = UIDragDropItemCustom::Restriction;
+  r.AddEnum<R>("Restriction", {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"PressAndHold", 3}});
+  r.Add<UIDragDropItemCustom>("UIDragDropItemCustom")
+      .field("restriction", &UIDragDropItemCustom::restriction)
+      .field("cloneOnDrag", &UIDragDropItemCustom::cloneOnDrag)
+      .field("isPouringFinished", &UIDragDropItemCustom::isPouringFinished)
+      .field("pressAndHoldDelay", &UIDragDropItemCustom::pressAndHoldDelay)
+      .field("interactable", &UIDragDropItemCustom::interactable)
+      .method("StartDragging", &UIDragDropItemCustom::StartDragging)
+      .method("StopDragging", &UIDragDropItemCustom::StopDragging);
+}

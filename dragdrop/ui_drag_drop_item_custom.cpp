@@ -1,0 +1,287 @@
+#include "dragdrop/ui_drag_drop_item_custom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/tween.h"
+#include "platform/world.h"
+
+using eng::Object;
+using eng::Ref;
+using eng::Vec2;
+using eng::ui::EventCamera;
+using eng::ui::Touch;
+
+namespace {
+struct DraggedItemList {
+  std::vector<Ref<UIDragDropItemCustom>> items;
+};
+}  // namespace
+
+UIDragDropItemCustom::UIDragDropItemCustom(const UIDragDropItemCustom& other)
+    : eng::Behaviour(other),
+      restriction(other.restriction),
+      cloneOnDrag(other.cloneOnDrag),
+      isPouringFinished(other.isPouringFinished),
+      pressAndHoldDelay(other.pressAndHoldDelay),
+      interactable(other.interactable) {}
+
+std::vector<Ref<UIDragDropItemCustom>>& UIDragDropItemCustom::draggedItems(eng::World& world) {
+  return world.ClassState<DraggedItemList>(typeid(UIDragDropItemCustom)).items;
+}
+
+std::vector<Ref<UIDragDropItemCustom>>& UIDragDropItemCustom::draggedItems() {
+  return draggedItems(*eng::World::Current());
+}
+
+Object* UIDragDropItemCustom::Trans() const {
+  Object* t = mTrans.get();
+  return t ? t : object();
+}
+
+Touch* UIDragDropItemCustom::LiveTouch() const {
+  if (!mTouch) return nullptr;
+  auto& cam = EventCamera::Of(world());
+  if (mTouch == cam.currentTouch) return mTouch;
+  for (auto& [id, t] : cam.touches())
+    if (&t == mTouch) return mTouch;
+  return nullptr;  // the touch has ended since
+}
+
+bool UIDragDropItemCustom::PressLost() const {
+  // The finger went up while the item was inactive, so the release never reached it.
+  return mPressed && mTouch && !LiveTouch();
+}
+
+void UIDragDropItemCustom::FindContainers() {
+  Object* p = mParent.get();
+  mGrid = p ? p->GetComponentInParent<eng::ui::Grid>() : nullptr;
+  mTable = p ? p->GetComponentInParent<eng::ui::Table>() : nullptr;
+}
+
+// ---- Platform hooks ------------------------------------------------------------------------
+
+void UIDragDropItemCustom::Awake() { mTrans = object(); }
+
+void UIDragDropItemCustom::OnEnable() {
+  // The pouring check: a pour that finished while the item was away ends its drag now.
+  if (!isPouringFinished) return;
+  isPouringFinished = false;
+  Object* surface = EventCamera::Of(world()).hoveredObject();
+  if (mDragging) {
+    mDragging = false;
+    OnDragDropRelease(surface);
+  }
+}
+
+void UIDragDropItemCustom::OnDisable() {
+  // A deactivation leaves a drag running on purpose: the tool may come back mid-pour.
+}
+
+void UIDragDropItemCustom::Start() { mDragScrollView = object()->GetComponent<eng::ui::DragScrollView>(); }
+
+void UIDragDropItemCustom::OnPress(bool pressed) {
+  if (!interactable) return;
+  auto& cam = EventCamera::Of(world());
+  Touch* current = cam.currentTouch;
+  int id = current ? current->id : -1;
+  if (id == -2 || id == -3) return;  // right and middle mouse buttons
+
+  if (pressed) {
+    if (PressLost()) mPressed = false;
+    if (mPressed) return;  // the first finger keeps the item
+    mTouch = current;
+    mDragStartTime = world().realtime() + pressAndHoldDelay;
+    mPressed = true;
+    return;
+  }
+  if (!mPressed || mTouch != current) return;
+  mPressed = false;
+  // The event camera delivers the release before the drag end of the same touch, and the drag
+  // end only counts for the item's own touch: keep the record for that one call.
+  bool dragEndFollows = current && current->dragStarted && current->dragged.get() == object();
+  if (mDragging && !dragEndFollows) {
+    // A drag the toolkit never saw (begun by holding the press, finger not moved far enough):
+    // no drag end will come for it, so the release lets the item go.
+    mTouch = nullptr;
+    mDragging = false;
+    OnDragDropRelease(cam.hoveredObject());
+    return;
+  }
+  if (!dragEndFollows) mTouch = nullptr;
+}
+
+void UIDragDropItemCustom::Update() {
+  if (PressLost()) {
+    mPressed = false;
+    mTouch = nullptr;
+  }
+  if (restriction == Restriction::PressAndHold && mPressed && !mDragging && mDragStartTime < world().realtime())
+    StartDragging();
+}
+
+void UIDragDropItemCustom::OnDragStart() {
+  if (!interactable || !enabled()) return;
+  auto& cam = EventCamera::Of(world());
+  if (mTouch != cam.currentTouch) return;
+  Vec2 d = mTouch ? mTouch->totalDelta : Vec2{0, 0};
+  float dx = std::fabs(d.x), dy = std::fabs(d.y);
+  switch (restriction) {
+    case Restriction::PressAndHold: return;  // the per-frame check begins those
+    case Restriction::Horizontal:
+      if (dx < dy) return;
+      break;
+    case Restriction::Vertical:
+      if (dx > dy) return;
+      break;
+    case Restriction::None: break;
+  }
+  StartDragging();
+}
+
+void UIDragDropItemCustom::OnDrag(Vec2 screenDelta) {
+  if (!interactable || !mDragging || !enabled()) return;
+  auto& cam = EventCamera::Of(world());
+  if (mTouch != cam.currentTouch) return;
+  float adjust = mRoot ? mRoot->pixelSizeAdjustment() : cam.PixelSizeAdjustment(world());
+  OnDragDropMove(screenDelta * adjust);
+}
+
+void UIDragDropItemCustom::OnDragEnd() {
+  if (!interactable || !enabled()) return;
+  auto& cam = EventCamera::Of(world());
+  if (mTouch != cam.currentTouch) return;
+  Object* surface = cam.hoveredObject();
+  if (!mPressed) mTouch = nullptr;  // the release of this touch has already been seen
+  StopDragging(surface);
+}
+
+// ---- Dragging ------------------------------------------------------------------------------
+
+void UIDragDropItemCustom::StartDragging() {
+  if (!interactable || mDragging) return;
+  if (!cloneOnDrag) {
+    mDragging = true;
+    OnDragDropStart();
+    return;
+  }
+
+  // Drag a fresh copy; the source stays where it is and goes back to idle.
+  mPressed = false;
+  Object* source = Trans();
+  Object* copyObject = world().Instantiate(source, source->parent());
+  if (!copyObject) return;
+  copyObject->localPosition = source->localPosition;
+  copyObject->localRotation = source->localRotation;
+  copyObject->localScale = source->localScale;
+
+  if (auto* copyColor = copyObject->GetComponent<eng::ui::ButtonColor>())
+    if (auto* sourceColor = source->GetComponent<eng::ui::ButtonColor>())
+      copyColor->SetDefaultColor(sourceColor->defaultColor());
+
+  Touch* touch = LiveTouch();
+  if (touch && touch->pressed.get() == source) {
+    // The rest of the gesture goes to the copy.
+    touch->current = copyObject;
+    touch->pressed = copyObject;
+    touch->dragged = copyObject;
+    touch->last = copyObject;
+  }
+
+  if (auto* item = copyObject->GetComponent<UIDragDropItemCustom>()) {
+    if (!item->mTrans) item->mTrans = copyObject;
+    item->mTouch = mTouch;
+    item->mPressed = true;
+    item->mDragging = true;
+    item->Start();
+    item->OnClone(source);
+    item->OnDragDropStart();
+  }
+
+  auto& cam = EventCamera::Of(world());
+  if (!cam.currentTouch && touch) {
+    cam.currentTouch = touch;
+    // Touch records end with their touch: hand the slot back before the next frame.
+    RunAtEndOfFrame([&cam, touch] {
+      if (cam.currentTouch == touch) cam.currentTouch = nullptr;
+    });
+  }
+  mTouch = nullptr;
+
+  SendBoolMessage("OnPress", false);
+  SendBoolMessage("OnHover", false);
+}
+
+void UIDragDropItemCustom::StopDragging(Object* surface) {
+  if (!mDragging) return;
+  mDragging = false;
+  OnDragDropRelease(surface);
+}
+
+void UIDragDropItemCustom::OnClone(Object*) {}
+
+void UIDragDropItemCustom::OnDragDropStart() {
+  auto& list = draggedItems(world());
+  Ref<UIDragDropItemCustom> self(this);
+  if (std::none_of(list.begin(), list.end(), [&](auto& r) { return r.SameAs(self); })) list.push_back(self);
+
+  if (mDragScrollView) mDragScrollView->SetEnabled(false);
+
+  Object* t = Trans();
+  mParent = t->parent();
+  Object* p = mParent.get();
+  mRoot = p ? p->GetComponentInParent<eng::ui::UIRoot>() : nullptr;
+  FindContainers();
+
+  if (Object* root = eng::ui::DragDropRoot::Find(world())) t->SetParent(root, true);
+  t->localPosition.z = 0;
+
+  if (auto* tween = t->GetComponent<eng::ui::TweenPosition>()) tween->SetEnabled(false);
+  if (auto* spring = t->GetComponent<eng::ui::SpringPosition>()) spring->SetEnabled(false);
+
+  eng::ui::NotifyParentChanged(t);
+  if (mTable) mTable->Reposition();
+  if (mGrid) mGrid->Reposition();
+}
+
+void UIDragDropItemCustom::OnDragDropMove(Vec2 uiDelta) {
+  Object* t = Trans();
+  t->localPosition = t->localPosition + eng::Vec3{uiDelta.x, uiDelta.y, 0};
+}
+
+void UIDragDropItemCustom::OnDragDropRelease(Object* surface) {
+  Object* t = Trans();
+  if (cloneOnDrag) {
+    world().Destroy(t);  // the copy made for the drag goes, wherever it was dropped
+  } else {
+    auto* container = surface ? surface->GetComponentInParent<eng::ui::DropContainer>() : nullptr;
+    if (container) {
+      Object* target = container->reparentTarget ? container->reparentTarget.get() : container->object();
+      t->SetParent(target, true);
+      t->localPosition.z = 0;
+    } else {
+      t->SetParent(mParent.get(), true);
+    }
+    mParent = t->parent();
+    FindContainers();
+    if (mDragScrollView) EnableDragScrollView();
+    eng::ui::NotifyParentChanged(t);
+    if (mTable) mTable->Reposition();
+    if (mGrid) mGrid->Reposition();
+  }
+  OnDragDropEnd();
+}
+
+void UIDragDropItemCustom::OnDragDropEnd() {
+  auto& list = draggedItems(world());
+  Ref<UIDragDropItemCustom> self(this);
+  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return r.SameAs(self); }), list.end());
+}
+
+void UIDragDropItemCustom::EnableDragScrollView() {
+  Ref<eng::ui::DragScrollView> view = mDragScrollView;
+  RunAtEndOfFrame([view] {
+    if (auto* v = view.get()) v->SetEnabled(true);
+  });
+}

@@ -145,12 +145,63 @@ def lighten(hexc, k):
     return "#%02x%02x%02x" % (r, g, b)
 
 
+_TOK = re.compile(r"[MmLlHhVvCcSsQqTtAaZz]|-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?")
+
+
+def path_bbox(d):
+    """Bounding box of a path (control points included, arcs padded by radius)."""
+    toks = _TOK.findall(d)
+    xs, ys = [], []
+    i, cmd = 0, "M"
+    cx = cy = sx = sy = 0.0
+    nargs = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            if cmd in "Zz":
+                cx, cy = sx, sy
+                continue
+        n = nargs[cmd.upper()]
+        if i + n > len(toks):
+            break
+        a = [float(v) for v in toks[i:i + n]]
+        i += n
+        rel = cmd.islower()
+        U = cmd.upper()
+        ox, oy = (cx, cy) if rel else (0.0, 0.0)
+        if U == "H":
+            cx = a[0] + (cx if rel else 0)
+            xs.append(cx); ys.append(cy)
+        elif U == "V":
+            cy = a[0] + (cy if rel else 0)
+            xs.append(cx); ys.append(cy)
+        elif U == "A":
+            nx, ny = a[5] + ox, a[6] + oy
+            r = max(a[0], a[1])
+            xs += [cx, nx, (cx + nx) / 2 - r, (cx + nx) / 2 + r]
+            ys += [cy, ny, (cy + ny) / 2 - r, (cy + ny) / 2 + r]
+            cx, cy = nx, ny
+        else:
+            for k in range(0, n, 2):
+                xs.append(a[k] + ox); ys.append(a[k + 1] + oy)
+            cx, cy = a[n - 2] + ox, a[n - 1] + oy
+            if U == "M":
+                sx, sy = cx, cy
+                cmd = "l" if rel else "L"
+    if not xs:
+        return (0, 0, 1, 1)
+    return (min(xs), min(ys), max(xs), max(ys))
+
+
 class Svg:
     def __init__(self, w, h, name="img"):
         self.w, self.h = w, h
         self.defs = []
         self.body = []
         self.ids = 0
+        self.pending = {}
         self.prefix = re.sub(r"[^a-zA-Z0-9]", "", name)[-12:] or "g"
 
     # ---- gradients -----------------------------------------------------
@@ -165,6 +216,11 @@ class Svg:
         return "".join(out)
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        if not user:  # resolved per shape against its bounding box (see _resolve)
+            self.ids += 1
+            tok = "GRAD%d" % self.ids
+            self.pending[tok] = ("lin", stops, x1, y1, x2, y2)
+            return tok
         self.ids += 1
         gid = "%s%d" % (self.prefix, self.ids)
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
@@ -173,6 +229,11 @@ class Svg:
         return "url(#%s)" % gid
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
+        if not user:
+            self.ids += 1
+            tok = "GRAD%d" % self.ids
+            self.pending[tok] = ("rad", stops, cx, cy, r, fx, fy)
+            return tok
         self.ids += 1
         gid = "%s%d" % (self.prefix, self.ids)
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
@@ -184,8 +245,23 @@ class Svg:
         return "url(#%s)" % gid
 
     # ---- elements --------------------------------------------------------
-    @staticmethod
-    def _attrs(fill, stroke, sw, extra):
+    def _resolve(self, paint, bbox):
+        """nanosvg mis-handles objectBoundingBox gradients: emit user-space ones."""
+        if not paint or not paint.startswith("GRAD") or paint not in self.pending:
+            return paint
+        spec = self.pending[paint]
+        x0, y0, x1, y1 = bbox
+        w, h = max(1e-3, x1 - x0), max(1e-3, y1 - y0)
+        if spec[0] == "lin":
+            _, stops, a, b, c, d = spec
+            return self.lin(stops, x0 + a * w, y0 + b * h, x0 + c * w, y0 + d * h, user=True)
+        _, stops, cx, cy, r, fx, fy = spec
+        return self.rad(stops, x0 + cx * w, y0 + cy * h, r * (w + h) / 2,
+                        None if fx is None else x0 + fx * w, None if fy is None else y0 + fy * h, user=True)
+
+    def _attrs(self, fill, stroke, sw, extra, bbox=(0, 0, 1, 1)):
+        fill = self._resolve(fill, bbox)
+        stroke = self._resolve(stroke, bbox)
         a = ' fill="%s"' % (fill if fill else "none")
         if stroke:
             a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(sw))
@@ -197,23 +273,24 @@ class Svg:
         self.body.append(s)
 
     def path(self, d, fill=None, stroke=OUT, sw=W_MID, **kw):
-        self.body.append('<path d="%s"%s/>' % (d, self._attrs(fill, stroke, sw, kw)))
+        self.body.append('<path d="%s"%s/>' % (d, self._attrs(fill, stroke, sw, kw, path_bbox(d))))
 
     def circle(self, cx, cy, r, fill=None, stroke=OUT, sw=W_MID, **kw):
         self.body.append('<circle cx="%s" cy="%s" r="%s"%s/>' % (
-            f(cx), f(cy), f(r), self._attrs(fill, stroke, sw, kw)))
+            f(cx), f(cy), f(r), self._attrs(fill, stroke, sw, kw, (cx - r, cy - r, cx + r, cy + r))))
 
     def ellipse(self, cx, cy, rx, ry, fill=None, stroke=OUT, sw=W_MID, **kw):
         self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>' % (
-            f(cx), f(cy), f(rx), f(ry), self._attrs(fill, stroke, sw, kw)))
+            f(cx), f(cy), f(rx), f(ry), self._attrs(fill, stroke, sw, kw, (cx - rx, cy - ry, cx + rx, cy + ry))))
 
     def rect(self, x, y, w, h, rx=0, fill=None, stroke=OUT, sw=W_MID, **kw):
         r = ' rx="%s" ry="%s"' % (f(rx), f(rx)) if rx else ""
         self.body.append('<rect x="%s" y="%s" width="%s" height="%s"%s%s/>' % (
-            f(x), f(y), f(w), f(h), r, self._attrs(fill, stroke, sw, kw)))
+            f(x), f(y), f(w), f(h), r, self._attrs(fill, stroke, sw, kw, (x, y, x + w, y + h))))
 
     def poly(self, points, fill=None, stroke=OUT, sw=W_MID, **kw):
-        self.body.append('<polygon points="%s"%s/>' % (pts(points), self._attrs(fill, stroke, sw, kw)))
+        self.body.append('<polygon points="%s"%s/>' % (pts(points), self._attrs(fill, stroke, sw, kw, (min(p[0] for p in points), min(p[1] for p in points),
+                                                          max(p[0] for p in points), max(p[1] for p in points)))))
 
     def line(self, x1, y1, x2, y2, stroke=OUT, sw=W_MID, **kw):
         self.body.append('<line x1="%s" y1="%s" x2="%s" y2="%s"%s/>' % (

@@ -279,7 +279,7 @@ def dress(s, k, with_gloves=True):
         s.path("M222,600 Q287,612 352,600 M222,608 Q287,620 352,608", None, OUT, W_FINE)
         puff_sleeves(s, light)
     if wide and with_gloves:
-        gloves(s, "#ffffff" if k != 2 else PAL["lav_l"])
+        gloves(s, "#ffffff")
 
 
 # ----------------------------------------------------------------- crowns

@@ -1,0 +1,504 @@
+#!/usr/bin/env python3
+"""Writes the game's scene files (scenes/main.json) from this description.
+
+The scene is data: objects, components and their fields, references between objects and the
+bindings of buttons and tween ends to handler names. This script only saves us from typing the
+same button twenty times; the JSON it writes is what the game loads.
+
+Layout: the UI is 1920 x 1080, origin at the centre, y up. Character pictures are 600 x 1000
+canvases with the same geometry for all three girls (see docs/assets.md).
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TEX = os.path.join(ROOT, "assets", "textures")
+
+PRIVACY_URL = "file://docs/privacy.html"          # the copy installed with the game's assets
+ANDROID_BUNDLE_ID = "com.littlestudio.princessspa"
+IOS_BUNDLE_ID = "com.littlestudio.princessspa"
+WP8_APP_ID = "littlestudio-princessspa"
+FENWYCK_BUNDLE_ID = "com.littlestudio.fenwyck"
+
+GRAY = [0.5, 0.5, 0.5, 1]
+WHITE = [1, 1, 1, 1]
+
+
+def size(path):
+    """Pixel size of a picture, read from its SVG like the game does."""
+    f = os.path.join(TEX, path + ".svg")
+    try:
+        head = open(f, encoding="utf-8").read(4096)
+    except OSError:
+        return (100, 100)
+    m = re.search(r'<svg[^>]*\swidth="([0-9.]+)"[^>]*\sheight="([0-9.]+)"', head)
+    return (float(m.group(1)), float(m.group(2))) if m else (100, 100)
+
+
+def ref(i):
+    return "@" + i
+
+
+def bind(target, method, arg=None):
+    b = {"target": ref(target), "method": method}
+    if arg:
+        b["arg"] = ref(arg)
+    return b
+
+
+def comp(cls, enabled=True, **fields):
+    c = {"class": cls}
+    if not enabled:
+        c["enabled"] = False
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def obj(name, id=None, pos=None, scale=None, rot=None, active=True, tag=None, comps=(), children=()):
+    o = {"name": name}
+    if id:
+        o["id"] = id
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = list(pos)
+    if rot is not None:
+        o["rotation"] = [0, 0, rot]
+    if scale is not None:
+        o["scale"] = scale if isinstance(scale, list) else [scale, scale, 1]
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def tex(path, depth=0, color=None, size_=None, pivot=None, enabled=True):
+    f = {"texture": path, "depth": depth}
+    if size_:
+        f["size"] = list(size_)
+    else:
+        f["pixelPerfect"] = True
+    if color:
+        f["color"] = color
+    if pivot:
+        f["pivot"] = pivot
+    return comp("TextureWidget", enabled=enabled, **f)
+
+
+def label(text, font=40, depth=5, color="#7a3b69"):
+    return comp("Label", text=text, fontSize=font, depth=depth, color=color, size=[1400, font * 1.6])
+
+
+def picture(name, path, pos=(0, 0), depth=0, id=None, scale=None, active=True, comps=(), children=(), color=None):
+    return obj(name, id=id, pos=pos, scale=scale, active=active,
+               comps=[tex(path, depth, color=color)] + list(comps), children=children)
+
+
+def button(name, path, target, method, pos, depth=5, id=None, arg=None, active=True, extra=(), children=(),
+           sprite=False, color=None, collider=True, scale=None):
+    w, h = size(("sprites/" + path) if sprite else path)
+    widget = (comp("SpriteWidget", sprite=path, pixelPerfect=True, depth=depth, **({"color": color} if color else {}))
+              if sprite else tex(path, depth, color=color))
+    comps = [widget]
+    if collider:
+        comps.append(comp("BoxCollider2D", size=[w * 0.92, h * 0.92]))
+    comps.append(comp("Button", onClick=[bind(target, method, arg)] if method else []))
+    comps.append(comp("ButtonScale", pressedScale=0.9))
+    return obj(name, id=id, pos=pos, active=active, scale=scale, comps=comps + list(extra), children=children)
+
+
+def bob(dy=14, dur=0.6):
+    """A gentle up-and-down (TweenJumpContinous plays it back and forth)."""
+    return [comp("TweenPosition", enabled=False, duration=dur, easing="EaseInOut"),
+            comp("TweenJumpContinous", INTERVAL=dur)]
+
+
+def with_bob(o, dy=14, dur=0.6):
+    x, y = (o.get("position") or [0, 0])[:2]
+    o.setdefault("components", []).extend([
+        comp("TweenPosition", enabled=False, duration=dur, easing="EaseInOut", **{"from": [x, y, 0], "to": [x, y + dy, 0]}),
+        comp("TweenJumpContinous", INTERVAL=dur)])
+    return o
+
+
+def rock(o, deg=10, dur=0.7):
+    o.setdefault("components", []).extend([
+        comp("TweenRotation", enabled=False, duration=dur, easing="EaseInOut", **{"from": [0, 0, -deg], "to": [0, 0, deg]}),
+        comp("TweenRotationContinous", INTERVAL=dur)])
+    return o
+
+
+def pulse(o, amount=1.07, dur=0.8):
+    o.setdefault("components", []).append(
+        comp("TweenScale", duration=dur, style="PingPong", easing="EaseInOut",
+             **{"from": [1, 1, 1], "to": [amount, amount, 1]}))
+    return o
+
+
+def dim(id_prefix):
+    # Darkens what is underneath and swallows touches meant for it.
+    return obj("Dim", id=id_prefix + "Dim", comps=[
+        tex("ui/white", 0, color=[0.25, 0.1, 0.3, 0.45], size_=[1920, 1080]),
+        comp("BoxCollider2D", size=[1920, 1080])])
+
+
+def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
+    """A girl with blinking eyes. outfit: list of in-game item paths drawn over her."""
+    kids = [obj("Blink", id=prefix + "Blink", pos=(-13, 157), active=False,
+                comps=[tex("character_%d_blink" % n, 9)])]
+    if kind == "dressup":
+        kids.append(picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2))
+    for i, item in enumerate(outfit or []):
+        kids.append(picture("Outfit%d" % i, item, depth=3 + i))
+    comps = [tex("character_%d_%s" % (n, kind), 1), comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
+    if clickable:
+        target, method = clickable
+        comps += [comp("BoxCollider2D", size=[460, 900], offset=[0, -20]),
+                  comp("Button", onClick=[bind(target, method)]), comp("ButtonScale", pressedScale=0.95)]
+    return obj("Girl%d" % n, id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
+
+
+def menu_bar(p):
+    """The in-game bar: a menu button that slides out home, sound and replay."""
+    home, snd, rep = p + "Home", p + "Sound", p + "Replay"
+    mx, my = -860, 455
+    row = []
+    for i, (bid, sprite, method) in enumerate([(home, "button_home", "OnHomeButtonPressed"),
+                                               (snd, "button_sound", "OnSoundButtonPressed"),
+                                               (rep, "button_replay", "OnReplayButtonPressed")]):
+        out = [mx + 150 * (i + 1), my, 0]
+        row.append(obj(bid, id=bid, pos=(mx, my), comps=[
+            comp("SpriteWidget", sprite=sprite, pixelPerfect=True, depth=1),
+            comp("BoxCollider2D", enabled=False, size=[130, 130]),
+            comp("Button", onClick=[bind(p + "Bar", method)]),
+            comp("ButtonScale", pressedScale=0.9),
+            comp("TweenPosition", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
+    menu = obj("MenuButton", pos=(mx, my), comps=[
+        comp("SpriteWidget", sprite="button_menu", pixelPerfect=True, depth=3),
+        comp("BoxCollider2D", size=[130, 130]), comp("Button", onClick=[bind(p + "Bar", "OnMenuButtonPressed")]),
+        comp("ButtonScale", pressedScale=0.9)])
+    return obj("MenuBar", id=p + "Bar", comps=[comp("Panel", depth=40), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
+               children=row + [menu])
+
+
+# ---------------------------------------------------------------------------------------------
+def main_menu():
+    m = "mainMenu"
+    clouds = obj("Clouds", id="clouds", comps=[comp("CloudMovementGimic", cloud_1=ref("cloud1"), cloud_2=ref("cloud2"))],
+                 children=[
+                     obj("Cloud1", id="cloud1", pos=(-760, 400), comps=[tex("ui/cloud_1", 1), comp(
+                         "TweenPosition", enabled=False, duration=20, easing="EaseInOut",
+                         **{"from": [-760, 400, 0], "to": [760, 400, 0]})]),
+                     obj("Cloud2", id="cloud2", pos=(700, 300), comps=[tex("ui/cloud_2", 1), comp(
+                         "TweenPosition", enabled=False, duration=20, easing="EaseInOut",
+                         **{"from": [700, 300, 0], "to": [-700, 300, 0]})])])
+    title = obj("Title", id="title", pos=(0, 300), comps=[
+        tex("ui/title", 4),
+        comp("TweenScale", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
+             onFinished=[bind("clouds", "PlayForwardMovement")])])
+    play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", (0, -110), depth=6, id="playButton"))
+    rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", (830, -440), depth=6)
+    policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", (-830, -440), depth=6)
+    deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
+            rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
+            with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
+            with_bob(picture("Flower1", "ui/deco_flower", (330, -400), 3), dy=10, dur=0.8)]
+    girls = [girl_picture("mmGirl1", 1, "dressup", (-640, -120), 0.62, 0.5,
+                          ["InGameItemsDressup/Dress/dress_2", "InGameItemsDressup/Crown/crown_1"]),
+             girl_picture("mmGirl2", 2, "dressup", (640, -120), 0.62, 1.3,
+                          ["InGameItemsDressup/Dress/dress_5", "InGameItemsDressup/Crown/crown_4"])]
+    consent = obj("ConsentPopup", id="consent", active=False, comps=[comp("Panel", depth=60)], children=[
+        dim("consent"),
+        picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
+        obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3)]),
+        obj("Line1", pos=(0, 135), comps=[label("This game collects no data and never goes online.", 34, 3)]),
+        obj("Line2", pos=(0, 80), comps=[label("No ads, no accounts, nothing to buy.", 34, 3)]),
+        obj("Line3", pos=(0, 25), comps=[label("Tap the tick and hand it to your little one.", 34, 3)]),
+        button("OkButton", "ui/button_ok", m, "onOkayClicked", (170, -170), depth=4, id="consentOk"),
+        button("PolicyLink", "ui/button_policy", m, "PolicyClicked", (-170, -170), depth=4, id="consentPolicy"),
+        obj("PolicyText", pos=(-170, -290), comps=[label("Privacy policy", 30, 4)])])
+    return obj("MainMenu", id=m, active=False, comps=[
+        comp("Panel", depth=0),
+        comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL)],
+        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, consent])
+
+
+def character_selection():
+    m = "charSelect"
+    outfits = {1: ["InGameItemsDressup/Dress/dress_1", "InGameItemsDressup/Crown/crown_2"],
+               2: ["InGameItemsDressup/Dress/dress_4", "InGameItemsDressup/Crown/crown_5"],
+               3: ["InGameItemsDressup/Dress/dress_7", "InGameItemsDressup/Crown/crown_3"]}
+    kids = [picture("Background", "bg/character_select", depth=0)]
+    for n, x in [(1, -560), (2, 0), (3, 560)]:
+        kids.append(picture("Pedestal%d" % n, "ui/pedestal", (x, -400), 1))
+        g = girl_picture("csGirl%d" % n, n, "dressup", (x, -40), 0.74, 0.4 + 0.6 * n, outfits[n],
+                         clickable=(m, "OnCharacter_%d_Clicked" % n))
+        kids.append(with_bob(g, dy=12, dur=0.6 + 0.15 * n))
+    kids.append(button("BackButton", "ui/button_back", m, "OnBackButtonPressed", (-840, 440), depth=6))
+    kids += [rock(picture("Star1", "ui/deco_star", (-280, 400), 3)), rock(picture("Star2", "ui/deco_star", (280, 400), 3), 14, 0.9)]
+    return obj("CharacterSelection", id=m, active=False, comps=[
+        comp("Panel", depth=0), comp("CharacterSelectionPanel", state="CharacterSelectionPanel")], children=kids)
+
+
+def zones(prefix, tag, xs, ys, box, origin=(0, 0)):
+    """Small contact zones in a grid, so that rubbing back and forth makes many strokes."""
+    out = []
+    for j, cy in enumerate(ys):
+        for i, cx in enumerate(xs):
+            out.append(obj("%sZone%d" % (prefix, j * len(xs) + i), tag=tag,
+                           pos=(cx - 300 - origin[0], 500 - cy - origin[1]),
+                           comps=[comp("BoxCollider2D", isTrigger=True, size=[box, box])]))
+    return out
+
+
+def tool(name, id, pos, picture_path, contact_offset, contact_radius, controller, closing, extra_comps=(),
+         children=(), depth=2):
+    """A spa tool: grabbed by its picture, working with its tip."""
+    w, h = size(picture_path)
+    comps = [tex(picture_path, depth),
+             comp("BoxCollider2D", size=[w * 0.9, h * 0.9], collides=False),
+             comp("CircleCollider2D", radius=contact_radius, offset=list(contact_offset), touchable=False),
+             comp("UIDragDropItemCustom"),
+             controller,
+             comp("EventTrigger", onPress=[bind(id, "HideIndicator")])]
+    if closing:
+        comps.append(comp("TweenScale", enabled=False, duration=0.35, easing="EaseIn",
+                          **{"from": [1, 1, 1], "to": [0, 0, 1]}, onFinished=[bind("spa", closing)]))
+    return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
+
+
+def hint_hand(id, pos, to, active=True):
+    return obj("HintHand", id=id, pos=pos, active=active, comps=[
+        tex("ui/hand", 8),
+        comp("HandIndicator", handIndicator=ref(id)),
+        comp("TweenPosition", enabled=False, duration=0.5, easing="EaseInOut", **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
+
+
+def spa():
+    m = "spa"
+    G = (20, 0)
+    S = 0.85
+    fill = "spaFill"
+    character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex("character_1_spa", 1)], children=[
+        obj("Blink", id="spaBlink", pos=(-13, 157), active=False, comps=[tex("character_1_blink", 9)]),
+        obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
+            picture("Suds", "spa/soap_suds", depth=1),
+            obj("SoapBubble", id="spaBubble", comps=[tex("girl_1_soap_bubble", 2)])]
+            + zones("Soap", "soap_collider", [215, 287, 360], [520, 610, 700], 48)),
+        obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
+            picture("Water", "spa/water_drops", depth=1)]
+            + zones("Shower", "shower_collider", [205, 287, 370], [250, 420, 590, 760], 60)),
+        obj("MaskLayer", id="spaMask", pos=(61, 165), comps=[comp("Panel", depth=4, alpha=0)], children=[
+            picture("Mask", "spa/face_mask", (-74, 2), 1)]
+            + zones("Brush", "brush_collider", [235, 287, 340], [300, 380], 38, origin=(61, 165))),
+        obj("LatherLayer", id="spaLather", comps=[
+            comp("Panel", depth=5, alpha=0),
+            comp("TweenAlpha", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
+            picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
+            + zones("Shampoo", "shampoo_collider", [215, 265, 310, 360], [195, 255], 40))])
+
+    def controller(cls, hand, **extra):
+        return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
+
+    tools = obj("Tools", comps=[comp("Panel", depth=20)], children=[
+        tool("Soap", "soapTool", (430, -80), "spa/tool_soap", (0, 0), 24,
+             controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted",
+             children=[hint_hand("soapHand", (70, -120), (-50, -40))]),
+        tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (-20, -250), 26,
+             controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
+                        buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
+             "OnShowerOperationCompleted", children=[
+                 picture("Head", "spa/tool_shower", (0, 0), 3),
+                 picture("Water", "spa/tool_shower_water", (-20, -200), 1),
+                 hint_hand("showerHand", (110, -60), (10, 0))]),
+        tool("Brush", "brushTool", (440, -40), "spa/tool_brush", (0, -120), 22,
+             controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted",
+             children=[hint_hand("brushHand", (80, -140), (-40, -80))]),
+        tool("Towel", "towelTool", (430, -80), "spa/tool_towel", (0, 0), 30,
+             comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask")),
+             "OnTowelOperationCompleted", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
+        tool("ShampooBottle", "shampooTool", (440, -20), "spa/tool_shampoo", (0, 130), 26,
+             controller("ShampooColliderController", "shampooHand"), None,
+             extra_comps=[
+                 comp("TweenRotation", enabled=False, duration=0.8, easing="EaseInOut",
+                      **{"from": [0, 0, 0], "to": [0, 0, 115]},
+                      onFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand")]),
+                 comp("TweenScale", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
+             children=[picture("Label", "spa/tool_shampoo_label", (0, 10), 3),
+                       hint_hand("shampooHand", (80, -150), (-40, 0))]),
+        tool("ShampooDrop", "dropTool", (30, 250), "spa/tool_shampoo_drop", (0, 0), 22,
+             controller("ShampooDropColliderController", "dropHand"), None,
+             extra_comps=[comp("TweenAlpha", enabled=False, duration=0.6, **{"from": 1, "to": 0},
+                               onFinished=[bind(m, "OnShampooOperationCompleted")])],
+             children=[hint_hand("dropHand", (70, -90), (-30, -30), active=False)], depth=4)])
+
+    bar = obj("ProgressBar", id="spaBar", pos=(-313, 0), active=False, comps=[
+        comp("Panel", depth=30),
+        tex("spa/progress_frame", 2),
+        comp("TweenPosition", enabled=False, duration=0.5, **{"from": [-1003, 0, 0], "to": [-313, 0, 0]})], children=[
+        obj("FillHolder", pos=(0, -240), children=[
+            obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 1, pivot=[0.5, 0])])])])
+
+    btns = []
+    for i, (bid, sprite, method) in enumerate([("spaBtnSoap", "button_soap", "OnSoapButtonClicked"),
+                                               ("spaBtnShower", "button_shower", "OnShowerButtonClicked"),
+                                               ("spaBtnMask", "button_mask", "OnMaskButtonClicked"),
+                                               ("spaBtnTowel", "button_towel", "OnTowelButtonClicked"),
+                                               ("spaBtnShampoo", "button_shampoo", "OnShampooButtonClicked")]):
+        btns.append(button(sprite, sprite, m, method, (-420 + 210 * i, 0), depth=6, id=bid, sprite=True,
+                           color=WHITE))
+    buttons = obj("ToolButtons", id="spaButtons", pos=(0, -440), comps=[tex("spa/buttons_bg", 5)], children=btns)
+    arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (800, -380), depth=8,
+                         id="spaRightArrow", active=False))
+    return obj("Spa", id=m, active=False, comps=[
+        comp("Panel", depth=0),
+        comp("SpaPanel", state="Spa",
+             soapDraggable=ref("soapTool"), showerDraggable=ref("showerTool"), maskDraggable=ref("brushTool"),
+             towelDraggable=ref("towelTool"), shampooDraggable=ref("shampooTool"), shampooDropDraggable=ref("dropTool"),
+             soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
+             towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
+             character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"))],
+        children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, arrow, menu_bar("spa")])
+
+
+def dressup():
+    m = "dressup"
+    C = (-380, -30)
+    S = 0.95
+
+    def layer(name, id, sparkle_pos, pos=(0, 0), depth=3):
+        return obj(name, id=id, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth)], children=[
+            obj("Sparkle", pos=sparkle_pos, active=False, comps=[
+                tex("ui/sparkle", 10),
+                comp("TweenAlpha", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
+                comp("TweenScale", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
+
+    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 1)], children=[
+        obj("Blink", id="dressBlink", pos=(-13, 157), active=False, comps=[tex("character_1_blink", 9)]),
+        picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
+        layer("DressLayer", "dressDress", (120, -120), depth=3),
+        layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
+        layer("EarringLayer", "dressEaring", (-95, 90), depth=5),
+        obj("EarringLayer2", id="dressEaring2", pos=(190, 0), comps=[comp("TextureWidget", enabled=False, depth=5)]),
+        layer("CrownLayer", "dressCrown", (0, 330), depth=6)])
+    # BlinkAction sits on the character so the eyes blink over every outfit.
+    character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
+
+    cells = []
+    for k in range(1, 9):
+        cid = "cell%d" % k
+        cells.append(obj("Cell%d" % k, id=cid, comps=[
+            tex("GridItemsDressup/Crown/crown_%d_grid" % k, 4),
+            comp("BoxCollider2D", size=[190, 190]),
+            comp("Button", onClick=[bind(m, "OnGridButtonClicked", cid)]),
+            comp("ButtonScale", pressedScale=0.9)], children=[picture("Card", "ui/cell", depth=3)]))
+    grid_pos = (470, -90)
+    grid = obj("Grid", id="dressGrid", pos=grid_pos, comps=[
+        comp("Grid", cellWidth=220, cellHeight=220, maxPerLine=4),
+        comp("TweenPosition", enabled=False, duration=0.35, easing="EaseOut",
+             **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
+
+    cats = []
+    for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
+                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
+        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, (140 + 220 * i, 330), depth=6))
+    nav = obj("Navigation", id="dressNav", children=cats + [
+        button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", (-830, -420), depth=8),
+        pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (830, -420), depth=8,
+                     id="dressRightArrow", active=False))])
+
+    end = obj("EndGamePanel", id="endPanel", active=False, comps=[
+        comp("Panel", depth=50),
+        comp("EndGameDecorationPanel", navigationArrows=ref("dressNav"), frame=ref("endFrame"))], children=[
+        obj("Frame", id="endFrame", pos=(C[0], C[1] + 10), active=False, comps=[
+            tex("ui/end_frame", 2),
+            comp("TweenAlpha", enabled=False, duration=0.8, **{"from": 0, "to": 1})]),
+        rock(picture("Star1", "ui/deco_star", (-700, 430), 4)),
+        rock(picture("Star2", "ui/deco_star", (-60, 430), 4), 14, 0.9),
+        with_bob(picture("Heart", "ui/deco_heart", (-700, -440), 4)),
+        picture("Stars", "ui/stars", (450, 200), 4),
+        pulse(button("PlayAgain", "ui/button_replay_big", "endPanel", "OnEatButtonClicked", (450, -120), depth=6))])
+
+    return obj("Dressup", id=m, active=False, comps=[
+        comp("Panel", depth=0),
+        comp("DressupPanel", state="Dressup",
+             dressOnCharacter=ref("dressDress"), crownOnCharacter=ref("dressCrown"), earingOnCharacter=ref("dressEaring"),
+             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"), grid=ref("dressGrid"),
+             character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
+             fenwyckBundleID=FENWYCK_BUNDLE_ID)],
+        children=[picture("Background", "bg/dressup", depth=0), character, grid, nav, end, menu_bar("dress")])
+
+
+def popup_menu(name, id, cls, state, children, **fields):
+    return obj(name, id=id, active=False, comps=[
+        comp("Panel", depth=70),
+        comp(cls, state=state, isPopup=True, **fields),
+        comp("TweenScale", duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        children=[dim(id), picture("Board", "ui/panel", (0, 0), 1)] + children)
+
+
+def quit_panel():
+    return popup_menu("QuitPanel", "quit", "QuitPanel", "Quit", [
+        picture("Door", "ui/quit_door", (0, 90), 3),
+        button("Yes", "ui/button_yes", "quit", "OnYesButtonClicked", (-180, -170), depth=4),
+        button("No", "ui/button_no", "quit", "OnNoButtonClicked", (180, -170), depth=4)])
+
+
+def feedback_panel():
+    return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
+        picture("Stars", "ui/stars", (0, 110), 3),
+        obj("Ask", pos=(0, 250), comps=[label("Grown-ups: do you like the game?", 40, 4)]),
+        button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", (-180, -170), depth=4),
+        button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", (180, -170), depth=4)],
+        AndroidBundleID=ANDROID_BUNDLE_ID, IOSBundleID=IOS_BUNDLE_ID, WP8AppID=WP8_APP_ID)
+
+
+def yes_no_popup():
+    # A yes/no question over a gameplay screen; no screen of this game asks it yet.
+    return popup_menu("YesNoPopup", "yesNo", "PopupPanel", "Settings", [
+        picture("Door", "ui/quit_door", (0, 90), 3),
+        button("Yes", "ui/button_yes", "yesNo", "OnYesButtonClicked", (-180, -170), depth=4),
+        button("No", "ui/button_no", "yesNo", "OnNoButtonClicked", (180, -170), depth=4)])
+
+
+CLIPS = ["itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",
+         "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
+         "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
+         "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone",
+         "voiceYouMadeit", "prevBtnSound", "gameBGSound", "gameBGSoundEnd"]
+
+
+def main_scene():
+    menus = [main_menu(), character_selection(), spa(), dressup(), quit_panel(), feedback_panel(), yes_no_popup()]
+    return {
+        "comment": "Written by tools/scenes/make_scenes.py; edit that script and run it again.",
+        "objects": [
+            obj("GameManager", id="gameManager", tag="GameManager",
+                comps=[comp("GameManagerVellin", initialState="MainMenuPanel")]),
+            obj("SoundManager", id="soundManager", comps=[
+                comp("AudioSource", loop=True, volume=0.9),
+                comp("SoundManager", isSound=True, **{c: c for c in CLIPS})]),
+            obj("Analytics", comps=[comp("UniversalAnalytics")]),
+            obj("UI", id="uiRoot", comps=[comp("UIRoot")], children=[
+                obj("Camera", id="camera", tag="Camera"),
+                obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
+                obj("MenuTemplates", children=menus)])]}
+
+
+def main():
+    out = os.path.join(ROOT, "scenes", "main.json")
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("// The game's main scene. Written by tools/scenes/make_scenes.py: edit that script, not this file.\n")
+        json.dump(main_scene(), f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(out, ROOT))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

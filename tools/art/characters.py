@@ -1,7 +1,7 @@
 """The three girls: dress-up base, everyday clothes, spa towel version, blink patch."""
 import math
 
-from svg import Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, sym, lighten, heart, rounded_star, save
+from svg import Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, sym, lighten, heart, rounded_star, bumpy_circle, save
 import geometry as G
 
 GIRLS = {
@@ -144,7 +144,7 @@ def hair_back(s, c, girl, messy):
                                                 287 + sx * (cc[0] - 287), cc[1]), None, hd, W_FINE)
     elif girl == 2:
         if messy:
-            s.path(smooth(_bumps(287, 262, 150, 128, 16, 0.10)), h, OUT, W_BIG)
+            s.path(bumpy_circle(287, 262, 140, 120, 15, 0.14), h, OUT, W_BIG)
             _curl_marks(s, 287, 262, 128, 108, hl)
     elif girl == 3:
         if messy:
@@ -212,7 +212,7 @@ def hair_front(s, c, girl, messy):
     elif girl == 2:
         if not messy:
             for px in (194, 380):
-                s.path(smooth(_bumps(px, 206, 54, 50, 9, 0.12)), h, OUT, W_BIG)
+                s.path(bumpy_circle(px, 206, 50, 46, 9, 0.16), h, OUT, W_BIG)
                 _curl_marks(s, px, 206, 36, 32, hl, 5, px)
                 # hair tie
             for px, sx in ((238, 1), (336, -1)):

@@ -161,14 +161,16 @@ def tool_shower():
 
 def tool_shower_water():
     s = Svg(200, 320, "swater")
+    s.path("M36,0 L164,0 L196,310 Q100,326 4,310 Z", PAL["sky_l"], None, opacity=0.45)
     for i in range(7):
-        x0 = 40 + i * 20
-        x1 = 100 + (x0 - 100) * 1.6
-        s.path("M%d,4 Q%d,160 %d,300" % (x0, (x0 + x1) / 2 + (6 if i % 2 else -6), x1), None, PAL["sky"], 9,
-               opacity=0.6)
-        s.path("M%d,4 Q%d,160 %d,300" % (x0, (x0 + x1) / 2 + (6 if i % 2 else -6), x1), None, "#ffffff", 3,
-               opacity=0.7)
-    for x, y, r in ((30, 250, 7), (172, 230, 6), (100, 300, 8), (60, 180, 5), (150, 150, 5), (120, 270, 6)):
+        x0 = 44 + i * 18.7
+        x1 = 100 + (x0 - 100) * 1.7
+        wob = 8 if i % 2 else -8
+        d = "M%s,2 Q%s,150 %s,296" % (f(x0), f((x0 + x1) / 2 + wob), f(x1))
+        s.path(d, None, PAL["sky_d"], 12, opacity=0.55)
+        s.path(d, None, "#ffffff", 4, opacity=0.85)
+    for x, y, r in ((24, 262, 9), (178, 246, 8), (100, 300, 10), (60, 196, 6), (146, 170, 6), (128, 286, 7),
+                    (70, 300, 6)):
         drop(s, x, y, r)
     return s
 
@@ -321,11 +323,16 @@ def spa_button(kind):
             x = -30 + i * 15
             s.path("M%d,34 L%d,52" % (x, x * 1.3), None, PAL["sky"], 6)
     elif kind == "mask":
-        s.path("M-46,-18 Q-46,-52 0,-54 Q46,-52 46,-18 Q46,34 0,50 Q-46,34 -46,-18 Z", "#d9f5c4", OUT, W_MID)
-        for x in (-20, 20):
-            s.circle(x, -8, 15, "#ffffff", OUT, W_FINE)
-            s.circle(x, -8, 9, "#e8fbcf", None)
-        s.path("M-14,24 Q0,34 14,24", None, OUT, W_FINE)
+        # a little face wearing the green mask and two cucumber slices
+        s.circle(0, 4, 50, "#ffe6d6", OUT, W_MID)
+        s.path("M-50,0 C-52,-44 -20,-54 0,-54 C20,-54 52,-44 50,0 C40,-16 30,-26 14,-28 Q0,-18 -16,-28 C-30,-26 -42,-16 -50,0 Z",
+               PAL["lemon"], OUT, W_MID)
+        s.path(smooth([(0, -16), (26, -14), (40, 2), (34, 22), (12, 24), (0, 20), (-12, 24), (-34, 22), (-40, 2),
+                       (-26, -14)]), "#b4e694", "#5ea84a", W_FINE)
+        for x in (-18, 18):
+            s.circle(x, 4, 13, "#4f9d3d", "#3a7a2c", 2.5)
+            s.circle(x, 4, 9, "#e8fbcf", None)
+        s.path("M-12,34 Q0,44 12,34", None, OUT, W_FINE)
     elif kind == "towel":
         s.path("M-52,-30 Q-52,-44 -38,-44 L38,-44 Q52,-44 52,-30 L52,-4 Q52,10 38,10 L-38,10 Q-52,10 -52,-4 Z",
                "#ffffff", OUT, W_MID)

@@ -1,0 +1,132 @@
+#include "audio/sound_manager.h"
+
+#include "platform/registry.h"
+#include "platform/world.h"
+
+eng::AudioSource* SoundManager::Source() const { return object() ? object()->GetComponent<eng::AudioSource>() : nullptr; }
+
+// A cue with an empty clip, or a manager without an audio source, is silent.
+void SoundManager::PlayOnce(const Clip& clip, float volumeScale) const {
+  if (auto* src = Source()) src->PlayOneShot(clip, volumeScale);
+}
+
+void SoundManager::Awake() { world().DontDestroyOnLoad(object()); }
+
+void SoundManager::Start() {
+  eng::AudioSource* src = Source();
+  if (!src) return;
+  src->SetMute(!isSound);
+  PlayBackgroundSound();
+  if (!src->isPlaying()) src->Play();  // the only place the manager starts the source
+}
+
+void SoundManager::PlayAnyItemAppearSound() { PlayOnce(itemAppearFromBottom); }
+void SoundManager::PlayApplyFaceMaskSound() { PlayOnce(voiceApplyFaceMask); }
+void SoundManager::PlayClickSoundSound() { PlayOnce(clickSound); }
+void SoundManager::PlayVoiceCharacterSelectionSound() { PlayOnce(voiceCharacterSelection); }
+void SoundManager::PlayGridItemSound() { PlayOnce(gridItemClick); }
+void SoundManager::PlayFaceMaskSound() { PlayOnce(faceMask, 0.35f); }
+void SoundManager::PlayShampooRubbingSound() { PlayOnce(shampooRubbing, 0.15f); }
+void SoundManager::PlayShampooSpillSound() { PlayOnce(shampooSpil); }
+void SoundManager::PlayNextBtnSound() { PlayOnce(nextBtnSound); }
+void SoundManager::PlayPopupAppearedSound() { PlayOnce(popupAppearanceSound); }
+void SoundManager::PlaySparkleSound() { PlayOnce(sparkleSound); }
+void SoundManager::PlayShowerClickSound() { PlayOnce(showerClick); }
+void SoundManager::PlayShowerEndSound() { PlayOnce(showerEnd); }
+void SoundManager::PlayShowerLoopSound() { PlayOnce(showerLoop, 0.15f); }
+void SoundManager::PlaySoapRubbingSound() { PlayOnce(soapRubbing, 0.25f); }
+void SoundManager::PlayTowelRubbingSound() { PlayOnce(towelRubbing, 0.15f); }
+void SoundManager::PlayVoiceUseShampooSound() { PlayOnce(voiceUseShampoo); }
+void SoundManager::PlayVoiceUseSoapSound() { PlayOnce(voiceUseSoap); }
+void SoundManager::PlayVoiceShowerSound() { PlayOnce(voiceUseShower); }
+void SoundManager::PlayVoiceUseTowelSound() { PlayOnce(voiceUseTowel); }
+void SoundManager::PlayVoiceEndGameSound() { PlayOnce(voiceEndGame); }
+void SoundManager::PlayVoiceGreatSound() { PlayOnce(voiceGreat); }
+void SoundManager::PlayVoiceNiceSound() { PlayOnce(voiceNice); }
+void SoundManager::PlayVoiceWellDoneSound() { PlayOnce(voiceWellDone); }
+void SoundManager::PlayVoiceYouMadeItSound() { PlayOnce(voiceYouMadeit); }
+void SoundManager::PlayPrevBtnSound() { PlayOnce(prevBtnSound); }
+
+void SoundManager::PlayBackgroundSound() {
+  if (!gameBGSound) return;
+  if (auto* src = Source()) src->SetClip(gameBGSound);
+}
+
+void SoundManager::PlayBackgroundSoundEnd() {
+  if (!gameBGSoundEnd) return;
+  if (auto* src = Source()) src->SetClip(gameBGSoundEnd);
+}
+
+void SoundManager::PlayMuteSound() {
+  isSound = false;
+  if (auto* src = Source()) src->SetMute(true);
+}
+
+void SoundManager::PlayUnMuteSound() {
+  isSound = true;
+  if (auto* src = Source()) src->SetMute(false);
+}
+
+void RegisterAudioClasses() {
+  eng::Registry::Get()
+      .Add<SoundManager>("SoundManager")
+      .field("isSound", &SoundManager::isSound)
+      .field("itemAppearFromBottom", &SoundManager::itemAppearFromBottom)
+      .field("voiceApplyFaceMask", &SoundManager::voiceApplyFaceMask)
+      .field("clickSound", &SoundManager::clickSound)
+      .field("voiceCharacterSelection", &SoundManager::voiceCharacterSelection)
+      .field("gridItemClick", &SoundManager::gridItemClick)
+      .field("faceMask", &SoundManager::faceMask)
+      .field("shampooRubbing", &SoundManager::shampooRubbing)
+      .field("shampooSpil", &SoundManager::shampooSpil)
+      .field("nextBtnSound", &SoundManager::nextBtnSound)
+      .field("popupAppearanceSound", &SoundManager::popupAppearanceSound)
+      .field("sparkleSound", &SoundManager::sparkleSound)
+      .field("showerClick", &SoundManager::showerClick)
+      .field("showerEnd", &SoundManager::showerEnd)
+      .field("showerLoop", &SoundManager::showerLoop)
+      .field("soapRubbing", &SoundManager::soapRubbing)
+      .field("towelRubbing", &SoundManager::towelRubbing)
+      .field("voiceUseShampoo", &SoundManager::voiceUseShampoo)
+      .field("voiceUseSoap", &SoundManager::voiceUseSoap)
+      .field("voiceUseShower", &SoundManager::voiceUseShower)
+      .field("voiceUseTowel", &SoundManager::voiceUseTowel)
+      .field("voiceEndGame", &SoundManager::voiceEndGame)
+      .field("voiceGreat", &SoundManager::voiceGreat)
+      .field("voiceNice", &SoundManager::voiceNice)
+      .field("voiceWellDone", &SoundManager::voiceWellDone)
+      .field("voiceYouMadeit", &SoundManager::voiceYouMadeit)
+      .field("prevBtnSound", &SoundManager::prevBtnSound)
+      .field("gameBGSound", &SoundManager::gameBGSound)
+      .field("gameBGSoundEnd", &SoundManager::gameBGSoundEnd)
+      .method("PlayAnyItemAppearSound", &SoundManager::PlayAnyItemAppearSound)
+      .method("PlayApplyFaceMaskSound", &SoundManager::PlayApplyFaceMaskSound)
+      .method("PlayClickSoundSound", &SoundManager::PlayClickSoundSound)
+      .method("PlayVoiceCharacterSelectionSound", &SoundManager::PlayVoiceCharacterSelectionSound)
+      .method("PlayGridItemSound", &SoundManager::PlayGridItemSound)
+      .method("PlayFaceMaskSound", &SoundManager::PlayFaceMaskSound)
+      .method("PlayShampooRubbingSound", &SoundManager::PlayShampooRubbingSound)
+      .method("PlayShampooSpillSound", &SoundManager::PlayShampooSpillSound)
+      .method("PlayNextBtnSound", &SoundManager::PlayNextBtnSound)
+      .method("PlayPopupAppearedSound", &SoundManager::PlayPopupAppearedSound)
+      .method("PlaySparkleSound", &SoundManager::PlaySparkleSound)
+      .method("PlayShowerClickSound", &SoundManager::PlayShowerClickSound)
+      .method("PlayShowerEndSound", &SoundManager::PlayShowerEndSound)
+      .method("PlayShowerLoopSound", &SoundManager::PlayShowerLoopSound)
+      .method("PlaySoapRubbingSound", &SoundManager::PlaySoapRubbingSound)
+      .method("PlayTowelRubbingSound", &SoundManager::PlayTowelRubbingSound)
+      .method("PlayVoiceUseShampooSound", &SoundManager::PlayVoiceUseShampooSound)
+      .method("PlayVoiceUseSoapSound", &SoundManager::PlayVoiceUseSoapSound)
+      .method("PlayVoiceShowerSound", &SoundManager::PlayVoiceShowerSound)
+      .method("PlayVoiceUseTowelSound", &SoundManager::PlayVoiceUseTowelSound)
+      .method("PlayVoiceEndGameSound", &SoundManager::PlayVoiceEndGameSound)
+      .method("PlayVoiceGreatSound", &SoundManager::PlayVoiceGreatSound)
+      .method("PlayVoiceNiceSound", &SoundManager::PlayVoiceNiceSound)
+      .method("PlayVoiceWellDoneSound", &SoundManager::PlayVoiceWellDoneSound)
+      .method("PlayVoiceYouMadeItSound", &SoundManager::PlayVoiceYouMadeItSound)
+      .method("PlayPrevBtnSound", &SoundManager::PlayPrevBtnSound)
+      .method("PlayBackgroundSound", &SoundManager::PlayBackgroundSound)
+      .method("PlayBackgroundSoundEnd", &SoundManager::PlayBackgroundSoundEnd)
+      .method("PlayMuteSound", &SoundManager::PlayMuteSound)
+      .method("PlayUnMuteSound", &SoundManager::PlayUnMuteSound);
+}

@@ -1,0 +1,63 @@
+#include "core/game_manager_vellin.h"
+
+#include "audio/sound_manager.h"
+#include "dressup/data_provider.h"
+#include "platform/world.h"
+
+GameManagerVellin::GameManagerVellin() : navigationManager(std::make_unique<NavigationManagerVellin>()) {}
+
+void GameManagerVellin::Awake() {
+  eng::World& w = world();
+  // A later scene may bring a manager of its own: that one leaves at the end of this frame and
+  // the kept manager (with its flags and saved stacks) stays.
+  if (w.FindGameObjectsWithTag(TAG).size() >= 2)
+    w.Destroy(object());
+  else
+    w.DontDestroyOnLoad(object());
+
+  dressList = DataProvider::GetDressData();
+  crownList = DataProvider::GetCrownData();
+  earingList = DataProvider::GetEaringData();
+  necklaceList = DataProvider::GetNecklaceData();
+
+  // The first manager gets itself here (the accessor is re-entrant); a duplicate gets the kept one.
+  if (GameManagerVellin* gm = GameManagerVellin::Instance()) {
+    subscribedTo_ = gm;
+    subscription_ = gm->GameStateChanged.Subscribe([this](GameState g) { HandleGameStateChanged(g); }, this);
+  }
+}
+
+void GameManagerVellin::OnDestroy() {
+  // Fix: a duplicate used to leave its handler in the kept manager's event, to be called after
+  // the duplicate was gone. It takes it out here (and the event skips handlers of destroyed
+  // owners as well).
+  if (GameManagerVellin* gm = subscribedTo_.get()) gm->GameStateChanged.Unsubscribe(subscription_);
+  subscribedTo_.reset();
+  if (world().FindGameObjectsWithTag(TAG).empty()) State(world()).applicationIsQuitting = true;
+}
+
+void GameManagerVellin::ChangeGameStateTo(GameState g) { GameStateChanged.Raise(g); }
+
+void GameManagerVellin::HandleGameStateChanged(GameState /*g*/) {}
+
+void GameManagerVellin::PauseGame() {
+  isPaused = true;
+  world().SetTimeScale(0);
+}
+
+void GameManagerVellin::UnPauseGame() {
+  isPaused = false;
+  world().SetTimeScale(1);
+}
+
+void GameManagerVellin::PlayRandomVoices() {
+  int32_t pick = world().random.Range(1, 4);
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  switch (pick) {
+    case 1: sound->PlayVoiceGreatSound(); break;
+    case 2: sound->PlayVoiceNiceSound(); break;
+    case 3: sound->PlayVoiceWellDoneSound(); break;
+    default: sound->PlayVoiceYouMadeItSound(); break;
+  }
+}

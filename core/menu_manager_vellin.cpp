@@ -1,0 +1,192 @@
+#include "core/menu_manager_vellin.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_manager_vellin.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+void MenuManagerVellin::Awake() {
+  // Also brings the game state manager into being when the scene holds none.
+  if (GameManagerVellin* gm = GameManagerVellin::Instance())
+    subscription_ = gm->GameStateChanged.Subscribe([this](GameState g) { HandleGameStateChanged(g); }, this);
+}
+
+void MenuManagerVellin::Start() {
+  PopulateMenuHashTable();
+  InitializeNavigationStack();
+  HideAllMenus();
+  if (!navigationStack->empty()) {
+    // Coming back to this scene: show where the player was, without an event.
+    ShowMenu(GetMenuForState(navigationStack->back()));
+  } else {
+    GameManagerVellin* gm = GameManagerVellin::Instance();
+    PushMenu(gm ? gm->initialState : GameState::MainMenuPanel);
+  }
+}
+
+void MenuManagerVellin::Update() {
+  // With one state left (the root screen) the key belongs to that screen.
+  if (world().input.backKeyDown && navigationStack->size() > 1) PopMenu();
+}
+
+void MenuManagerVellin::OnDestroy() {
+  GameManagerVellin* gm = GameManagerVellin::Instance();  // none once the shutdown has begun
+  if (!gm) return;
+  gm->GameStateChanged.Unsubscribe(subscription_);
+  gm->navigationManager->Save(world().sceneName(), navigationStack);
+}
+
+void MenuManagerVellin::PopulateMenuHashTable() {
+  menuTable.clear();
+  createdMenus.clear();
+  for (auto& ref : menus) {
+    BaseMenuVellin* menu = ref.get();
+    if (!menu) continue;
+    eng::Debug::Log("Creating Menu " + GameStateName(menu->state));
+    if (menuTable.count(menu->state)) {
+      eng::Debug::LogError("[MenuManager] Two menus stand for " + GameStateName(menu->state) + "; '" +
+                           menu->gameObject().name + "' is not registered.");
+      continue;
+    }
+    menuTable[menu->state] = menu;
+    menu->gameObject().SetActive(true);
+    menu->gameObject().SetActive(false);
+  }
+}
+
+void MenuManagerVellin::InitializeNavigationStack() {
+  GameManagerVellin* gm = GameManagerVellin::Instance();
+  std::shared_ptr<NavigationStack> saved = gm ? gm->navigationManager->TakeBack(world().sceneName()) : nullptr;
+  navigationStack = saved ? saved : std::make_shared<NavigationStack>();
+}
+
+void MenuManagerVellin::HideAllMenus() {
+  for (auto& [state, ref] : menuTable) HideMenu(ref.get());
+}
+
+BaseMenuVellin* MenuManagerVellin::GetMenuForState(GameState g) const {
+  auto it = menuTable.find(g);
+  return it == menuTable.end() ? nullptr : it->second.get();
+}
+
+void MenuManagerVellin::InformGameManager(GameState g) {
+  if (GameManagerVellin* gm = GameManagerVellin::Instance()) gm->ChangeGameStateTo(g);
+}
+
+void MenuManagerVellin::HandleGameStateChanged(GameState /*g*/) {}
+
+// Fix: the operations below used to trust their callers' limits; a broken limit now writes an
+// error and leaves the stack and the menus as they were.
+void MenuManagerVellin::PushMenu(GameState g) {
+  BaseMenuVellin* bm = GetMenuForState(g);
+  if (!bm) {
+    eng::Debug::LogError("[MenuManager] PushMenu(" + GameStateName(g) +
+                         "): no menu is registered for this state; nothing changed.");
+    return;
+  }
+  if (!bm->isPopup && !navigationStack->empty()) HideMenu(GetMenuForState(navigationStack->back()));
+  navigationStack->push_back(g);
+  InformGameManager(g);
+  ShowMenu(bm);
+}
+
+void MenuManagerVellin::PopMenu() {
+  if (navigationStack->size() < 2) {
+    eng::Debug::LogError("[MenuManager] PopMenu needs two states on the navigation stack but it holds " +
+                         std::to_string(navigationStack->size()) + "; nothing changed.");
+    return;
+  }
+  HideMenu(GetMenuForState(navigationStack->back()));
+  navigationStack->pop_back();
+  GameState top = navigationStack->back();
+  InformGameManager(top);
+  ShowMenu(GetMenuForState(top));
+}
+
+void MenuManagerVellin::PopMenuToState(GameState g) {
+  if (std::find(navigationStack->begin(), navigationStack->end(), g) == navigationStack->end()) {
+    eng::Debug::LogError("[MenuManager] PopMenuToState(" + GameStateName(g) +
+                         "): that state is not on the navigation stack; nothing changed.");
+    return;
+  }
+  HideMenu(GetMenuForState(navigationStack->back()));
+  while (navigationStack->back() != g) {
+    navigationStack->pop_back();
+    HideMenu(GetMenuForState(navigationStack->back()));
+  }
+  InformGameManager(g);  // once: the states passed on the way are not reported
+  ShowMenu(GetMenuForState(g));
+}
+
+GameState MenuManagerVellin::NavigationStackPeek() const {
+  if (navigationStack->empty()) {
+    eng::Debug::LogError("[MenuManager] NavigationStackPeek on an empty navigation stack; answering MainMenuPanel.");
+    return GameState::MainMenuPanel;
+  }
+  return navigationStack->back();
+}
+
+void MenuManagerVellin::PurgeNavigationStack() {
+  navigationStack->clear();
+  if (GameManagerVellin* gm = GameManagerVellin::Instance()) gm->navigationManager->Drop(world().sceneName());
+}
+
+void MenuManagerVellin::ShowMenu(BaseMenuVellin* bm) {
+  if (!bm) return;
+  if (mode == Mode::Objects) {
+    bm->MenuWillAppear();
+    bm->gameObject().SetActive(true);
+    bm->MenuDidAppear();
+    return;
+  }
+  if (mode != Mode::Prefabs) return;
+  const GameState key = bm->state;
+  auto it = createdMenus.find(key);
+  BaseMenuVellin* live = it == createdMenus.end() ? nullptr : it->second.get();  // destroyed: none
+  if (live) {
+    live->MenuWillAppear();
+    live->gameObject().SetActive(true);
+    live->MenuDidAppear();
+    return;
+  }
+  // A fresh copy of the template, first where the template is, then moved under the camera
+  // keeping its place on screen. The template is inactive, so the copy is created (Awake, then
+  // Start next frame) only when it is activated below.
+  eng::World& w = world();
+  eng::Object* copy = w.Instantiate(bm->object(), bm->gameObject().parent());
+  if (!copy) return;
+  BaseMenuVellin* c = copy->GetComponent<BaseMenuVellin>();
+  eng::Object* camera = w.FindWithTag(CAMERA_TAG);
+  if (!camera) eng::Debug::LogWarning("[MenuManager] No object tagged \"Camera\" to hold the menus; the copy stays at the root.");
+  copy->SetParent(camera, true);
+  copy->localScale = {1, 1, 1};
+  if (!c) {
+    w.DestroyImmediate(copy);
+    return;
+  }
+  c->MenuWillAppear();
+  copy->SetActive(true);
+  c->MenuDidAppear();
+  createdMenus[key] = c;
+}
+
+void MenuManagerVellin::HideMenu(BaseMenuVellin* bm) {
+  if (!bm) return;
+  if (mode == Mode::Objects) {
+    bm->MenuWillDisappear();
+    bm->gameObject().SetActive(false);
+    bm->MenuDidDisappear();
+    return;
+  }
+  if (mode != Mode::Prefabs) return;
+  auto it = createdMenus.find(bm->state);
+  if (it == createdMenus.end()) return;
+  BaseMenuVellin* c = it->second.get();
+  createdMenus.erase(it);
+  if (!c) return;  // its copy was destroyed by someone else
+  c->MenuWillDisappear();
+  c->MenuDidDisappear();
+  world().DestroyImmediate(c->object());
+}

@@ -1,0 +1,19 @@
+#include "dressup/data_provider.h"
+
+#include <string>
+
+namespace {
+template <class Kind>
+std::vector<Kind> Build(int count, const std::string& word, bool locked) {
+  std::vector<Kind> list;
+  list.reserve(static_cast<size_t>(count));
+  for (int k = 1; k <= count; ++k) list.emplace_back(std::to_string(k), word, word + "_" + std::to_string(k), 0, locked);
+  return list;
+}
+}  // namespace
+
+// Every dress carries the lock flag and nothing else does; nothing reads the flag.
+std::vector<Dress> DataProvider::GetDressData() { return Build<Dress>(8, "dress", true); }
+std::vector<Crown> DataProvider::GetCrownData() { return Build<Crown>(8, "crown", false); }
+std::vector<Earing> DataProvider::GetEaringData() { return Build<Earing>(8, "earing", false); }
+std::vector<Necklace> DataProvider::GetNecklaceData() { return Build<Necklace>(7, "necklace", false); }

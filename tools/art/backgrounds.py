@@ -216,13 +216,13 @@ def dressup():
     s.path("M450,360 L540,270 M460,430 L600,290", None, "#ffffff", 12, opacity=0.8)
     s.path(heart(530, 196, 30), PAL["rose"], OUT, W_MID)
     # clothes rack (right)
-    s.line(1300, 260, 1720, 260, OUT, 18)
-    s.line(1300, 260, 1720, 260, PAL["gold"], 10)
-    for x in (1310, 1710):
+    s.line(1220, 260, 1600, 260, OUT, 18)
+    s.line(1220, 260, 1600, 260, PAL["gold"], 10)
+    for x in (1230, 1590):
         s.line(x, 260, x, 820, OUT, 16)
         s.line(x, 260, x, 820, PAL["gold"], 8)
     for i, k in enumerate((3, 4, 6, 7)):
-        x = 1380 + i * 95
+        x = 1290 + i * 88
         s.path("M%d,268 q0,-22 14,-22" % (x), None, OUT, 5)
         s.g("translate(%d,300) scale(0.42) translate(-287,-460)" % x)
         WD.dress(s, k, False)

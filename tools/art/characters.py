@@ -175,15 +175,6 @@ def hair_back(s, c, girl, messy):
                 s.path(heart(tx, ty - 4, 12).replace("M", "M", 1), PAL["mint"], OUT, W_FINE)
 
 
-def _bumps(cx, cy, rx, ry, n, k):
-    out = []
-    for i in range(n * 2):
-        a = 2 * math.pi * i / (n * 2)
-        r = 1 + (k if i % 2 == 0 else -k * 0.3)
-        out.append((cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)))
-    return out
-
-
 def _curl_marks(s, cx, cy, rx, ry, col, n=12, seed=0):
     for i in range(n):
         a = 2 * math.pi * (i + 0.3 * (i % 3)) / n + seed

@@ -277,7 +277,7 @@ def title():
     s.path("M170,150 Q500,102 830,150", None, "#ffffff", 6, opacity=0.8)
     s.path("M170,250 Q500,202 830,250", None, PAL["pink_d"], 5, opacity=0.6, stroke_dasharray="14 12")
     # crown on top
-    s.g("translate(500,74) scale(1.2) translate(-287,-170)")
+    s.g("translate(500,96) scale(1.2) translate(-287,-170)")
     WD.crown(s, 1)
     s.end()
     for x, y in ((200, 200), (800, 200)):

@@ -1,0 +1,184 @@
+#include "dressup/dressup_panel.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "dressup/base_item.h"
+#include "platform/object.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "platform/world.h"
+#include "screens/managers.h"
+
+using screens::Cue;
+
+namespace {
+// The wardrobe's picture folders by category (the crown's for anything unknown).
+const char* GridFolder(int32_t category) {
+  switch (category) {
+    case DressupPanel::DRESS: return Dress::GRID_IMAGE_FOLDER;
+    case DressupPanel::EARING: return Earing::GRID_IMAGE_FOLDER;
+    case DressupPanel::NECKLACE: return Necklace::GRID_IMAGE_FOLDER;
+    default: return Crown::GRID_IMAGE_FOLDER;
+  }
+}
+const char* InGameFolder(int32_t category) {
+  switch (category) {
+    case DressupPanel::DRESS: return Dress::IN_GAME_IMAGE_FOLDER;
+    case DressupPanel::EARING: return Earing::IN_GAME_IMAGE_FOLDER;
+    case DressupPanel::NECKLACE: return Necklace::IN_GAME_IMAGE_FOLDER;
+    default: return Crown::IN_GAME_IMAGE_FOLDER;
+  }
+}
+
+eng::ui::TextureWidget* TextureOf(eng::Object* o) { return o ? o->GetComponent<eng::ui::TextureWidget>() : nullptr; }
+
+// Shows the picture at `path` on `o`'s texture widget at its own pixel size; a missing picture
+// leaves the widget empty. Objects without a widget are skipped.
+eng::ui::TextureWidget* ShowPicture(eng::Object* o, const std::string& path) {
+  auto* widget = TextureOf(o);
+  if (!widget) return nullptr;
+  widget->SetTexture(o->world().resources.LoadTexture(path));
+  widget->MakePixelPerfect();
+  return widget;
+}
+
+void SetChildActive(eng::Object* o, size_t index, bool active) {
+  if (o && index < o->childCount()) o->GetChild(index)->SetActive(active);
+}
+
+// The wardrobe lists may hold items or pointers to them.
+template <class T>
+const auto& AsItem(const T& x) {
+  if constexpr (requires { *x; })
+    return *x;
+  else
+    return x;
+}
+}  // namespace
+
+void DressupPanel::Start() {
+  gridCategorySelected = CROWN;
+  auto* game = screens::Game();
+  if (!game) return;
+  const std::string who = game->selectedCharacter;
+  if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
+    ShowPicture(character.get(), who + "_dressup");
+    if (character && character->childCount() > 0) ShowPicture(character->GetChild(0), who + "_blink");
+  }
+  game->PlayRandomVoices();
+}
+
+// ---- Category buttons ---------------------------------------------------------------------------
+void DressupPanel::PressCategory(int32_t category, bool& pending, const char* refill) {
+  if (pending) return;  // that category's refill is on its way: ignore the press entirely
+  pending = true;
+  gridCategorySelected = category;
+  PlayGridTween(false);
+  Invoke(refill, GRID_APPEARANCE_DELAY);
+  Cue(&SoundManager::PlayClickSoundSound);
+}
+
+void DressupPanel::OnDressButtonClicked() { PressCategory(DRESS, isDressButtonClicked, "OnPopulateDress"); }
+void DressupPanel::OnCrownButtonClicked() { PressCategory(CROWN, isCrownButtonClicked, "OnPopulateCrown"); }
+void DressupPanel::OnEaringButtonClicked() { PressCategory(EARING, isEaringButtonClicked, "OnPopulateEaring"); }
+void DressupPanel::OnNecklaceButtonClicked() {
+  PressCategory(NECKLACE, isNecklaceButtonClicked, "OnPopulateNecklace");
+}
+
+void DressupPanel::PlayGridTween(bool forward) {
+  if (!grid) return;
+  if (auto* tween = grid->object()->GetComponent<eng::ui::TweenPosition>()) forward ? tween->PlayForward() : tween->PlayReverse();
+}
+
+// ---- Refills ----------------------------------------------------------------------------------
+// Each refill uses its own list, whatever category was pressed since. Cells past the end of the
+// list keep their picture; items past the last cell are not shown (the grid is made with 8 cells,
+// but a refill never writes past the cells there are).
+template <class List>
+void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool& pending) {
+  if (grid) {
+    const std::vector<eng::Object*> cells = grid->GetChildList();
+    const size_t n = std::min<size_t>(std::size(list), cells.size());
+    for (size_t i = 0; i < n; ++i) ShowPicture(cells[i], gridFolder + AsItem(list[i]).getGridImageName());
+  }
+  PlayGridTween(true);
+  pending = false;
+  Cue(&SoundManager::PlayGridItemSound);
+}
+
+void DressupPanel::OnPopulateDress() {
+  if (auto* game = screens::Game()) Refill(game->dressList, GridFolder(DRESS), isDressButtonClicked);
+}
+void DressupPanel::OnPopulateCrown() {
+  if (auto* game = screens::Game()) Refill(game->crownList, GridFolder(CROWN), isCrownButtonClicked);
+}
+void DressupPanel::OnPopulateEaring() {
+  if (auto* game = screens::Game()) Refill(game->earingList, GridFolder(EARING), isEaringButtonClicked);
+}
+void DressupPanel::OnPopulateNecklace() {
+  if (auto* game = screens::Game()) Refill(game->necklaceList, GridFolder(NECKLACE), isNecklaceButtonClicked);
+}
+
+// ---- Choosing an item -------------------------------------------------------------------------
+void DressupPanel::Wear(eng::Object* layer, const std::string& path, bool showChild) {
+  if (auto* widget = ShowPicture(layer, path)) widget->SetEnabled(true);
+  if (showChild) SetChildActive(layer, 0, true);
+}
+
+// The item is found from the name of the picture the cell shows ("dress_3_grid" -> "dress_3"),
+// looked up in the selected category's folder. A cell that shows nothing, or a picture whose name
+// is too short to carry the "_grid" ending, is not an item: the click does nothing at all.
+void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
+  auto* cell = TextureOf(itemClicked);
+  if (!cell || !cell->mainTexture()) return;
+  const std::string& gridName = cell->mainTexture()->name;
+  if (gridName.size() < GRID_SUFFIX_LENGTH) return;
+
+  if (auto* game = screens::Game()) game->PlayRandomVoices();
+  const std::string path = InGameFolder(gridCategorySelected) + gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
+  switch (gridCategorySelected) {
+    case DRESS:
+      Wear(dressOnCharacter.get(), path, true);
+      SetChildActive(character.get(), 1, false);
+      break;
+    case EARING:
+      Wear(earingOnCharacter.get(), path, true);
+      Wear(earingOnCharacter_2.get(), path, false);  // both ears, same picture
+      break;
+    case NECKLACE:
+      Wear(necklaceOnCharacter.get(), path, true);
+      if (rightArrow) rightArrow->SetActive(true);
+      break;
+    default:
+      Wear(crownOnCharacter.get(), path, true);
+      break;
+  }
+  Cue(&SoundManager::PlaySparkleSound);
+}
+
+// ---- Leaving ----------------------------------------------------------------------------------
+// The game state stays Dressup: the end-of-game panel is laid over this screen.
+void DressupPanel::OnNextButtonPressed() {
+  if (grid) {
+    eng::Object* g = grid->object();
+    eng::ui::TweenPosition::Begin(g, kNextGridSeconds, {g->localPosition.x, kNextGridY, 0});
+  }
+  if (endGamePanel) endGamePanel->SetActive(true);
+  Cue(&SoundManager::PlayNextBtnSound);
+  Invoke("AdsDelayCallback", kEndVoiceDelay);
+}
+
+void DressupPanel::AdsDelayCallback() { Cue(&SoundManager::PlayVoiceEndGameSound); }
+
+void DressupPanel::OnBackButtonPressed() {
+  screens::PopTo(GameState::Spa);
+  Cue(&SoundManager::PlayPrevBtnSound);
+  Cue(&SoundManager::PlayBackgroundSound);
+}
+
+void DressupPanel::OnReplayButtonClicked() { screens::PopTo(GameState::CharacterSelectionPanel); }
+
+void DressupPanel::OnFenwyckButtonClicked() {
+  if (!fenwyckBundleID.empty()) world().app().OpenURL(kStorePrefix + fenwyckBundleID);
+}

@@ -1,0 +1,75 @@
+// The dress-up screen: four category buttons refill one grid of pictures; a cell puts its item on
+// the girl; Next frames the result on the end-of-game panel.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/base_menu_vellin.h"
+#include "platform/ref.h"
+#include "platform/ui/layout.h"
+
+class DressupPanel : public BaseMenuVellin {
+ public:
+  static constexpr int32_t DRESS = 1;
+  static constexpr int32_t CROWN = 2;
+  static constexpr int32_t EARING = 3;
+  static constexpr int32_t NECKLACE = 4;
+
+ private:
+  int32_t gridCategorySelected = CROWN;  // what the grid shows, or is about to show
+  bool isDressButtonClicked = false;     // a refill of that category is pending
+  bool isCrownButtonClicked = false;
+  bool isEaringButtonClicked = false;
+  bool isNecklaceButtonClicked = false;
+
+ public:
+  // The girl's layers; each has a texture widget and (but the second earring) a child 0.
+  eng::Ref<eng::Object> dressOnCharacter;
+  eng::Ref<eng::Object> crownOnCharacter;
+  eng::Ref<eng::Object> earingOnCharacter;
+  eng::Ref<eng::Object> earingOnCharacter_2;
+  eng::Ref<eng::Object> necklaceOnCharacter;
+
+ private:
+  float GRID_APPEARANCE_DELAY = 0.75f;  // from a category press to the refill
+
+ public:
+  eng::Ref<eng::ui::Grid> grid;     // the cells; its object carries the position tween
+  eng::Ref<eng::Object> character;  // texture widget; child 0 blinks, child 1 goes under a dress
+  eng::Ref<eng::Object> rightArrow; // shown once a necklace is on
+  eng::Ref<eng::Object> endGamePanel;
+  std::string fenwyckBundleID;      // the promoted game's store identifier; empty: no page
+
+  static constexpr float kNextGridY = -1000.0f;
+  static constexpr float kNextGridSeconds = 0.5f;
+  static constexpr float kEndVoiceDelay = 0.1f;
+  static constexpr const char* kStorePrefix = "market://details?id=";
+
+  void Start() override;
+
+  void OnDressButtonClicked();
+  void OnCrownButtonClicked();
+  void OnEaringButtonClicked();
+  void OnNecklaceButtonClicked();
+  void OnPopulateDress();
+  void OnPopulateCrown();
+  void OnPopulateEaring();
+  void OnPopulateNecklace();
+  void OnGridButtonClicked(eng::Object* itemClicked);
+  void OnNextButtonPressed();
+  void OnBackButtonPressed();
+  void OnReplayButtonClicked();
+  void OnFenwyckButtonClicked();
+  void OnRewardedClicked() {}
+  void AdsDelayCallback();
+
+  int32_t selectedCategory() const { return gridCategorySelected; }
+  float gridAppearanceDelay() const { return GRID_APPEARANCE_DELAY; }
+
+ private:
+  void PressCategory(int32_t category, bool& pending, const char* refill);
+  template <class List>
+  void Refill(const List& list, const std::string& gridFolder, bool& pending);
+  void PlayGridTween(bool forward);
+  void Wear(eng::Object* layer, const std::string& path, bool showChild);
+};

@@ -1,0 +1,24 @@
+#include "dressup/end_game_decoration_panel.h"
+
+#include "platform/object.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "screens/managers.h"
+
+// Runs once, at the panel's first activation; showing the same panel again changes nothing.
+void EndGameDecorationPanel::Start() {
+  if (navigationArrows) navigationArrows->SetActive(false);
+  Invoke("AdsDelayCallback", kAdsDelay);
+  if (frame) {
+    // Whatever alpha the scene gave the frame, it fades in from nothing.
+    if (auto* widget = frame->GetComponent<eng::ui::TextureWidget>()) widget->SetAlpha(0);
+    frame->SetActive(true);
+    if (auto* fade = frame->GetComponent<eng::ui::TweenAlpha>()) fade->PlayForward();
+  }
+  if (auto* game = screens::Game()) game->PlayRandomVoices();
+}
+
+void EndGameDecorationPanel::OnEatButtonClicked() {
+  screens::PopTo(GameState::CharacterSelectionPanel);
+  screens::Cue(&SoundManager::PlayNextBtnSound);
+}

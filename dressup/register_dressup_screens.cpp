@@ -1,0 +1,41 @@
+// The dress-up screen and the end-of-game panel as scene files name them.
+#include "dressup/dressup_panel.h"
+#include "dressup/end_game_decoration_panel.h"
+#include "platform/registry.h"
+
+void RegisterDressupScreensClasses() {
+  auto& r = eng::Registry::Get();
+
+  r.Add<DressupPanel, BaseMenuVellin>("DressupPanel")
+      .field("dressOnCharacter", &DressupPanel::dressOnCharacter)
+      .field("crownOnCharacter", &DressupPanel::crownOnCharacter)
+      .field("earingOnCharacter", &DressupPanel::earingOnCharacter)
+      .field("earingOnCharacter_2", &DressupPanel::earingOnCharacter_2)
+      .field("necklaceOnCharacter", &DressupPanel::necklaceOnCharacter)
+      .field("grid", &DressupPanel::grid)
+      .field("character", &DressupPanel::character)
+      .field("rightArrow", &DressupPanel::rightArrow)
+      .field("endGamePanel", &DressupPanel::endGamePanel)
+      .field("fenwyckBundleID", &DressupPanel::fenwyckBundleID)
+      .method("OnDressButtonClicked", &DressupPanel::OnDressButtonClicked)
+      .method("OnCrownButtonClicked", &DressupPanel::OnCrownButtonClicked)
+      .method("OnEaringButtonClicked", &DressupPanel::OnEaringButtonClicked)
+      .method("OnNecklaceButtonClicked", &DressupPanel::OnNecklaceButtonClicked)
+      .method("OnPopulateDress", &DressupPanel::OnPopulateDress)
+      .method("OnPopulateCrown", &DressupPanel::OnPopulateCrown)
+      .method("OnPopulateEaring", &DressupPanel::OnPopulateEaring)
+      .method("OnPopulateNecklace", &DressupPanel::OnPopulateNecklace)
+      .method("OnGridButtonClicked", &DressupPanel::OnGridButtonClicked)
+      .method("OnNextButtonPressed", &DressupPanel::OnNextButtonPressed)
+      .method("OnBackButtonPressed", &DressupPanel::OnBackButtonPressed)
+      .method("OnReplayButtonClicked", &DressupPanel::OnReplayButtonClicked)
+      .method("OnFenwyckButtonClicked", &DressupPanel::OnFenwyckButtonClicked)
+      .method("OnRewardedClicked", &DressupPanel::OnRewardedClicked)
+      .method("AdsDelayCallback", &DressupPanel::AdsDelayCallback);
+
+  r.Add<EndGameDecorationPanel>("EndGameDecorationPanel")
+      .field("navigationArrows", &EndGameDecorationPanel::navigationArrows)
+      .field("frame", &EndGameDecorationPanel::frame)
+      .method("OnEatButtonClicked", &EndGameDecorationPanel::OnEatButtonClicked)
+      .method("AdsDelayCallback", &EndGameDecorationPanel::AdsDelayCallback);
+}

@@ -1,0 +1,45 @@
+#include "screens/feedback_panel.h"
+
+#include "platform/object.h"
+#include "platform/ui/tween.h"
+#include "platform/world.h"
+#include "screens/managers.h"
+
+using screens::Cue;
+
+void FeedbackPanel::OpenStorePage() {
+  if (!AndroidBundleID.empty()) world().app().OpenURL(kStorePrefix + AndroidBundleID);
+}
+
+// Yes and No both lead to the store and leave the panel up.
+void FeedbackPanel::OnYesButtonClicked() {
+  Cue(&SoundManager::PlayClickSoundSound);
+  OpenStorePage();
+}
+
+void FeedbackPanel::OnNoButtonClicked() {
+  OpenStorePage();
+  Cue(&SoundManager::PlayClickSoundSound);
+}
+
+void FeedbackPanel::OnLaterButtonClicked() {
+  // A second Later while closing is ignored entirely: a second pop would break the stack.
+  if (isClosing) return;
+  isClosing = true;
+  if (auto* scale = gameObject().GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
+  Invoke("PopFeedback", kCloseDelay);
+  Cue(&SoundManager::PlayClickSoundSound);
+}
+
+void FeedbackPanel::PopFeedback() {
+  isClosing = false;
+  screens::Pop();
+  Cue(&SoundManager::PlayPopupAppearedSound);
+}
+
+// Closed by the back key before Later's pop ran: drop that pop.
+void FeedbackPanel::OnDisable() {
+  if (!isClosing) return;
+  isClosing = false;
+  CancelInvoke();
+}

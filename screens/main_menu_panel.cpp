@@ -1,0 +1,57 @@
+#include "screens/main_menu_panel.h"
+
+#include "platform/object.h"
+#include "platform/world.h"
+#include "screens/managers.h"
+
+using screens::Cue;
+
+void MainMenuPanel::Start() {
+  // The consent popup shows once per device: the key is written the moment it is shown, so a
+  // child who leaves without pressing OK is not asked again. Only the key's presence counts.
+  auto& settings = world().settings();
+  if (!settings.HasKey(kConsentKey)) {
+    settings.SetInt(kConsentKey, 0);
+    if (gdprPopup) gdprPopup->SetActive(true);
+  }
+  // Every second start of the main menu in a run asks for a rating.
+  if (auto* game = screens::Game()) {
+    game->count += 1;
+    if (game->count % 2 == 0) OnFeedbackButtonClicked();
+  }
+  Cue(&SoundManager::PlayBackgroundSound);
+}
+
+void MainMenuPanel::Update() {
+  // Every press asks again, also while the question is already up.
+  if (!world().input.backKeyDown) return;
+  Cue(&SoundManager::PlayClickSoundSound);
+  if (auto* game = screens::Game()) game->isQuitPopupActive = true;
+  screens::Push(GameState::Quit);
+}
+
+bool MainMenuPanel::isPopupEnabled() const {
+  auto* game = screens::Game();
+  return game && game->isQuitPopupActive;
+}
+
+void MainMenuPanel::OnPlayButtonClicked() {
+  if (isPopupEnabled()) return;
+  Cue(&SoundManager::PlayClickSoundSound);
+  screens::Push(GameState::CharacterSelectionPanel);
+}
+
+void MainMenuPanel::OnFeedbackButtonClicked() {
+  if (isPopupEnabled()) return;
+  Cue(&SoundManager::PlayPopupAppearedSound);
+  screens::Push(GameState::Feedback);
+}
+
+void MainMenuPanel::PolicyClicked() {
+  if (!privacyPolicyUrl.empty()) world().app().OpenURL(privacyPolicyUrl);
+}
+
+void MainMenuPanel::onOkayClicked() {
+  world().settings().SetInt(kConsentKey, 1);
+  if (gdprPopup) gdprPopup->SetActive(false);
+}

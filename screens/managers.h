@@ -1,0 +1,28 @@
+// The three managers as the screens reach them. Each accessor may hand back none while the game
+// is shutting down, so every caller checks; a cue that cannot be played is simply skipped.
+#pragma once
+#include "audio/sound_manager.h"
+#include "core/game_manager_vellin.h"
+#include "core/menu_manager_vellin.h"
+
+namespace screens {
+
+inline GameManagerVellin* Game() { return GameManagerVellin::Instance(); }
+inline MenuManagerVellin* Menu() { return MenuManagerVellin::Instance(); }
+inline SoundManager* Sound() { return SoundManager::Instance(); }
+
+// Calls `cue` on the sound manager when there is one: Cue(&SoundManager::PlayClickSoundSound).
+inline void Cue(void (SoundManager::*cue)()) {
+  if (auto* s = Sound()) (s->*cue)();
+}
+inline void Push(GameState g) {
+  if (auto* m = Menu()) m->PushMenu(g);
+}
+inline void Pop() {
+  if (auto* m = Menu()) m->PopMenu();
+}
+inline void PopTo(GameState g) {
+  if (auto* m = Menu()) m->PopMenuToState(g);
+}
+
+}  // namespace screens

@@ -1,0 +1,59 @@
+#include "screens/menus.h"
+
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/ui/physics.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "platform/world.h"
+#include "screens/managers.h"
+
+using screens::Cue;
+
+// The sprite follows the shared listener volume (another bar may have switched sound off),
+// while isSoundEnabled stays this bar's own: its first press may repeat the other bar's choice.
+void Menus::Start() { ShowSoundSprite(world().audio().ListenerVolume() != 0); }
+
+void Menus::ShowSoundSprite(bool on) {
+  // A bar with fewer than two buttons, or a sound button without a sprite, shows nothing.
+  if (buttons.size() < 2 || !buttons[1]) return;
+  if (auto* sprite = buttons[1]->GetComponent<eng::ui::SpriteWidget>()) sprite->SetSprite(on ? kSoundOnSprite : kSoundOffSprite);
+}
+
+void Menus::OnMenuButtonPressed() {
+  Cue(&SoundManager::PlayClickSoundSound);
+  const bool wasOut = flag;
+  // Buttons that are gone, or lack their tween or collider, skip that step only.
+  for (auto& ref : buttons) {
+    eng::Object* button = ref.get();
+    auto* tween = button ? button->GetComponent<eng::ui::TweenPosition>() : nullptr;
+    auto* collider = button ? button->GetComponent<eng::ui::Collider2D>() : nullptr;
+    if (wasOut) {
+      if (tween) tween->PlayReverse();
+      if (collider) collider->SetEnabled(false);
+      flag = false;
+      eng::Debug::Log("true");
+    } else {
+      if (tween) tween->PlayForward();
+      if (collider) collider->SetEnabled(true);
+      flag = true;
+    }
+  }
+}
+
+void Menus::OnHomeButtonPressed() {
+  screens::PopTo(GameState::MainMenuPanel);
+  Cue(&SoundManager::PlayClickSoundSound);
+}
+
+void Menus::OnReplayButtonPressed() {
+  screens::PopTo(GameState::CharacterSelectionPanel);
+  Cue(&SoundManager::PlayClickSoundSound);
+}
+
+void Menus::OnSoundButtonPressed() {
+  Cue(&SoundManager::PlayClickSoundSound);
+  isSoundEnabled = !isSoundEnabled;
+  ShowSoundSprite(isSoundEnabled);
+  world().audio().SetListenerVolume(isSoundEnabled ? 1.0f : 0.0f);
+}

@@ -1,0 +1,27 @@
+// The in-game menu bar: a menu button slides the row (Home, Sound, Replay) out and back in.
+// A plain behaviour: the menu manager does not know it.
+#pragma once
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+class Menus : public eng::Behaviour {
+ public:
+  bool flag = false;                     // the row is out
+  std::vector<eng::Ref<eng::Object>> buttons;  // the row; element 1 is the sound button
+  bool isSoundEnabled = true;            // this bar's own idea of the sound switch
+
+  void Start() override;
+
+  void OnMenuButtonPressed();
+  void OnHomeButtonPressed();
+  void OnSoundButtonPressed();
+  void OnReplayButtonPressed();
+
+  static constexpr const char* kSoundOnSprite = "button_sound";
+  static constexpr const char* kSoundOffSprite = "button_sound_off";
+
+ private:
+  void ShowSoundSprite(bool on);
+};

@@ -1,0 +1,43 @@
+#include "screens/popup_panel.h"
+
+#include "platform/object.h"
+#include "platform/ui/tween.h"
+#include "platform/world.h"
+#include "screens/managers.h"
+
+using screens::Cue;
+
+// Shown again by the scene after a close: a fresh question.
+void PopupPanel::OnEnable() { isClosing = false; }
+
+void PopupPanel::Start() {
+  if (gamePlayPanel) gamePlayPanel->SetActive(false);
+  Cue(&SoundManager::PlayPopupAppearedSound);
+}
+
+// Shared by Yes and No. A press while the popup is already closing is ignored entirely, so one
+// answer runs one step.
+bool PopupPanel::BeginClosing(const char* step) {
+  if (isClosing) return false;
+  isClosing = true;
+  if (auto* game = screens::Game()) game->isPopupActive = false;
+  if (auto* scale = gameObject().GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
+  Invoke(step, kCloseDelay);
+  Cue(&SoundManager::PlayClickSoundSound);
+  return true;
+}
+
+void PopupPanel::OnYesButtonClicked() { BeginClosing("SwitchPanel"); }
+void PopupPanel::OnNoButtonClicked() { BeginClosing("SetActiveFalse"); }
+
+void PopupPanel::SwitchPanel() {
+  isClosing = false;
+  screens::PopTo(GameState::CharacterSelectionPanel);
+}
+
+// Only the popup and the panel beneath change; the navigation stack is left as it is.
+void PopupPanel::SetActiveFalse() {
+  isClosing = false;
+  gameObject().SetActive(false);
+  if (gamePlayPanel) gamePlayPanel->SetActive(true);
+}

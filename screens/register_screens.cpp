@@ -1,0 +1,63 @@
+// The screens' classes as scene files name them, with every field the scenes set and every
+// method that a button, a tween end or a delayed call reaches by name.
+#include "platform/registry.h"
+#include "screens/character_selection_panel.h"
+#include "screens/feedback_panel.h"
+#include "screens/main_menu_panel.h"
+#include "screens/menus.h"
+#include "screens/popup_panel.h"
+#include "screens/quit_panel.h"
+
+void RegisterScreensClasses() {
+  auto& r = eng::Registry::Get();
+
+  r.Add<MainMenuPanel, BaseMenuVellin>("MainMenuPanel")
+      .field("gdprPopup", &MainMenuPanel::gdprPopup)
+      .field("privacyPolicyUrl", &MainMenuPanel::privacyPolicyUrl)
+      .method("OnPlayButtonClicked", &MainMenuPanel::OnPlayButtonClicked)
+      .method("OnFeedbackButtonClicked", &MainMenuPanel::OnFeedbackButtonClicked)
+      .method("PolicyClicked", &MainMenuPanel::PolicyClicked)
+      .method("onOkayClicked", &MainMenuPanel::onOkayClicked)
+      .method("OnDailyBonusButtonClicked", &MainMenuPanel::OnDailyBonusButtonClicked)
+      .method("OnStoreButtonClicked", &MainMenuPanel::OnStoreButtonClicked)
+      .method("OnMoreFunButtonClicked", &MainMenuPanel::OnMoreFunButtonClicked)
+      .method("OnPrivacyPolicyButtonClicked", &MainMenuPanel::OnPrivacyPolicyButtonClicked);
+
+  r.Add<CharacterSelectionPanel, BaseMenuVellin>("CharacterSelectionPanel")
+      .method("OnCharacter_1_Clicked", &CharacterSelectionPanel::OnCharacter_1_Clicked)
+      .method("OnCharacter_2_Clicked", &CharacterSelectionPanel::OnCharacter_2_Clicked)
+      .method("OnCharacter_3_Clicked", &CharacterSelectionPanel::OnCharacter_3_Clicked)
+      .method("OnNextButtonPressed", &CharacterSelectionPanel::OnNextButtonPressed)
+      .method("OnBackButtonPressed", &CharacterSelectionPanel::OnBackButtonPressed)
+      .method("AdsDelayCallback", &CharacterSelectionPanel::AdsDelayCallback);
+
+  r.Add<Menus>("Menus")
+      .field("flag", &Menus::flag)
+      .field("buttons", &Menus::buttons)
+      .field("isSoundEnabled", &Menus::isSoundEnabled)
+      .method("OnMenuButtonPressed", &Menus::OnMenuButtonPressed)
+      .method("OnHomeButtonPressed", &Menus::OnHomeButtonPressed)
+      .method("OnSoundButtonPressed", &Menus::OnSoundButtonPressed)
+      .method("OnReplayButtonPressed", &Menus::OnReplayButtonPressed);
+
+  r.Add<QuitPanel, BaseMenuVellin>("QuitPanel")
+      .method("OnYesButtonClicked", &QuitPanel::OnYesButtonClicked)
+      .method("OnNoButtonClicked", &QuitPanel::OnNoButtonClicked)
+      .method("PopQuitPanel", &QuitPanel::PopQuitPanel);
+
+  r.Add<FeedbackPanel, BaseMenuVellin>("FeedbackPanel")
+      .field("AndroidBundleID", &FeedbackPanel::AndroidBundleID)
+      .field("IOSBundleID", &FeedbackPanel::IOSBundleID)
+      .field("WP8AppID", &FeedbackPanel::WP8AppID)
+      .method("OnYesButtonClicked", &FeedbackPanel::OnYesButtonClicked)
+      .method("OnNoButtonClicked", &FeedbackPanel::OnNoButtonClicked)
+      .method("OnLaterButtonClicked", &FeedbackPanel::OnLaterButtonClicked)
+      .method("PopFeedback", &FeedbackPanel::PopFeedback);
+
+  r.Add<PopupPanel, BaseMenuVellin>("PopupPanel")
+      .field("gamePlayPanel", &PopupPanel::gamePlayPanel)
+      .method("OnYesButtonClicked", &PopupPanel::OnYesButtonClicked)
+      .method("OnNoButtonClicked", &PopupPanel::OnNoButtonClicked)
+      .method("SwitchPanel", &PopupPanel::SwitchPanel)
+      .method("SetActiveFalse", &PopupPanel::SetActiveFalse);
+}

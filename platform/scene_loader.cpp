@@ -107,7 +107,7 @@ SceneLoader::~SceneLoader() = default;
 namespace {
 class Checker {
  public:
-  Checker(World& world, SceneLoader::Plan& plan, bool build) : world_(world), plan_(plan), build_(build) {}
+  Checker(World& world, SceneLoader::Plan& plan) : world_(world), plan_(plan) {}
 
   PlanObject& Target(const std::string& id, const std::string& what) {
     auto it = plan_.byId.find(id);
@@ -288,7 +288,6 @@ class Checker {
  private:
   World& world_;
   SceneLoader::Plan& plan_;
-  bool build_;
 };
 
 std::unique_ptr<PlanObject> ParseObject(const json& j, const std::string& label, const std::string& parentWhere,
@@ -421,7 +420,7 @@ bool SceneLoader::PrepareText(const std::string& text, const std::string& label)
     for (auto& [k, _] : doc.items())
       if (k != "objects" && k != "comment") throw SceneError(label + ": unknown key '" + k + "'");
     for (auto& oj : doc["objects"]) plan->roots.push_back(ParseObject(oj, label, "", plan->byId, 0));
-    Checker check(world_, *plan, false);
+    Checker check(world_, *plan);
     for (auto& r : plan->roots) check.Fields(*r);
   } catch (const SceneError& e) {
     error_ = e.what();
@@ -440,7 +439,7 @@ std::vector<Object*> SceneLoader::Build() {
   std::vector<std::shared_ptr<Object>> built;
   for (auto& r : plan_->roots) built.push_back(BuildObject(world_, *r));
   // Every value was checked in the first pass, so this pass cannot fail.
-  Checker write(world_, *plan_, true);
+  Checker write(world_, *plan_);
   try {
     for (auto& r : plan_->roots) write.Fields(*r);
   } catch (const std::exception& e) {

@@ -310,12 +310,12 @@ def spa():
         tool("Soap", "soapTool", (430, -80), "spa/tool_soap", (0, 0), 24,
              controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted",
              children=[hint_hand("soapHand", (70, -120), (-50, -40))]),
-        tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (-20, -250), 26,
+        tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (0, -300), 26,
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
              "OnShowerOperationCompleted", children=[
                  picture("Head", "spa/tool_shower", (0, 0), 3),
-                 picture("Water", "spa/tool_shower_water", (-20, -200), 1),
+                 picture("Water", "spa/tool_shower_water", (0, -222), 1),
                  hint_hand("showerHand", (110, -60), (10, 0))]),
         tool("Brush", "brushTool", (440, -40), "spa/tool_brush", (0, -120), 22,
              controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted",
@@ -330,7 +330,7 @@ def spa():
                       **{"from": [0, 0, 0], "to": [0, 0, 115]},
                       onFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand")]),
                  comp("TweenScale", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
-             children=[picture("Label", "spa/tool_shampoo_label", (0, 10), 3),
+             children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
                        hint_hand("shampooHand", (80, -150), (-40, 0))]),
         tool("ShampooDrop", "dropTool", (30, 250), "spa/tool_shampoo_drop", (0, 0), 22,
              controller("ShampooDropColliderController", "dropHand"), None,
@@ -369,8 +369,8 @@ def spa():
 
 def dressup():
     m = "dressup"
-    C = (-380, -30)
-    S = 0.95
+    C = (-380, -10)
+    S = 0.8
 
     def layer(name, id, sparkle_pos, pos=(0, 0), depth=3):
         return obj(name, id=id, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth)], children=[

@@ -1,0 +1,34 @@
+// Any bytes as a scene file: either one clear error, or a scene that loads and runs a few
+// frames without a crash or a sanitizer report.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/platform_classes.h"
+#include "platform/scene_loader.h"
+#include "platform/ui/event_camera.h"
+#include "platform/world.h"
+
+void RegisterGameClasses();
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool registered = [] {
+    RegisterGameClasses();
+    eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
+    return true;
+  }();
+  (void)registered;
+  std::string text(reinterpret_cast<const char*>(data), size);
+  eng::World world;
+  world.resources.SetRoot(FUZZ_SOURCE_DIR "/assets");
+  eng::ui::InstallUi(world);
+  eng::SceneLoader loader(world);
+  if (loader.PrepareText(text, "fuzz.json")) {
+    loader.Build();
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+  } else if (loader.error().empty()) {
+    __builtin_trap();  // a refusal always says why
+  }
+  return 0;
+}

@@ -40,6 +40,12 @@ void HandIndicator::Update() {
   if (!object()->activeInHierarchy()) CancelInvoke();
 }
 
+// An inactive object gets no per-frame call, so the check is made at the deactivation itself.
+// Disabling only this component leaves the chain running.
+void HandIndicator::OnDisable() {
+  if (!object()->activeInHierarchy()) CancelInvoke();
+}
+
 void HandIndicator::PlayReverseTween() {
   if (auto* t = TweenOf<TweenPosition>(handIndicator.get())) t->PlayReverse();
   Invoke("PlayForwardTween", HAND_INTERVAL);

@@ -27,6 +27,7 @@ class HandIndicator : public eng::Behaviour {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void PlayReverseTween();
   void PlayForwardTween();
 };

@@ -145,7 +145,8 @@ void UIDragDropItemCustom::OnDrag(Vec2 screenDelta) {
   auto& cam = EventCamera::Of(world());
   if (mTouch != cam.currentTouch) return;
   float adjust = mRoot ? mRoot->pixelSizeAdjustment() : cam.PixelSizeAdjustment(world());
-  OnDragDropMove(screenDelta * adjust);
+  // Window pixels count y downwards, UI units upwards.
+  OnDragDropMove({screenDelta.x * adjust, -screenDelta.y * adjust});
 }
 
 void UIDragDropItemCustom::OnDragEnd() {

@@ -1,0 +1,72 @@
+// The shower works twice. First pass: strokes over "shower_collider" wash the soap off (the
+// zone layer rises while the face layer fades) until the zone layer is full; the shower then
+// closes and, 3 s later, is ready for its second pass. Second pass (after the shampoo): one
+// touch of the zone starts it; the bar fills by itself over 5 s and after 6 s the shower,
+// the bar and the tool buttons leave and the right arrow shows.
+//
+// Missing scene pieces (zone panel, face panel, fill, child 1, tweens, references) make the
+// step that needs them do nothing.
+#include "platform/log.h"
+#include "platform/ui/tween.h"
+#include "spa/managers.h"
+#include "spa/tool_controllers.h"
+#include "spa/tool_helpers.h"
+
+void ShowerColliderController::Start() {
+  if (auto* s = spa::Sound()) s->PlayAnyItemAppearSound();
+}
+
+void ShowerColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
+  eng::Debug::Log("Item is " + other.object()->name);
+  if (auto* s = spa::Sound()) s->PlayShowerLoopSound();
+  auto* game = spa::Game();
+  if (!game || other.tag() != "shower_collider") return;
+
+  if (!game->isFirstPassOfShowerDone) {
+    // Strokes keep counting after completion until FirstPassDone; nothing completes twice.
+    eng::ui::Panel* layer = spa::ZoneLayer(other);
+    spa::AddAlpha(layer, spa::kStrokeStep);
+    spa::AddAlpha(spa::PanelOf(facePanel), -spa::kStrokeStep);
+    counter += spa::kStrokeStep;
+    spa::SetFillHeight(pbFill, counter);
+    if (layer && layer->alpha() >= 1 && !stopOnTriggerEnter) {
+      stopOnTriggerEnter = true;
+      spa::SetFillHeight(pbFill, 0);  // the shower leaves the bar empty, not full
+      spa::ReverseBarTween(pbFill);
+      spa::DisableHandPicture(handIndicator);
+      Invoke("PlayReverseTween", 0.1f);
+    }
+  } else if (!isSecondTimeShowerDone) {
+    isSecondTimeShowerDone = true;
+    if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActive(true);
+    if (pbFill) eng::ui::TweenScale::Begin(pbFill.get(), 5, {1, 1, 1});
+    Invoke("RemoveShower", 6);
+    if (shampooOnHead)
+      if (auto* fade = shampooOnHead->GetComponent<eng::ui::TweenAlpha>()) fade->SetEnabled(true);
+  }
+}
+
+// End of the first pass.
+void ShowerColliderController::PlayReverseTween() {
+  spa::SetFillHeight(pbFill, 0);
+  spa::PlayClosingTween(object());
+  if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActive(false);
+  spa::DeactivateBar(pbFill);
+  Invoke("FirstPassDone", 3);
+  if (auto* s = spa::Sound()) s->PlayShowerEndSound();
+}
+
+void ShowerColliderController::FirstPassDone() {
+  if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = true;
+}
+
+// End of the second pass, and of the spa.
+void ShowerColliderController::RemoveShower() {
+  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::TweenPosition::Begin(bar, 0.5f, {-1313, 0, 0});
+  object()->SetActive(false);
+  if (buttonBg) eng::ui::TweenPosition::Begin(buttonBg.get(), 0.5f, {buttonBg->localPosition.x, -1000, 0});
+  spa::SetActive(rightArrow, true);
+}
+
+void ShowerColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
+void ShowerColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }

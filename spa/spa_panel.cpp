@@ -1,0 +1,194 @@
+#include "spa/spa_panel.h"
+
+#include <string>
+
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "platform/world.h"
+#include "spa/managers.h"
+#include "spa/tool_helpers.h"
+
+namespace {
+
+constexpr eng::Color kGray{0.5f, 0.5f, 0.5f, 1};
+constexpr eng::Color kWhite{1, 1, 1, 1};
+
+void Tint(const eng::Ref<eng::Object>& button, eng::Color c) {
+  if (!button) return;
+  if (auto* sprite = button->GetComponent<eng::ui::SpriteWidget>()) sprite->SetColor(c);
+}
+
+void ShowPicture(eng::Object* o, const std::string& path) {
+  if (!o) return;
+  if (auto* picture = o->GetComponent<eng::ui::TextureWidget>()) picture->SetTexture(o->world().resources.LoadTexture(path));
+}
+
+struct CharacterLook {
+  const char* key;
+  const char* spa;
+  const char* blink;
+  const char* bubble;
+  bool placeBlinkAndMask;  // the first girl's blink picture and mask sit elsewhere
+};
+constexpr CharacterLook kLooks[] = {
+    {"character_1", "character_1_spa", "character_1_blink", "girl_1_soap_bubble", true},
+    {"character_2", "character_2_spa", "character_2_blink", "girl_2_soap_bubble", false},
+    {"character_3", "character_3_spa", "character_3_blink", "girl_2_soap_bubble", false},
+};
+
+}  // namespace
+
+void SpaPanel::Start() {
+  if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = false;
+  Tint(maskButton, kGray);
+  Tint(showerButton, kGray);
+  Tint(towelButton, kGray);
+  Tint(shampooButton, kGray);
+
+  std::string chosen;
+  if (auto* game = spa::Game()) chosen = game->selectedCharacter;
+  for (const auto& look : kLooks) {
+    if (chosen != look.key) continue;
+    eng::Object* blink = character ? spa::ChildAt(character.get(), 0) : nullptr;
+    ShowPicture(character.get(), look.spa);
+    ShowPicture(blink, look.blink);
+    ShowPicture(soapBubble.get(), look.bubble);
+    if (look.placeBlinkAndMask) {
+      if (blink) blink->localPosition = {-13, 157, 0};
+      if (mask) mask->localPosition = {61, 165, 0};
+    }
+  }
+  Invoke("PlaySound", 1);
+}
+
+void SpaPanel::PlaySound() {
+  if (auto* s = spa::Sound()) s->PlayVoiceUseSoapSound();
+}
+
+// The bar comes in empty from the left.
+void SpaPanel::BringBarIn() {
+  if (!progressBar) return;
+  eng::Object* bar = progressBar.get();
+  bar->localPosition = {-1003, 0, 0};
+  bar->localScale = {1, 1, 1};
+  // A bar without the fill inside it still slides in.
+  if (eng::Object* fill = spa::ChildAt(spa::ChildAt(bar, 0), 0)) fill->localScale = {1, 0, 1};
+  bar->SetActive(true);
+  eng::ui::TweenPosition::Begin(bar, 0.5f, {-313, 0, 0});
+}
+
+// ---- Tool buttons ---------------------------------------------------------------------------
+
+void SpaPanel::OnSoapButtonClicked() {
+  if (isSoapButtonClicked) return;
+  isSoapButtonClicked = true;
+  spa::SetActive(soapDraggable, true);
+  spa::SetActive(progressBar, true);  // the first bar stands where the scene put it
+  if (auto* s = spa::Sound()) s->PlayShowerClickSound();
+}
+
+void SpaPanel::OnShowerButtonClicked() {
+  if (auto* s = spa::Sound()) s->PlayShowerClickSound();
+  if (isShowerButtonClicked) {
+    if (!isShampooButtonClicked || isShowerAgainButtonClicked) return;
+    isShowerAgainButtonClicked = true;
+    // The shower comes back at full size and rises from below, whatever its closing left.
+    if (showerDraggable) {
+      showerDraggable->localPosition = {394, -656, 0};
+      showerDraggable->localScale = {1, 1, 1};
+      showerDraggable->SetActive(true);
+      eng::ui::TweenPosition::Begin(showerDraggable.get(), 0.5f, {394, 0, 0});
+    }
+    BringBarIn();
+    if (auto* s = spa::Sound()) s->PlayClickSoundSound();
+    return;
+  }
+  if (!isSoapButtonClicked) return;
+  isShowerButtonClicked = true;
+  spa::SetActive(showerDraggable, true);
+  BringBarIn();
+}
+
+void SpaPanel::OnMaskButtonClicked() {
+  if (isMaskButtonClicked || !isShowerButtonClicked) return;
+  isMaskButtonClicked = true;
+  spa::SetActive(maskDraggable, true);
+  BringBarIn();
+  if (auto* s = spa::Sound()) s->PlayClickSoundSound();
+}
+
+void SpaPanel::OnTowelButtonClicked() {
+  if (isTowelButtonClicked || !isMaskButtonClicked) return;
+  isTowelButtonClicked = true;
+  spa::SetActive(towelDraggable, true);
+  BringBarIn();
+  if (auto* s = spa::Sound()) s->PlayClickSoundSound();
+}
+
+void SpaPanel::OnShampooButtonClicked() {
+  if (isShampooButtonClicked || !isTowelButtonClicked) return;
+  isShampooButtonClicked = true;
+  spa::SetActive(shampooDraggable, true);
+  BringBarIn();
+  if (auto* g = spa::Game()) g->PlayRandomVoices();
+}
+
+// ---- Treatment ends -------------------------------------------------------------------------
+
+void SpaPanel::OnSoapOperationCompleted() {
+  Tint(soapButton, kGray);
+  Tint(showerButton, kWhite);
+  if (auto* s = spa::Sound()) s->PlayVoiceShowerSound();
+}
+
+void SpaPanel::OnShowerOperationCompleted() {
+  Tint(showerButton, kGray);
+  Tint(maskButton, kWhite);
+  if (auto* s = spa::Sound()) s->PlayShowerEndSound();
+}
+
+void SpaPanel::OnMaskOperationCompleted() {
+  Tint(maskButton, kGray);
+  Tint(towelButton, kWhite);
+  if (auto* s = spa::Sound()) s->PlayVoiceUseTowelSound();
+}
+
+void SpaPanel::OnTowelOperationCompleted() {
+  Tint(towelButton, kGray);
+  Tint(shampooButton, kWhite);
+  if (auto* s = spa::Sound()) s->PlayVoiceUseShampooSound();
+}
+
+void SpaPanel::OnShampooOperationCompleted() {
+  Tint(shampooButton, kGray);
+  Tint(showerButton, kWhite);
+  if (auto* s = spa::Sound()) s->PlayVoiceShowerSound();
+}
+
+// ---- Shampoo drop ---------------------------------------------------------------------------
+
+void SpaPanel::OnShampooDropActivated() {
+  spa::SetActive(shampooDropDraggable, true);
+  Invoke("DisableShampoo", 1);
+}
+
+void SpaPanel::DisableShampoo() {
+  if (!shampooDraggable) return;
+  if (auto* closing = shampooDraggable->GetComponent<eng::ui::TweenScale>()) closing->SetEnabled(true);
+}
+
+void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) {
+  if (eng::IsAlive(indicator)) indicator->SetActive(true);
+}
+
+// ---- Navigation -----------------------------------------------------------------------------
+
+void SpaPanel::OnBackButtonPressed() {
+  if (auto* menus = MenuManagerVellin::Instance()) menus->PopMenuToState(GameState::CharacterSelectionPanel);
+  if (auto* s = spa::Sound()) s->PlayPrevBtnSound();
+}
+
+void SpaPanel::OnNextButtonPressed() {
+  if (auto* menus = MenuManagerVellin::Instance()) menus->PushMenu(GameState::Dressup);
+  if (auto* s = spa::Sound()) s->PlayNextBtnSound();
+}

@@ -1,0 +1,62 @@
+#include "spa/tool_helpers.h"
+
+#include "spa/managers.h"
+#include "platform/ui/tween.h"
+
+namespace spa {
+
+GameManagerVellin* Game() { return GameManagerVellin::Instance(); }
+SoundManager* Sound() { return SoundManager::Instance(); }
+
+eng::ui::Panel* ZoneLayer(eng::Collider2D& zone) {
+  eng::Object* layer = zone.object() ? zone.object()->parent() : nullptr;
+  return layer ? layer->GetComponent<eng::ui::Panel>() : nullptr;
+}
+
+eng::ui::Panel* PanelOf(const eng::Ref<eng::Object>& o) {
+  return o ? o->GetComponent<eng::ui::Panel>() : nullptr;
+}
+
+void AddAlpha(eng::ui::Panel* p, float delta) {
+  if (p) p->SetAlpha(p->alpha() + delta);
+}
+
+eng::Object* ProgressBarOf(const eng::Ref<eng::Object>& fill) {
+  if (!fill || !fill->parent()) return nullptr;
+  return fill->parent()->parent();
+}
+
+void SetFillHeight(const eng::Ref<eng::Object>& fill, float height) {
+  if (fill) fill->localScale = {1, height, 1};
+}
+
+void ReverseBarTween(const eng::Ref<eng::Object>& fill) {
+  eng::Object* bar = ProgressBarOf(fill);
+  if (!bar) return;
+  if (auto* slide = bar->GetComponent<eng::ui::TweenPosition>()) slide->PlayReverse();
+}
+
+void DeactivateBar(const eng::Ref<eng::Object>& fill) {
+  if (eng::Object* bar = ProgressBarOf(fill)) bar->SetActive(false);
+}
+
+void DisableHandPicture(const eng::Ref<eng::Object>& hand) {
+  if (!hand) return;
+  if (auto* picture = hand->GetComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);
+}
+
+void SetActive(const eng::Ref<eng::Object>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+void PlayClosingTween(eng::Object* tool) {
+  if (!tool) return;
+  if (auto* closing = tool->GetComponent<eng::ui::TweenScale>()) closing->PlayForward();
+}
+
+eng::Object* ChildAt(eng::Object* o, size_t index) {
+  if (!o || index >= o->childCount()) return nullptr;
+  return o->GetChild(index);
+}
+
+}  // namespace spa

@@ -1,0 +1,128 @@
+// The sound manager: each cue's clip and volume scale, the start of the background, the switch.
+#include <gtest/gtest.h>
+
+#include "audio/sound_manager.h"
+#include "tests/fixture.h"
+
+using Kind = eng::AudioEvent::Kind;
+
+namespace {
+const char* const kClipFields[] = {
+    "itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",
+    "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
+    "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
+    "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone", "voiceYouMadeit",
+    "prevBtnSound", "gameBGSound", "gameBGSoundEnd"};
+
+// Every clip field is given the clip of the same name (the asset files are named after them).
+std::string SoundScene(bool isSound, float sourceVolume = 1.0f) {
+  std::string fields = std::string(R"("isSound": )") + (isSound ? "true" : "false");
+  for (const char* f : kClipFields) fields += std::string(R"(, ")") + f + R"(": ")" + f + R"(")";
+  return R"({ "objects": [ { "name": "Sound", "components": [
+    { "class": "AudioSource", "fields": { "loop": true, "volume": )" +
+         std::to_string(sourceVolume) + R"( } },
+    { "class": "SoundManager", "fields": { )" + fields + " } } ] } ] }";
+}
+
+class SoundManagerTest : public testing_support::WorldTest {
+ protected:
+  SoundManager* StartSound(bool isSound, float volume = 1.0f) {
+    Load(SoundScene(isSound, volume));
+    Frames(1);
+    return SoundManager::Instance();
+  }
+  std::vector<eng::AudioEvent>& Events() { return world.recordingAudio()->events; }
+  // Calls a cue by its registered name, as a scene binding would.
+  void Call(SoundManager* sm, const std::string& method) {
+    const eng::MethodInfo* m = sm->classInfo()->FindMethod(method);
+    ASSERT_NE(m, nullptr) << method;
+    m->call(*sm, nullptr);
+  }
+};
+
+TEST_F(SoundManagerTest, EveryCuePlaysItsClipOnceAtItsVolumeScale) {
+  struct Cue {
+    const char* method;
+    const char* clip;
+    float scale;
+  };
+  const std::vector<Cue> cues = {
+      {"PlayAnyItemAppearSound", "itemAppearFromBottom", 1}, {"PlayApplyFaceMaskSound", "voiceApplyFaceMask", 1},
+      {"PlayClickSoundSound", "clickSound", 1}, {"PlayVoiceCharacterSelectionSound", "voiceCharacterSelection", 1},
+      {"PlayGridItemSound", "gridItemClick", 1}, {"PlayFaceMaskSound", "faceMask", 0.35f},
+      {"PlayShampooRubbingSound", "shampooRubbing", 0.15f}, {"PlayShampooSpillSound", "shampooSpil", 1},
+      {"PlayNextBtnSound", "nextBtnSound", 1}, {"PlayPopupAppearedSound", "popupAppearanceSound", 1},
+      {"PlaySparkleSound", "sparkleSound", 1}, {"PlayShowerClickSound", "showerClick", 1},
+      {"PlayShowerEndSound", "showerEnd", 1}, {"PlayShowerLoopSound", "showerLoop", 0.15f},
+      {"PlaySoapRubbingSound", "soapRubbing", 0.25f}, {"PlayTowelRubbingSound", "towelRubbing", 0.15f},
+      {"PlayVoiceUseShampooSound", "voiceUseShampoo", 1}, {"PlayVoiceUseSoapSound", "voiceUseSoap", 1},
+      {"PlayVoiceShowerSound", "voiceUseShower", 1}, {"PlayVoiceUseTowelSound", "voiceUseTowel", 1},
+      {"PlayVoiceEndGameSound", "voiceEndGame", 1}, {"PlayVoiceGreatSound", "voiceGreat", 1},
+      {"PlayVoiceNiceSound", "voiceNice", 1}, {"PlayVoiceWellDoneSound", "voiceWellDone", 1},
+      {"PlayVoiceYouMadeItSound", "voiceYouMadeit", 1}, {"PlayPrevBtnSound", "prevBtnSound", 1},
+  };
+  SoundManager* sm = StartSound(true, 0.8f);
+  ASSERT_NE(sm, nullptr);
+  for (const Cue& c : cues) {
+    SCOPED_TRACE(c.method);
+    Events().clear();
+    Call(sm, c.method);
+    ASSERT_EQ(Events().size(), 1u);  // one one-shot: the background is neither stopped nor restarted
+    EXPECT_EQ(Events()[0].kind, Kind::OneShot);
+    EXPECT_EQ(Events()[0].clip, c.clip);
+    EXPECT_FLOAT_EQ(Events()[0].volume, 0.8f * c.scale);  // a factor on the source's volume
+    EXPECT_FALSE(Events()[0].muted);
+  }
+}
+
+TEST_F(SoundManagerTest, StartsTheBackgroundMutedWhenSoundIsOffAndUnmutesInPlace) {
+  Load(SoundScene(false));
+  Frames(1);
+  SoundManager* sm = SoundManager::Instance();
+  ASSERT_EQ(Events().size(), 2u);
+  EXPECT_EQ(Events()[0].kind, Kind::Mute);
+  EXPECT_TRUE(Events()[0].muted);
+  EXPECT_EQ(Events()[1].kind, Kind::Start);
+  EXPECT_EQ(Events()[1].clip, "gameBGSound");
+  EXPECT_TRUE(Events()[1].muted);
+
+  Events().clear();
+  sm->PlayClickSoundSound();
+  sm->PlayUnMuteSound();
+  sm->PlayClickSoundSound();
+  EXPECT_TRUE(sm->isSound);
+  EXPECT_EQ(world.recordingAudio()->Heard(), std::vector<std::string>{"clickSound"});
+  for (auto& e : Events()) EXPECT_NE(e.kind, Kind::Start);  // unmuting does not restart the music
+  EXPECT_FALSE(sm->gameObject().GetComponent<eng::AudioSource>()->mute);
+}
+
+TEST_F(SoundManagerTest, BackgroundMethodsOnlyChooseTheClip) {
+  SoundManager* sm = StartSound(true);
+  auto* src = sm->gameObject().GetComponent<eng::AudioSource>();
+  EXPECT_TRUE(src->isPlaying());
+  Events().clear();
+  sm->PlayBackgroundSound();  // already the clip, already playing: nothing to do
+  EXPECT_TRUE(Events().empty());
+  sm->PlayBackgroundSoundEnd();
+  EXPECT_EQ(src->clip->name, "gameBGSoundEnd");
+  for (auto& e : Events()) EXPECT_NE(e.kind, Kind::OneShot);
+
+  sm->gameBGSound = nullptr;  // an empty field: the method does nothing
+  sm->PlayBackgroundSound();
+  EXPECT_EQ(src->clip->name, "gameBGSoundEnd");
+}
+
+TEST_F(SoundManagerTest, MuteSilencesCuesAndKeepsItsObjectAcrossLoads) {
+  SoundManager* sm = StartSound(true);
+  sm->PlayMuteSound();
+  sm->PlayMuteSound();
+  EXPECT_FALSE(sm->isSound);
+  Events().clear();
+  sm->PlaySparkleSound();
+  EXPECT_TRUE(world.recordingAudio()->Heard().empty());
+
+  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  EXPECT_EQ(SoundManager::Instance(), sm);
+  EXPECT_FALSE(sm->destroyed());
+}
+}  // namespace

@@ -1,0 +1,108 @@
+// The wardrobe: what each list holds, and the two picture paths of an item.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dressup/data_provider.h"
+
+namespace {
+struct Row {
+  std::string id, name, imageName, grid, gridPath, inGamePath;
+  int32_t price;
+  bool locked;
+  const BaseItem* item;
+};
+
+template <class Kind>
+std::vector<Row> Rows(const std::vector<Kind>& list) {
+  std::vector<Row> rows;
+  for (auto& it : list)
+    rows.push_back({it.id, it.name, it.imageName, it.getGridImageName(), GridImagePath(it), InGameImagePath(it),
+                    it.coin_price, it.isLocked, &it});
+  return rows;
+}
+
+struct Kind {
+  const char* word;
+  const char* folder;
+  size_t count;
+  bool locked;
+  std::function<std::vector<Row>()> first;   // two separate calls of the same operation
+  std::function<std::vector<Row>()> second;
+};
+
+TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
+  // Keep the lists alive while their rows point into them.
+  std::vector<Dress> d1, d2;
+  std::vector<Crown> c1, c2;
+  std::vector<Earing> e1, e2;
+  std::vector<Necklace> n1, n2;
+  const std::vector<Kind> kinds = {
+      {"dress", "Dress", 8, true, [&] { return Rows(d1 = DataProvider::GetDressData()); },
+       [&] { return Rows(d2 = DataProvider::GetDressData()); }},
+      {"crown", "Crown", 8, false, [&] { return Rows(c1 = DataProvider::GetCrownData()); },
+       [&] { return Rows(c2 = DataProvider::GetCrownData()); }},
+      {"earing", "Earing", 8, false, [&] { return Rows(e1 = DataProvider::GetEaringData()); },
+       [&] { return Rows(e2 = DataProvider::GetEaringData()); }},
+      {"necklace", "Necklace", 7, false, [&] { return Rows(n1 = DataProvider::GetNecklaceData()); },
+       [&] { return Rows(n2 = DataProvider::GetNecklaceData()); }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.word);
+    std::vector<Row> a = kind.first(), b = kind.second();
+    ASSERT_EQ(a.size(), kind.count);
+    ASSERT_EQ(b.size(), kind.count);
+    for (size_t i = 0; i < a.size(); ++i) {
+      const std::string k = std::to_string(i + 1);
+      const std::string image = std::string(kind.word) + "_" + k;
+      EXPECT_EQ(a[i].id, k);
+      EXPECT_EQ(a[i].name, kind.word);
+      EXPECT_EQ(a[i].imageName, image);
+      EXPECT_EQ(a[i].price, 0);
+      EXPECT_EQ(a[i].locked, kind.locked);
+      EXPECT_EQ(a[i].gridPath, std::string("GridItemsDressup/") + kind.folder + "/" + image + "_grid");
+      EXPECT_EQ(a[i].inGamePath, std::string("InGameItemsDressup/") + kind.folder + "/" + image);
+      // The dress-up screen finds the in-game picture from the grid texture's name.
+      EXPECT_EQ(a[i].grid.substr(0, a[i].grid.size() - GRID_SUFFIX_LENGTH), a[i].item->getInGameImageName());
+      EXPECT_EQ(a[i].item->getAtlasName(), "");
+      // A second call builds new items with the same values.
+      EXPECT_NE(a[i].item, b[i].item);
+      EXPECT_EQ(a[i].gridPath, b[i].gridPath);
+    }
+  }
+}
+
+TEST(WardrobeCatalogue, FifthCrownThroughTheBaseSlots) {
+  std::vector<Crown> crowns = DataProvider::GetCrownData();
+  const BaseItem& fifth = crowns.at(4);
+  EXPECT_EQ(fifth.id, "5");
+  EXPECT_EQ(fifth.imageName, "crown_5");
+  EXPECT_EQ(fifth.getGridImageName(), "crown_5_grid");
+  EXPECT_EQ(GridImagePath(crowns[4]), "GridItemsDressup/Crown/crown_5_grid");
+  EXPECT_EQ(InGameImagePath(crowns[4]), "InGameItemsDressup/Crown/crown_5");
+}
+
+TEST(WardrobeCatalogue, PlainItemHasNoPictureNames) {
+  BaseItem plain("1", "thing", "thing_1", 3, true);
+  EXPECT_EQ(plain.getAtlasName(), "");
+  EXPECT_EQ(plain.getGridImageName(), "");
+  EXPECT_EQ(plain.getInGameImageName(), "");
+  Necklace empty;
+  EXPECT_EQ(empty.id, "");
+  EXPECT_FALSE(empty.isLocked);
+  EXPECT_EQ(empty.coin_price, 0);
+}
+
+TEST(WardrobeCatalogue, MakeCloneOverwritesAllFiveFields) {
+  Earing source("4", "earing", "earing_4", 120, true);  // price before the flag
+  EXPECT_EQ(source.coin_price, 120);
+  EXPECT_TRUE(source.isLocked);
+  Earing target("9", "x", "x_9", 1, false);
+  source.makeClone(target);
+  EXPECT_EQ(target.id, "4");
+  EXPECT_EQ(target.name, "earing");
+  EXPECT_EQ(target.imageName, "earing_4");
+  EXPECT_EQ(target.coin_price, 120);
+  EXPECT_TRUE(target.isLocked);
+}
+}  // namespace

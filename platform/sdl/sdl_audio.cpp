@@ -1,0 +1,158 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+namespace {
+constexpr int kChannels = 32;
+constexpr int kReservedForSources = 8;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (why) *why = Mix_GetError();
+    Mix_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<MixerAudio> a(new MixerAudio());
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kReservedForSources);  // one-shots never take a source's own channel
+  Mix_GroupChannels(kReservedForSources, kChannels - 1, 1);
+  a->channels_.resize(kChannels);
+  return a;
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [f, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  for (auto& [f, m] : music_)
+    if (m) Mix_FreeMusic(m);
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
+  auto it = chunks_.find(clip.file);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = clip.file.empty() ? nullptr : Mix_LoadWAV(clip.file.c_str());
+  chunks_[clip.file] = c;
+  return c;
+}
+
+Mix_Music* MixerAudio::Music(const AudioClip& clip) {
+  auto it = music_.find(clip.file);
+  if (it != music_.end()) return it->second;
+  Mix_Music* m = clip.file.empty() ? nullptr : Mix_LoadMUS(clip.file.c_str());
+  music_[clip.file] = m;
+  return m;
+}
+
+int MixerAudio::ChannelFor(int source) {
+  auto it = ownChannels_.find(source);
+  if (it != ownChannels_.end()) return it->second;
+  // The first sources get the reserved channels; later ones take any free channel each time.
+  int used = static_cast<int>(ownChannels_.size());
+  if (used < kReservedForSources) return ownChannels_[source] = used;
+  return -1;
+}
+
+void MixerAudio::ApplyVolume(int ch) {
+  if (ch < 0 || ch >= static_cast<int>(channels_.size())) return;
+  const Channel& c = channels_[ch];
+  auto s = sources_.find(c.source);
+  bool muted = s != sources_.end() && s->second.muted;
+  Mix_Volume(ch, MixVolume(muted ? 0 : c.volume * listener_));
+}
+
+void MixerAudio::ApplyMusicVolume() {
+  auto s = sources_.find(musicSource_);
+  bool muted = s != sources_.end() && s->second.muted;
+  Mix_VolumeMusic(MixVolume(muted ? 0 : musicVolume_ * listener_));
+}
+
+void MixerAudio::StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) {
+  StopSource(source);
+  Source& s = sources_[source];
+  s.volume = volume;
+  s.muted = muted;
+  if (!clip) return;
+  if (loop && (musicSource_ == 0 || musicSource_ == source)) {
+    if (Mix_Music* m = Music(*clip)) {
+      musicSource_ = source;
+      musicVolume_ = volume;
+      s.music = true;
+      s.started = true;
+      ApplyMusicVolume();
+      Mix_PlayMusic(m, -1);
+      return;
+    }
+  }
+  Mix_Chunk* c = Chunk(*clip);
+  if (!c) return;
+  int wanted = ChannelFor(source);
+  int ch = Mix_PlayChannel(wanted, c, loop ? -1 : 0);
+  if (ch < 0) return;
+  s.channel = ch;
+  s.started = true;
+  channels_[ch] = {source, volume};
+  ApplyVolume(ch);
+}
+
+void MixerAudio::StopSource(int source) {
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  Source& s = it->second;
+  if (s.music && musicSource_ == source) {
+    Mix_HaltMusic();
+    musicSource_ = 0;
+  } else if (s.channel >= 0 && channels_[s.channel].source == source) {
+    Mix_HaltChannel(s.channel);
+  }
+  s.music = false;
+  s.channel = -1;
+  s.started = false;
+}
+
+bool MixerAudio::IsSourcePlaying(int source) const {
+  auto it = sources_.find(source);
+  if (it == sources_.end() || !it->second.started) return false;
+  const Source& s = it->second;
+  if (s.music) return musicSource_ == source && Mix_PlayingMusic();
+  return s.channel >= 0 && channels_[s.channel].source == source && Mix_Playing(s.channel);
+}
+
+void MixerAudio::SetSourceMute(int source, bool muted) {
+  sources_[source].muted = muted;
+  // Its own clip and every one-shot it still plays.
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+    if (channels_[ch].source == source) ApplyVolume(ch);
+  if (musicSource_ == source) ApplyMusicVolume();
+}
+
+void MixerAudio::PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) {
+  sources_[source].muted = muted;
+  if (!clip || muted || volume <= 0) return;
+  Mix_Chunk* c = Chunk(*clip);
+  if (!c) return;
+  // Volume before play, so the first samples are already at the right level.
+  int ch = Mix_GroupAvailable(1);
+  if (ch < 0) ch = Mix_GroupOldest(1);
+  if (ch < 0) return;
+  channels_[ch] = {source, volume};
+  ApplyVolume(ch);
+  Mix_PlayChannel(ch, c, 0);
+}
+
+void MixerAudio::SetListenerVolume(float volume) {
+  listener_ = std::clamp(volume, 0.0f, 1.0f);
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) ApplyVolume(ch);
+  ApplyMusicVolume();
+}
+
+}  // namespace eng::sdl

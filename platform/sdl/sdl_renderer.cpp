@@ -1,0 +1,275 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/ui/draw_list.h"
+#include "platform/world.h"
+
+namespace eng::sdl {
+namespace {
+
+// The bars around the letterboxed layout, and the layout's own ground under the pictures.
+constexpr SDL_Color kBars{246, 222, 236, 255};    // soft pink
+constexpr SDL_Color kGround{255, 245, 250, 255};
+
+// A cached raster is kept while the drawn size stays within these factors of it: a grown
+// picture is drawn again sharp, a smaller one is scaled down from the bigger raster.
+constexpr float kGrowFactor = 1.2f;
+constexpr float kShrinkFactor = 0.5f;
+constexpr uint64_t kTextKeepFrames = 600;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+float ColumnLength(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// Font sizes in steps of about 10%, so that a label growing in a tween is rendered a few times.
+int QuantiseFontSize(float px) {
+  if (px < 4) return static_cast<int>(std::ceil(px));
+  float step = std::log(1.1f);
+  return static_cast<int>(std::lround(std::exp(std::round(std::log(px) / step) * step)));
+}
+
+}  // namespace
+
+std::string FindFontFile() {
+  const char* candidates[] = {
+      "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+      "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
+      "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+  };
+  std::error_code ec;
+  for (const char* c : candidates)
+    if (std::filesystem::is_regular_file(c, ec)) return c;
+  return "";
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile_(FindFontFile()) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
+    maxTextureW_ = info.max_texture_width;
+    maxTextureH_ = info.max_texture_height;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [file, p] : pictures_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  for (auto& [key, t] : texts_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int wantH) {
+  if (tex.file.empty()) return nullptr;
+  wantW = std::clamp(wantW, 1, maxTextureW_);
+  wantH = std::clamp(wantH, 1, maxTextureH_);
+  auto it = pictures_.find(tex.file);
+  if (it != pictures_.end()) {
+    Picture& p = it->second;
+    if (p.failed) return nullptr;
+    if (!p.vector) return &p;
+    float rw = float(wantW) / float(p.width), rh = float(wantH) / float(p.height);
+    float r = std::max(rw, rh);
+    if (r <= kGrowFactor && r >= kShrinkFactor) return &p;
+  }
+  Picture& p = pictures_[tex.file];
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  p = Picture{};
+  SDL_Surface* surface = nullptr;
+  if (EndsWith(tex.file, ".svg")) {
+    p.vector = true;
+    if (SDL_RWops* rw = SDL_RWFromFile(tex.file.c_str(), "rb")) {
+      surface = IMG_LoadSizedSVG_RW(rw, wantW, wantH);
+      SDL_RWclose(rw);
+    }
+  } else {
+    surface = IMG_Load(tex.file.c_str());
+  }
+  ++rasterisations_;
+  if (surface) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    p.width = surface->w;
+    p.height = surface->h;
+    SDL_FreeSurface(surface);
+  }
+  if (!p.texture || p.width <= 0 || p.height <= 0) {
+    // A missing or broken picture draws nothing, and is not tried again.
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p = Picture{};
+    p.failed = true;
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return &p;
+}
+
+TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
+  auto key = std::make_tuple(pixelSize, outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (!fontFile_.empty()) f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (f && outline > 0) TTF_SetFontOutline(f, outline);
+  if (!f && !fontMissingReported_) {
+    fontMissingReported_ = true;
+    Debug::LogWarning("No font for labels (install fonts-quicksand): labels are not drawn");
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Color color, SDL_Color outline,
+                                        int outlineWidth, int wrapWidth) {
+  char key[96];
+  std::snprintf(key, sizeof key, "%d/%02x%02x%02x/%02x%02x%02x%02x/%d/%d|", px, color.r, color.g, color.b, outline.r,
+                outline.g, outline.b, outline.a, outlineWidth, wrapWidth);
+  std::string k = key + text;
+  auto it = texts_.find(k);
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  Text& t = texts_[k];
+  t.lastUsed = frame_;
+  TTF_Font* font = FontFor(px, 0);
+  if (!font) return nullptr;
+  SDL_Color opaque{color.r, color.g, color.b, 255};
+  SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque, wrapWidth);
+  if (!fill) return nullptr;
+  SDL_Surface* result = fill;
+  if (outlineWidth > 0 && outline.a > 0) {
+    if (TTF_Font* of = FontFor(px, outlineWidth)) {
+      SDL_Color oc{outline.r, outline.g, outline.b, 255};
+      SDL_Surface* back =
+          TTF_RenderUTF8_Blended_Wrapped(of, text.c_str(), oc, wrapWidth > 0 ? wrapWidth + 2 * outlineWidth : 0);
+      if (back) {
+        SDL_SetSurfaceAlphaMod(back, outline.a);
+        SDL_Rect at{outlineWidth, outlineWidth, fill->w, fill->h};
+        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(fill, nullptr, back, &at);
+        SDL_FreeSurface(fill);
+        result = back;
+      }
+    }
+  }
+  t.texture = SDL_CreateTextureFromSurface(renderer_, result);
+  t.width = result->w;
+  t.height = result->h;
+  SDL_FreeSurface(result);
+  if (!t.texture) return nullptr;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return &t;
+}
+
+void SdlRenderer::ForgetUnusedText() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// The rectangle (x0, y0) - (x1, y1) in the item's own units (y up) through `toPixels`; the
+// texture's top edge goes to y1. Rotation and mirroring come with the transform.
+void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c) {
+  Vec2 corners[4] = {toPixels.Apply({x0, y1}), toPixels.Apply({x1, y1}), toPixels.Apply({x1, y0}),
+                     toPixels.Apply({x0, y0})};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {corners[i].x, corners[i].y};
+    v[i].color = c;
+    v[i].tex_coord = {uv[i][0], uv[i][1]};
+  }
+  static const int indices[6] = {0, 1, 2, 2, 3, 0};
+  SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+}
+
+void SdlRenderer::Draw(const World& world) {
+  ++frame_;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(renderer_);
+  if (outW <= 0 || outH <= 0) return;
+
+  // UI units -> output pixels: 1920 x 1080 fitted whole, centred, y down.
+  float ppu = std::min(outW / 1920.0f, outH / 1080.0f);
+  SDL_Rect area{static_cast<int>(std::lround(outW * 0.5f - 960 * ppu)), static_cast<int>(std::lround(outH * 0.5f - 540 * ppu)),
+                static_cast<int>(std::lround(1920 * ppu)), static_cast<int>(std::lround(1080 * ppu))};
+  SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_RenderSetClipRect(renderer_, &area);
+  Affine2 uiToPixels{ppu, 0, 0, -ppu, outW * 0.5f, outH * 0.5f};
+
+  for (const auto& item : ui::BuildDrawList(world)) {
+    if (item.color.a <= 0) continue;
+    Affine2 m = uiToPixels * item.transform;
+    float sx = ColumnLength(m.a, m.b), sy = ColumnLength(m.c, m.d);  // output pixels per item unit
+    float x0 = -item.pivot.x * item.size.x, x1 = (1 - item.pivot.x) * item.size.x;
+    float y0 = -item.pivot.y * item.size.y, y1 = (1 - item.pivot.y) * item.size.y;
+    SDL_Color tint = ToSdl(item.color);
+    if (item.texture) {
+      int w = static_cast<int>(std::lround(std::fabs(item.size.x) * sx));
+      int h = static_cast<int>(std::lround(std::fabs(item.size.y) * sy));
+      if (w < 1 || h < 1) continue;
+      if (Picture* p = PictureFor(*item.texture, w, h)) Quad(p->texture, m, x0, y0, x1, y1, tint);
+    }
+    if (!item.text.empty()) {
+      float px = item.fontSize * sy;
+      if (px < 2) continue;
+      int q = QuantiseFontSize(px);
+      int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * sy * q / px))) : 0;
+      // Lines break at '\n' only: the layout decides the words, not the label's width.
+      int wrap = 0;
+      SDL_Color textColor = ToSdl(item.color);
+      Text* t = TextFor(item.text, q, textColor, ToSdl(item.outlineColor), outline, wrap);
+      if (!t) continue;
+      // Centred in the label's rectangle, at the exact size wanted.
+      float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+      float hw = t->width * (px / q) / sx * 0.5f, hh = t->height * (px / q) / sy * 0.5f;
+      SDL_Color alphaOnly{255, 255, 255, tint.a};
+      Quad(t->texture, m, cx - hw, cy - hh, cx + hw, cy + hh, alphaOnly);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % 120 == 0) ForgetUnusedText();
+}
+
+bool SdlRenderer::Screenshot(const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (ok) {
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    ok = IMG_SavePNG(s, path.c_str()) == 0;
+  }
+  if (s) SDL_FreeSurface(s);
+  if (!ok) Debug::LogWarning("Cannot write the screenshot " + path + ": " + SDL_GetError());
+  return ok;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,71 @@
+// Draws the UI's draw list with an SDL_Renderer: the 1920 x 1080 layout letterboxed into the
+// output, pictures rasterised once at their drawn size and cached, labels with SDL_ttf.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/math.h"
+
+namespace eng {
+class World;
+struct Texture;
+}  // namespace eng
+
+namespace eng::sdl {
+
+class SdlRenderer {
+ public:
+  // Does not own `renderer`.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears, fills the bars and draws this frame's draw list into the whole output.
+  void Draw(const World& world);
+  // Writes what is in the output now as a PNG; false (with one warning) when it cannot.
+  bool Screenshot(const std::string& path);
+
+  size_t cachedPictures() const { return pictures_.size(); }
+  int rasterisations() const { return rasterisations_; }
+
+ private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool vector = false;
+    bool failed = false;
+  };
+  struct Text {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+  Picture* PictureFor(const Texture& tex, int wantW, int wantH);
+  TTF_Font* FontFor(int pixelSize, int outline);
+  Text* TextFor(const std::string& text, int pixelSize, SDL_Color color, SDL_Color outline, int outlineWidth,
+                int wrapWidth);
+  void Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c);
+  void ForgetUnusedText();
+
+  SDL_Renderer* renderer_;
+  int maxTextureW_ = 4096, maxTextureH_ = 4096;
+  std::unordered_map<std::string, Picture> pictures_;  // by file
+  std::map<std::tuple<int, int>, TTF_Font*> fonts_;    // by pixel size and outline
+  std::map<std::string, Text> texts_;
+  std::string fontFile_;
+  bool fontMissingReported_ = false;
+  uint64_t frame_ = 0;
+  int rasterisations_ = 0;
+};
+
+// The file of the game's font: Quicksand, else DejaVu Sans; empty when neither is there.
+std::string FindFontFile();
+
+}  // namespace eng::sdl

@@ -1,0 +1,135 @@
+// The main menu: consent once per device, the rating prompt at every second start, the back key's
+// quit question and the buttons that go dead while it is up.
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "platform/settings_store.h"
+#include "platform/ui/event_camera.h"
+#include "tests/screens/screen_fixture.h"
+
+using namespace screens_test;
+using Clips = std::vector<std::string>;
+
+namespace {
+
+// One run of the game on a device whose settings live in `settingsFile`.
+struct DeviceRun {
+  explicit DeviceRun(const std::string& settingsFile) {
+    testing_support::RegisterEverything();
+    world.SetSettings(std::make_unique<eng::SettingsStore>(settingsFile));
+    world.resources.SetRoot(SOURCE_DIR "/assets");
+    eng::ui::InstallUi(world);
+    std::string error;
+    EXPECT_TRUE(eng::LoadSceneText(world, MainMenuSceneJson(), "main.json", &error)) << error;
+    world.Step(1.0f / 60);
+  }
+  void Tap(eng::Vec2 ui) {
+    for (auto type : {eng::PointerEvent::Type::Down, eng::PointerEvent::Type::Up}) {
+      world.input.pointerEvents.push_back({type, -1, {ui.x + 960.0f, 540.0f - ui.y}});
+      world.Step(1.0f / 60);
+    }
+  }
+  bool PopupShown() { return world.FindByPath("Main/Consent")->activeInHierarchy(); }
+  eng::LogCapture log;
+  eng::World world;
+};
+
+struct ConsentCase {
+  const char* name;
+  bool pressOk;
+  int32_t storedAfterFirstRun;
+};
+
+class ConsentAcrossRuns : public testing::TestWithParam<ConsentCase> {
+ protected:
+  void SetUp() override {
+    file = (std::filesystem::temp_directory_path() /
+            ("princess_consent_" + std::to_string(::getpid()) + "_" + GetParam().name + ".txt")).string();
+    std::filesystem::remove(file);
+  }
+  void TearDown() override { std::filesystem::remove(file); }
+  std::string file;
+};
+
+}  // namespace
+
+// Asked once per device: the key is written when the popup shows, so a child who never pressed
+// OK is not asked again on the next run either.
+TEST_P(ConsentAcrossRuns, PopupOnlyOnTheFirstRunWhateverTheAnswer) {
+  {
+    DeviceRun first(file);
+    EXPECT_TRUE(first.PopupShown());
+    EXPECT_EQ(first.world.settings().GetInt("GDPRInit", -1), 0);
+    EXPECT_EQ(GameManagerVellin::Instance()->count, 1);
+    EXPECT_EQ(MenuManagerVellin::Instance()->NavigationStackPeek(), GameState::MainMenuPanel) << "no rating on the first start";
+
+    first.Tap({300, -300});  // the privacy-policy link
+    EXPECT_EQ(first.world.recordingApp()->openedUrls, std::vector<std::string>{"https://studio.example/privacy"});
+    if (GetParam().pressOk) {
+      first.Tap({0, -300});
+      EXPECT_FALSE(first.PopupShown());
+    }
+    EXPECT_EQ(first.world.settings().GetInt("GDPRInit", -1), GetParam().storedAfterFirstRun);
+  }
+  DeviceRun second(file);
+  EXPECT_TRUE(second.world.settings().HasKey("GDPRInit"));
+  EXPECT_FALSE(second.PopupShown());
+  EXPECT_EQ(second.world.settings().GetInt("GDPRInit", -1), GetParam().storedAfterFirstRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, ConsentAcrossRuns,
+                         testing::Values(ConsentCase{"ok", true, 1}, ConsentCase{"left", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MainMenuPanelTest : public ScreenTest {};
+
+// Each show of a menu is a fresh copy in Prefabs mode, so going to the character selection and
+// back is a second start of the main menu in the same run.
+TEST_F(MainMenuPanelTest, SecondStartInARunOpensTheRatePanel) {
+  Load(MainMenuSceneJson("Prefabs"));
+  Frames(2);
+  EXPECT_EQ(game()->count, 1);
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel}));
+
+  TapAt("Camera/Main/Play");
+  EXPECT_EQ(Stack().back(), GameState::CharacterSelectionPanel);
+  ClearCues();
+  TapAt("Camera/Chars/Back");
+  Frames(1);  // the fresh main menu's first frame
+  EXPECT_EQ(game()->count, 2);
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Feedback}));
+  EXPECT_EQ(Cues(), (Clips{"prevBtnSound", "popupAppearanceSound"}));
+  EXPECT_TRUE(Active("Camera/Main")) << "the rate panel is laid over the main menu";
+}
+
+// The back key asks before quitting, at every press; while the question is up Play and Feedback
+// do nothing at all, and No brings them back.
+TEST_F(MainMenuPanelTest, BackKeyAsksToQuitAndDeadensPlayAndFeedbackUntilNo) {
+  Load(MainMenuSceneJson());
+  Frames(2);
+  ClearCues();
+  BackKey();
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Quit}));
+  EXPECT_TRUE(game()->isQuitPopupActive);
+  EXPECT_EQ(Cues(), (Clips{"clickSound"}));
+  Frames(1);
+  EXPECT_EQ(Cues(), (Clips{"clickSound", "popupAppearanceSound"})) << "the question's own cue, at its first frame";
+  EXPECT_TRUE(Active("Main")) << "the question lies over the main menu";
+
+  ClearCues();
+  TapAt("Main/Play");
+  TapAt("Main/FeedbackButton");
+  EXPECT_TRUE(Cues().empty());
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Quit}));
+
+  Seconds(0.5f);  // the question has grown in
+  TapAt("Quit/No");
+  Seconds(1.1f);
+  EXPECT_FALSE(game()->isQuitPopupActive);
+  ClearCues();
+  TapAt("Main/Play");
+  EXPECT_EQ(Stack().back(), GameState::CharacterSelectionPanel);
+  EXPECT_EQ(Cues(), (Clips{"clickSound"}));
+}

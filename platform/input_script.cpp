@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 
-constexpr double kEpsilon = 1e-6;
+constexpr double kEpsilon = 1e-6;  // for sums of frame times
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r");
@@ -237,7 +237,9 @@ bool ScriptPlayer::StepGesture(World& world) {
 void ScriptPlayer::BeginFrame(World& world, float dt) {
   using K = ScriptCommand::Kind;
   using T = PointerEvent::Type;
-  while (!finished() && clock_ + kEpsilon >= resumeAt_) {
+  // A wait lasts the whole number of frames nearest to its time, so recorded waits, rounded to
+  // the millisecond, replay to the frame.
+  while (!finished() && clock_ + dt * 0.5 >= resumeAt_) {
     if (gesture_) {
       if (!StepGesture(world)) break;
       gesture_.reset();

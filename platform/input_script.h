@@ -5,7 +5,8 @@
 // Times are in seconds; positions are in UI units (1920 x 1080, origin at the centre, y up),
 // the same on every window size. Pointer IDs: -1 left mouse, -2 right, -3 middle, 0.. fingers.
 //
-//   wait S                          let S seconds of frames pass (S >= 0)
+//   wait S                          let S seconds of frames pass (S >= 0; the nearest whole
+//                                   number of frames)
 //   press ID X Y                    pointer ID goes down at (X, Y)
 //   move ID X Y                     pointer ID moves to (X, Y)
 //   release ID X Y                  pointer ID goes up at (X, Y)

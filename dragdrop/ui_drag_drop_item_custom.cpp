@@ -98,18 +98,13 @@ void UIDragDropItemCustom::OnPress(bool pressed) {
   }
   if (!mPressed || mTouch != current) return;
   mPressed = false;
-  // The event camera delivers the release before the drag end of the same touch, and the drag
-  // end only counts for the item's own touch: keep the record for that one call.
-  bool dragEndFollows = current && current->dragStarted && current->dragged.get() == object();
-  if (mDragging && !dragEndFollows) {
+  mTouch = nullptr;
+  if (mDragging) {
     // A drag the toolkit never saw (begun by holding the press, finger not moved far enough):
     // no drag end will come for it, so the release lets the item go.
-    mTouch = nullptr;
     mDragging = false;
     OnDragDropRelease(cam.hoveredObject());
-    return;
   }
-  if (!dragEndFollows) mTouch = nullptr;
 }
 
 void UIDragDropItemCustom::Update() {
@@ -145,8 +140,7 @@ void UIDragDropItemCustom::OnDrag(Vec2 screenDelta) {
   auto& cam = EventCamera::Of(world());
   if (mTouch != cam.currentTouch) return;
   float adjust = mRoot ? mRoot->pixelSizeAdjustment() : cam.PixelSizeAdjustment(world());
-  // Window pixels count y downwards, UI units upwards.
-  OnDragDropMove({screenDelta.x * adjust, -screenDelta.y * adjust});
+  OnDragDropMove({screenDelta.x * adjust, screenDelta.y * adjust});
 }
 
 void UIDragDropItemCustom::OnDragEnd() {

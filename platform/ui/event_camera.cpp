@@ -33,6 +33,8 @@ void Notify(EventCamera& cam, Touch& touch, Object* target, Fn fn) {
 }
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+// Window pixels count y downwards; drag deltas are handed out with y up, like the UI.
+Vec2 YUp(Vec2 v) { return {v.x, -v.y}; }
 }  // namespace
 
 EventCamera& EventCamera::Of(World& world) { return world.Service<EventCamera>(); }
@@ -153,13 +155,13 @@ void EventCamera::Move(World& world, int id, Vec2 px) {
       t.dragged = t.pressed.get();
       Notify(*this, t, t.dragged.get(), [](Component& c) { c.OnDragStart(); });
       // The first move catches up with the finger from the press point.
-      Vec2 d = t.totalDelta;
+      Vec2 d = YUp(t.totalDelta);
       Notify(*this, t, t.dragged.get(), [d](Component& c) { c.OnDrag(d); });
       return;
     }
   }
   if (t.dragStarted && t.dragged) {
-    Vec2 d = t.delta;
+    Vec2 d = YUp(t.delta);
     Notify(*this, t, t.dragged.get(), [d](Component& c) { c.OnDrag(d); });
   }
 }
@@ -173,14 +175,16 @@ void EventCamera::Up(World& world, int id, Vec2 px) {
   t.current = over;
   hovered_ = over;
   t.down = false;
-  if (t.pressed) Notify(*this, t, t.pressed.get(), [](Component& c) { c.OnPress(false); });
+  // Drag end and drop come before the release, as the dragged item expects its touch to be
+  // still pressed when its drag ends.
   if (t.dragStarted) {
     Object* dragged = t.dragged.get();
     if (dragged) Notify(*this, t, dragged, [](Component& c) { c.OnDragEnd(); });
     if (over && dragged) Notify(*this, t, over, [dragged](Component& c) { c.OnDrop(dragged); });
-  } else if (t.pressed && over == t.pressed.get()) {
-    Notify(*this, t, over, [](Component& c) { c.OnClick(); });
   }
+  if (t.pressed) Notify(*this, t, t.pressed.get(), [](Component& c) { c.OnPress(false); });
+  if (!t.dragStarted && t.pressed && over == t.pressed.get())
+    Notify(*this, t, over, [](Component& c) { c.OnClick(); });
   touches_.erase(id);
 }
 

@@ -1,5 +1,7 @@
 // The UI's input dispatcher: turns pointer events into touches and delivers press, click,
 // hover, drag start, drag, drag end and drop to the components of the objects involved.
+// On a release the order is drag end, drop, release (OnPress false), click. OnDrag deltas are
+// screen pixels with y up.
 #pragma once
 #include <map>
 #include <optional>
@@ -21,7 +23,7 @@ struct Touch {
   int id = -1;
   Vec2 pos;          // screen pixels
   Vec2 delta;        // since the last event
-  Vec2 totalDelta;   // since the press (screen pixels)
+  Vec2 totalDelta;   // since the press (screen pixels, y down)
   Ref<Object> pressed;
   Ref<Object> current;
   Ref<Object> dragged;

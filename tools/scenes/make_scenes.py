@@ -176,14 +176,14 @@ def menu_bar(p):
         row.append(obj(bid, id=bid, pos=(mx, my), comps=[
             comp("SpriteWidget", sprite=sprite, pixelPerfect=True, depth=1),
             comp("BoxCollider2D", enabled=False, size=[130, 130]),
-            comp("Button", onClick=[bind(p + "Bar", method)]),
+            comp("Button", onClick=[bind(p + "MenuBar", method)]),
             comp("ButtonScale", pressedScale=0.9),
             comp("TweenPosition", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
     menu = obj("MenuButton", pos=(mx, my), comps=[
         comp("SpriteWidget", sprite="button_menu", pixelPerfect=True, depth=3),
-        comp("BoxCollider2D", size=[130, 130]), comp("Button", onClick=[bind(p + "Bar", "OnMenuButtonPressed")]),
+        comp("BoxCollider2D", size=[130, 130]), comp("Button", onClick=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
         comp("ButtonScale", pressedScale=0.9)])
-    return obj("MenuBar", id=p + "Bar", comps=[comp("Panel", depth=40), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
+    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=40), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
                children=row + [menu])
 
 
@@ -314,7 +314,7 @@ def spa():
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
              "OnShowerOperationCompleted", children=[
-                 picture("Head", "spa/tool_shower", (0, 0), 3),
+                 obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
                  hint_hand("showerHand", (110, -60), (10, 0))]),
         tool("Brush", "brushTool", (440, -40), "spa/tool_brush", (0, -120), 22,

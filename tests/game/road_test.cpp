@@ -1,0 +1,151 @@
+// The whole road of one game on the shipped scene, touched where things are drawn.
+#include <gtest/gtest.h>
+
+#include "tests/game/game_fixture.h"
+
+using namespace eng;
+using testing_support::GameTest;
+
+namespace {
+const Color kWhite{1, 1, 1, 1};
+const Color kGray{0.5f, 0.5f, 0.5f, 1};
+
+class Road : public GameTest {
+ protected:
+  void ConsentAndPlay() {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_EQ(Top(), GameState::MainMenuPanel);
+    ASSERT_NE(Live("ConsentPopup"), nullptr) << "the consent popup shows on a first run";
+    TapOn("OkButton");
+    EXPECT_EQ(world.settings().GetInt("GDPRInit", -1), 1);
+    EXPECT_EQ(Live("ConsentPopup"), nullptr);
+    TapOn("PlayButton");
+    ASSERT_EQ(Top(), GameState::CharacterSelectionPanel);
+  }
+
+  // One spa treatment: press its button, rub the tool over its zones until the layer is full.
+  void Treat(const std::string& button, const std::string& toolName, const std::string& zoneLayer, Vec2 where,
+             float halfWidth, const std::function<bool()>& done, float dy = 40) {
+    SCOPED_TRACE(toolName);
+    TapOn(button);
+    Object* toolObj = MustFind(toolName);
+    ASSERT_NE(toolObj, nullptr);
+    Frames(30);
+    int swipes = RubUntil(toolObj, where, halfWidth, done, 80, dy);
+    EXPECT_TRUE(done()) << toolName << " unfinished after " << swipes << " swipes; layer " << zoneLayer
+                        << " alpha " << PanelAlpha(zoneLayer);
+    Seconds(0.8f);
+  }
+};
+}  // namespace
+
+TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
+  ConsentAndPlay();
+  TapOn("Girl2");
+  ASSERT_EQ(Top(), GameState::Spa);
+  EXPECT_EQ(gm()->selectedCharacter, "character_2");
+  Seconds(1.5f);
+
+  Object* character = MustFind("Character");
+  ASSERT_NE(character, nullptr);
+  Vec2 c = Where(character);
+  float s = character->localScale.x;
+  auto at = [&](float cx, float cy) { return Vec2{c.x + (cx - 300) * s, c.y + (500 - cy) * s}; };
+
+  Treat("button_soap", "Soap", "SudsLayer", at(287, 610), 110, [&] { return PanelAlpha("SudsLayer") >= 1; });
+  EXPECT_EQ(SpriteColor("button_shower"), kWhite);
+  EXPECT_EQ(SpriteColor("button_soap"), kGray);
+
+  Treat("button_shower", "Shower", "WaterLayer", at(287, 500), 130, [&] { return PanelAlpha("WaterLayer") >= 1; }, 120);
+  Seconds(3.5f);  // the first pass ends and the shower closes
+  EXPECT_TRUE(gm()->isFirstPassOfShowerDone);
+  EXPECT_EQ(SpriteColor("button_mask"), kWhite);
+
+  Treat("button_mask", "Brush", "MaskLayer", at(287, 340), 70, [&] { return PanelAlpha("MaskLayer") >= 1; }, 30);
+  EXPECT_EQ(SpriteColor("button_towel"), kWhite);
+
+  Treat("button_towel", "Towel", "MaskLayer", at(287, 500), 130, [&] { return PanelAlpha("MaskLayer") <= 0.1f; }, 120);
+  EXPECT_EQ(SpriteColor("button_shampoo"), kWhite);
+
+  // The bottle pours once it touches the head; the drop is then rubbed in.
+  TapOn("button_shampoo");
+  Object* bottle = MustFind("ShampooBottle");
+  ASSERT_NE(bottle, nullptr);
+  Frames(30);
+  Rub(bottle, {at(287, 225)}, 10);
+  Seconds(2.5f);
+  Object* drop = MustFind("ShampooDrop");
+  ASSERT_NE(drop, nullptr) << "the bottle poured a drop";
+  int swipes = RubUntil(drop, at(287, 225), 80, [&] { return PanelAlpha("LatherLayer") >= 1; }, 80, 25);
+  EXPECT_GE(PanelAlpha("LatherLayer"), 1.0f) << "after " << swipes << " swipes";
+  Seconds(1.5f);
+  EXPECT_EQ(SpriteColor("button_shower"), kWhite);
+
+  // Second pass: one touch, then the shower finishes on its own.
+  TapOn("button_shower");
+  Object* shower = MustFind("Shower");
+  ASSERT_NE(shower, nullptr);
+  Seconds(0.8f);
+  Rub(shower, {at(287, 500), at(200, 500), at(380, 500)});
+  Seconds(6.5f);
+  ASSERT_NE(Live("RightArrow"), nullptr) << "the right arrow shows when the spa is done";
+  TapOn("RightArrow");
+  ASSERT_EQ(Top(), GameState::Dressup);
+  Seconds(1);
+
+  for (const char* cat : {"Cat_dress", "Cat_crown", "Cat_earing", "Cat_necklace"}) {
+    TapOn(cat);
+    Seconds(1.5f);
+    TapOn("Cell3");
+    Seconds(0.5f);
+  }
+  auto* necklace = MustFind("NecklaceLayer")->GetComponent<ui::TextureWidget>();
+  ASSERT_TRUE(necklace->mainTexture());
+  EXPECT_EQ(necklace->mainTexture()->name, "necklace_3");
+  EXPECT_FALSE(MustFind("Character")->GetChild(1)->activeSelf()) << "a dress hides the everyday clothes";
+  TapOn("RightArrow");
+  Seconds(1.5f);
+  ASSERT_NE(Live("EndGamePanel"), nullptr);
+  EXPECT_EQ(Top(), GameState::Dressup);
+  TapOn("PlayAgain");
+  ASSERT_EQ(Top(), GameState::CharacterSelectionPanel);
+
+  // A second game with another girl starts a fresh spa.
+  TapOn("Girl3");
+  ASSERT_EQ(Top(), GameState::Spa);
+  EXPECT_EQ(gm()->selectedCharacter, "character_3");
+  EXPECT_EQ(PanelAlpha("SudsLayer"), 0.0f);
+}
+
+TEST_F(Road, MenuBarBackKeyAndRatePanel) {
+  ConsentAndPlay();
+  TapOn("Girl1");
+  ASSERT_EQ(Top(), GameState::Spa);
+  // Sound off and on through the menu bar's row.
+  TapOn("MenuButton");
+  Seconds(0.5f);
+  TapOn("spaSound");
+  EXPECT_EQ(world.audio().ListenerVolume(), 0.0f);
+  TapOn("spaSound");
+  EXPECT_EQ(world.audio().ListenerVolume(), 1.0f);
+  TapOn("spaReplay");
+  EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
+  TapOn("Girl1");
+  TapOn("MenuButton");
+  Seconds(0.5f);
+  TapOn("spaHome");
+  // The second main-menu start of the run opens the rate-the-game panel.
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Feedback}));
+  TapOn("Later");
+  Seconds(1.2f);
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel}));
+  // The back key asks before quitting; No keeps playing.
+  BackKey();
+  EXPECT_EQ(Top(), GameState::Quit);
+  TapOn("No");
+  Seconds(1.2f);
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel}));
+  EXPECT_FALSE(world.recordingApp()->quitRequested);
+  TapOn("PlayButton");
+  EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
+}

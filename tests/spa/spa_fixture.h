@@ -13,7 +13,7 @@
 namespace spa_test {
 
 // The game state manager and the sound manager with the clips that the spa plays.
-inline std::string Managers() {
+inline std::string Managers(const std::string& gameFields = "") {
   std::string clips;
   for (const char* c : {"itemAppearFromBottom", "clickSound", "faceMask", "shampooRubbing", "nextBtnSound",
                         "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo",
@@ -21,7 +21,7 @@ inline std::string Managers() {
                         "voiceWellDone", "voiceYouMadeit", "prevBtnSound"})
     clips += std::string(clips.empty() ? "" : ", ") + "\"" + c + "\": \"" + c + "\"";
   return R"(
-    { "id": "gm", "name": "GameManager", "tag": "GameManager", "components": [ { "class": "GameManagerVellin" } ] },
+    { "id": "gm", "name": "GameManager", "tag": "GameManager", "components": [ { "class": "GameManagerVellin", "fields": { )" + gameFields + R"( } } ] },
     { "id": "sound", "name": "Sound", "components": [ { "class": "AudioSource" },
         { "class": "SoundManager", "fields": { )" + clips + R"( } } ] })";
 }
@@ -68,11 +68,11 @@ inline int Count(eng::World& world, const std::string& clip) {
 class SpaWorld : public testing_support::WorldTest {
  protected:
   // Loads the managers plus `objects` (comma-separated scene objects) and runs one frame.
-  void LoadSpa(const std::string& objects) {
-    Load(R"({ "objects": [ )" + Managers() + ",\n" + objects + " ] }");
+  void LoadSpa(const std::string& objects, bool slideBarIn = true, const std::string& managers = Managers()) {
+    Load(R"({ "objects": [ )" + managers + ",\n" + objects + " ] }");
     Frames(1);
     // The bar has come in the way the screen brings it: slid from the left by code.
-    if (eng::Object* bar = Find("Bar")) {
+    if (eng::Object* bar = Find("Bar"); bar && slideBarIn) {
       bar->localPosition = {-1003, 0, 0};
       eng::ui::TweenPosition::Begin(bar, 0.5f, {-313, 0, 0});
       Seconds(0.6f);

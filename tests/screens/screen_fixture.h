@@ -11,6 +11,9 @@
 #include "platform/audio.h"
 #include "tests/fixture.h"
 
+// Failure messages name the states.
+inline void PrintTo(GameState g, std::ostream* os) { *os << GameStateName(g); }
+
 namespace screens_test {
 
 // Every clip the screens play, each named after its field.

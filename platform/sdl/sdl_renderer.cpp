@@ -41,6 +41,25 @@ int QuantiseFontSize(float px) {
   return static_cast<int>(std::lround(std::exp(std::round(std::log(px) / step) * step)));
 }
 
+// Textures in the output's own pixel format: the software renderer then blends them without
+// converting every pixel of every frame.
+SDL_Surface* Convert(SDL_Surface* s) {
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return c;
+}
+
+bool IsOpaque(SDL_Surface* s) {
+  if (SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FindFontFile() {
@@ -63,7 +82,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile
     maxTextureW_ = info.max_texture_width;
     maxTextureH_ = info.max_texture_height;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The bars and the ground are opaque: filled without blending.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -102,7 +122,9 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
     surface = IMG_Load(tex.file.c_str());
   }
   ++rasterisations_;
+  if (surface) surface = Convert(surface);
   if (surface) {
+    p.opaque = IsOpaque(surface);
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     p.width = surface->w;
     p.height = surface->h;
@@ -168,6 +190,8 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
       }
     }
   }
+  result = Convert(result);
+  if (!result) return nullptr;
   t.texture = SDL_CreateTextureFromSurface(renderer_, result);
   t.width = result->w;
   t.height = result->h;
@@ -191,6 +215,18 @@ void SdlRenderer::ForgetUnusedText() {
 // The rectangle (x0, y0) - (x1, y1) in the item's own units (y up) through `toPixels`; the
 // texture's top edge goes to y1. Rotation and mirroring come with the transform.
 void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c) {
+  if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+    // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
+    Vec2 p0 = toPixels.Apply({x0, y1}), p1 = toPixels.Apply({x1, y0});
+    int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
   Vec2 corners[4] = {toPixels.Apply({x0, y1}), toPixels.Apply({x1, y1}), toPixels.Apply({x1, y0}),
                      toPixels.Apply({x0, y0})};
   const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -233,7 +269,11 @@ void SdlRenderer::Draw(const World& world) {
       int w = static_cast<int>(std::lround(std::fabs(item.size.x) * sx));
       int h = static_cast<int>(std::lround(std::fabs(item.size.y) * sy));
       if (w < 1 || h < 1) continue;
-      if (Picture* p = PictureFor(*item.texture, w, h)) Quad(p->texture, m, x0, y0, x1, y1, tint);
+      if (Picture* p = PictureFor(*item.texture, w, h)) {
+        // An opaque picture drawn opaque (backgrounds) is copied without blending.
+        SDL_SetTextureBlendMode(p->texture, p->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Quad(p->texture, m, x0, y0, x1, y1, tint);
+      }
     }
     if (!item.text.empty()) {
       float px = item.fontSize * sy;

@@ -40,6 +40,7 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool vector = false;
+    bool opaque = false;
     bool failed = false;
   };
   struct Text {

@@ -101,6 +101,70 @@ inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const 
   return SceneJson(R"("@main", "@quit", "@feedback", "@chars", "@spa")", objects, "", mode);
 }
 
+// The dress-up screen over a stand-in character selection and spa (stack: character selection,
+// then the test pushes Spa and Dressup), with `cells` grid cells that start out showing crowns
+// and the end-of-game panel waiting inactive.
+inline std::string DressupSceneJson(const std::string& who = "character_2", int cells = 8) {
+  auto tex = [](const std::string& id, const std::string& name, const std::string& texture, const std::string& more = "",
+                const std::string& children = "") {
+    return R"({ "id": ")" + id + R"(", "name": ")" + name + R"(", "components": [ { "class": "TextureWidget", "fields": {
+        "texture": ")" + texture + R"(" } } )" + more + R"( ], "children": [ )" + children + " ] }";
+  };
+  const std::string glow = R"({ "name": "Glow", "active": false })";
+  std::string layers;
+  for (const char* layer : {"Dress", "Crown", "Earing", "Necklace"})
+    layers += R"(, { "id": ")" + std::string(layer) + R"(Layer", "name": ")" + layer +
+              R"(Layer", "components": [ { "class": "TextureWidget", "enabled": false } ], "children": [ )" + glow + " ] }";
+  layers += R"(, { "id": "Earing2Layer", "name": "Earing2Layer", "components": [ { "class": "TextureWidget", "enabled": false } ] })";
+
+  std::string cellsJson;
+  for (int k = 1; k <= cells; ++k) {
+    const std::string id = "cell" + std::to_string(k);
+    cellsJson += std::string(k > 1 ? ", " : "") + R"({ "id": ")" + id + R"(", "name": "Cell)" + std::to_string(k) +
+                 R"(", "components": [
+        { "class": "TextureWidget", "fields": { "texture": "GridItemsDressup/Crown/crown_)" + std::to_string(k) + R"(_grid" } },
+        { "class": "BoxCollider2D", "fields": { "size": [150, 150] } },
+        { "class": "Button", "fields": { "onClick": [ { "target": "@dress", "method": "OnGridButtonClicked", "arg": "@)" +
+                 id + R"(" } ] } } ] })";
+  }
+  std::string dressup = R"({ "id": "dress", "name": "Dressup", "components": [ { "class": "DressupPanel", "fields": {
+        "state": "Dressup", "dressOnCharacter": "@DressLayer", "crownOnCharacter": "@CrownLayer",
+        "earingOnCharacter": "@EaringLayer", "earingOnCharacter_2": "@Earing2Layer", "necklaceOnCharacter": "@NecklaceLayer",
+        "grid": "@grid", "character": "@character", "rightArrow": "@arrow", "endGamePanel": "@endgame",
+        "fenwyckBundleID": "com.studio.fenwyck" } } ],
+      "children": [ )" +
+      tex("character", "Character", "character_1_spa", "",
+          tex("blink", "Blink", "character_1_blink") + R"(, { "name": "Base" })") +
+      layers + R"(,
+        { "id": "grid", "name": "Grid", "position": [0, -300], "components": [
+            { "class": "Grid", "fields": { "cellWidth": 160, "cellHeight": 160, "maxPerLine": 4 } },
+            { "class": "TweenPosition", "enabled": false, "fields": { "from": [0, -800, 0], "to": [0, -300, 0], "duration": 0.3 } } ],
+          "children": [ )" + cellsJson + R"( ] },
+        { "id": "arrow", "name": "RightArrow", "active": false },
+        { "id": "arrows", "name": "NavigationArrows" },
+        { "id": "endgame", "name": "EndGame", "active": false, "components": [ { "class": "EndGameDecorationPanel",
+            "fields": { "navigationArrows": "@arrows", "frame": "@frame" } } ],
+          "children": [ )" +
+      tex("frame", "Frame", "character_1_dressup",
+          R"(, { "class": "TweenAlpha", "enabled": false, "fields": { "from": 0, "to": 1, "duration": 1 } })") + ", " +
+      ButtonJson("Eat", 400, 200, "endgame", "OnEatButtonClicked") + R"( ] }, )" +
+      ButtonJson("DressButton", -800, 400, "dress", "OnDressButtonClicked") + ", " +
+      ButtonJson("CrownButton", -800, 250, "dress", "OnCrownButtonClicked") + ", " +
+      ButtonJson("EaringButton", -800, 100, "dress", "OnEaringButtonClicked") + ", " +
+      ButtonJson("NecklaceButton", -800, -50, "dress", "OnNecklaceButtonClicked") + ", " +
+      ButtonJson("NextButton", 800, -450, "dress", "OnNextButtonPressed") + ", " +
+      ButtonJson("BackButton", -800, -450, "dress", "OnBackButtonPressed") + ", " +
+      ButtonJson("ReplayButton", -600, -450, "dress", "OnReplayButtonClicked") + ", " +
+      ButtonJson("FenwyckButton", 800, 450, "dress", "OnFenwyckButtonClicked") + " ] }";
+  // The frame starts inactive and fully opaque: the panel must fade it in from nothing.
+  const std::string frameOff = R"("id": "frame", "name": "Frame", )";
+  const auto at = dressup.find(frameOff);
+  if (at != std::string::npos) dressup.insert(at + frameOff.size(), R"("active": false, )");
+  std::string objects = StubMenuJson("chars", "CharacterSelectionPanel") + ", " + StubMenuJson("spa", "Spa") + ", " + dressup;
+  return SceneJson(R"("@chars", "@spa", "@dress")", objects,
+                   R"("initialState": "CharacterSelectionPanel", "selectedCharacter": ")" + who + "\"");
+}
+
 class ScreenTest : public testing_support::WorldTest {
  protected:
   GameManagerVellin* game() { return GameManagerVellin::Instance(); }

@@ -6,3 +6,12 @@ tools/install-deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 ninja -C build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (headless only).
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_SDL=OFF -DBUILD_BENCH=OFF > /dev/null
+ninja -C build-asan unit_tests
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SOAK_FRAMES=20000 \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+# Bounded fuzzing of the scene loader, the settings parser and the input-script parser.
+tools/fuzz.sh "${FUZZ_SECONDS:-20}"

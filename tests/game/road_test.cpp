@@ -53,6 +53,7 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
   auto at = [&](float cx, float cy) { return Vec2{c.x + (cx - 300) * s, c.y + (500 - cy) * s}; };
 
   Treat("button_soap", "Soap", "SudsLayer", at(287, 610), 110, [&] { return PanelAlpha("SudsLayer") >= 1; });
+  for (auto& l : log.lines) if (l.level != LogLevel::Info) ADD_FAILURE() << l.text;
   EXPECT_EQ(SpriteColor("button_shower"), kWhite);
   EXPECT_EQ(SpriteColor("button_soap"), kGray);
 
@@ -136,12 +137,14 @@ TEST_F(Road, MenuBarBackKeyAndRatePanel) {
   TapOn("spaHome");
   // The second main-menu start of the run opens the rate-the-game panel.
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Feedback}));
+  Seconds(0.6f);
   TapOn("Later");
   Seconds(1.2f);
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel}));
   // The back key asks before quitting; No keeps playing.
   BackKey();
   EXPECT_EQ(Top(), GameState::Quit);
+  Seconds(0.6f);  // the panel grows in
   TapOn("No");
   Seconds(1.2f);
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel}));

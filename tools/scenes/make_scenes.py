@@ -334,7 +334,7 @@ def spa():
                        hint_hand("shampooHand", (80, -150), (-40, 0))]),
         tool("ShampooDrop", "dropTool", (30, 250), "spa/tool_shampoo_drop", (0, 0), 22,
              controller("ShampooDropColliderController", "dropHand"), None,
-             extra_comps=[comp("TweenAlpha", enabled=False, duration=0.6, **{"from": 1, "to": 0},
+             extra_comps=[comp("TweenAlpha", enabled=False, duration=0.2, **{"from": 1, "to": 0},
                                onFinished=[bind(m, "OnShampooOperationCompleted")])],
              children=[hint_hand("dropHand", (70, -90), (-30, -30), active=False)], depth=4)])
 

@@ -37,8 +37,8 @@ class EventCamera {
   static EventCamera& Of(World& world);
 
   // Movement (screen pixels) before a press becomes a drag.
-  float mouseDragThreshold = 6;
-  float touchDragThreshold = 16;
+  float mouseDragThreshold = 16;  // small hands wiggle: a tap that slides a little is still a tap
+  float touchDragThreshold = 32;
 
   // The touch whose event is being delivered; none between events.
   Touch* currentTouch = nullptr;

@@ -60,7 +60,7 @@ TEST_F(MonkeySoak, RandomPlayNeverBreaksTheGame) {
       } else if (fg.down && --fg.left <= 0) {
         fg.down = false;
         world.input.pointerEvents.push_back({PointerEvent::Type::Up, ids[i], Pixel(fg.at)});
-      } else if (fg.down) {
+      } else if (fg.down && fg.left > 2) {  // a hold wanders; a quick tap stays put
         if (chance(10)) fg.velocity = {uniform(-40, 40), uniform(-40, 40)};
         fg.at = fg.at + fg.velocity;
         fg.at.x = std::max(-960.0f, std::min(960.0f, fg.at.x));

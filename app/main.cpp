@@ -295,7 +295,9 @@ int main(int argc, char** argv) {
       // 2. The frame.
       world.Step(dt);
       // 3. Drawing.
-      draw.Draw(world);
+      // A headless replay draws only the frames it writes: software drawing at 1920 x 1080 is
+      // the slowest part of a frame, and nobody sees the others.
+      if (!(opt.headless && player && !player->wantsScreenshot())) draw.Draw(world);
       if (player) {
         player->EndFrame([&](const std::string& path) {
           bool ok = draw.Screenshot(path);

@@ -76,6 +76,8 @@ class ScriptPlayer {
   void BeginFrame(World& world, float dt);
   // Writes the screenshots asked for in this frame.
   void EndFrame(const ScreenshotFn& screenshot);
+  // A screenshot is asked for in this frame (a headless run draws only those frames).
+  bool wantsScreenshot() const { return !pendingShots_.empty(); }
   // Every debug log line of the run, for expect-log.
   void OnLogLine(const std::string& text);
 

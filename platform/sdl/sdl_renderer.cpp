@@ -23,7 +23,7 @@ constexpr SDL_Color kGround{255, 245, 250, 255};
 // picture is drawn again sharp, a smaller one is scaled down from the bigger raster.
 constexpr float kGrowFactor = 1.2f;
 constexpr float kShrinkFactor = 0.5f;
-constexpr uint64_t kTextKeepFrames = 600;
+constexpr uint64_t kKeepFrames = 600;  // unused rasters and texts go after this many frames
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -87,8 +87,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [file, p] : pictures_)
-    if (p.texture) SDL_DestroyTexture(p.texture);
+  for (auto& [file, rasters] : pictures_)
+    for (auto& p : rasters)
+      if (p.texture) SDL_DestroyTexture(p.texture);
   for (auto& [key, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [key, f] : fonts_)
@@ -99,18 +100,24 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
   if (tex.file.empty()) return nullptr;
   wantW = std::clamp(wantW, 1, maxTextureW_);
   wantH = std::clamp(wantH, 1, maxTextureH_);
-  auto it = pictures_.find(tex.file);
-  if (it != pictures_.end()) {
-    Picture& p = it->second;
+  // One file may be drawn at several sizes at once (a big and a small copy of a button): each
+  // size has its raster, and a raster serves every drawn size close enough to it.
+  auto& rasters = pictures_[tex.file];
+  for (auto& p : rasters) {
     if (p.failed) return nullptr;
-    if (!p.vector) return &p;
-    float rw = float(wantW) / float(p.width), rh = float(wantH) / float(p.height);
-    float r = std::max(rw, rh);
-    if (r <= kGrowFactor && r >= kShrinkFactor) return &p;
+    // Against the size asked for: SDL_image keeps the picture's aspect, so the raster itself
+    // can be narrower than a stretched drawing of it.
+    float r = std::max(float(wantW) / float(p.askedW), float(wantH) / float(p.askedH));
+    if (!p.vector || (r <= kGrowFactor && r >= kShrinkFactor)) {
+      p.lastUsed = frame_;
+      return &p;
+    }
   }
-  Picture& p = pictures_[tex.file];
-  if (p.texture) SDL_DestroyTexture(p.texture);
-  p = Picture{};
+  rasters.emplace_back();
+  Picture& p = rasters.back();
+  p.lastUsed = frame_;
+  p.askedW = wantW;
+  p.askedH = wantH;
   SDL_Surface* surface = nullptr;
   if (EndsWith(tex.file, ".svg")) {
     p.vector = true;
@@ -123,6 +130,17 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
   }
   ++rasterisations_;
   if (surface) surface = Convert(surface);
+  if (surface && p.vector && (std::abs(surface->w - wantW) > 1 || std::abs(surface->h - wantH) > 1)) {
+    // Stretched once here rather than on every frame.
+    if (SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, wantW, wantH, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      if (SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) == 0) {
+        SDL_FreeSurface(surface);
+        surface = exact;
+      } else {
+        SDL_FreeSurface(exact);
+      }
+    }
+  }
   if (surface) {
     p.opaque = IsOpaque(surface);
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -133,8 +151,8 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
   if (!p.texture || p.width <= 0 || p.height <= 0) {
     // A missing or broken picture draws nothing, and is not tried again.
     if (p.texture) SDL_DestroyTexture(p.texture);
-    p = Picture{};
-    p.failed = true;
+    rasters.clear();
+    rasters.emplace_back().failed = true;
     return nullptr;
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -201,9 +219,21 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   return &t;
 }
 
-void SdlRenderer::ForgetUnusedText() {
+void SdlRenderer::ForgetUnused() {
+  // Rasters of sizes no longer drawn (the steps of a finished scale tween) go; one raster of
+  // each file stays, so that coming back to a screen seldom rasterises it again.
+  for (auto& [file, rasters] : pictures_) {
+    for (size_t i = 0; rasters.size() > 1 && i < rasters.size();) {
+      if (!rasters[i].failed && frame_ - rasters[i].lastUsed > kKeepFrames) {
+        SDL_DestroyTexture(rasters[i].texture);
+        rasters.erase(rasters.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
     } else {
@@ -293,7 +323,7 @@ void SdlRenderer::Draw(const World& world) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (frame_ % 120 == 0) ForgetUnusedText();
+  if (frame_ % 120 == 0) ForgetUnused();
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {

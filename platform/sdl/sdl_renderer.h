@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -38,10 +39,12 @@ class SdlRenderer {
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the raster's own size
+    int askedW = 1, askedH = 1; // the size it was rasterised for
     bool vector = false;
     bool opaque = false;
     bool failed = false;
+    uint64_t lastUsed = 0;
   };
   struct Text {
     SDL_Texture* texture = nullptr;
@@ -53,11 +56,11 @@ class SdlRenderer {
   Text* TextFor(const std::string& text, int pixelSize, SDL_Color color, SDL_Color outline, int outlineWidth,
                 int wrapWidth);
   void Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c);
-  void ForgetUnusedText();
+  void ForgetUnused();
 
   SDL_Renderer* renderer_;
   int maxTextureW_ = 4096, maxTextureH_ = 4096;
-  std::unordered_map<std::string, Picture> pictures_;  // by file
+  std::unordered_map<std::string, std::vector<Picture>> pictures_;  // by file, one per drawn size
   std::map<std::tuple<int, int>, TTF_Font*> fonts_;    // by pixel size and outline
   std::map<std::string, Text> texts_;
   std::string fontFile_;

@@ -26,7 +26,7 @@ void FeedbackPanel::OnLaterButtonClicked() {
   // A second Later while closing is ignored entirely: a second pop would break the stack.
   if (isClosing) return;
   isClosing = true;
-  if (auto* scale = gameObject().GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
+  screens::ShrinkAway(gameObject());
   Invoke("PopFeedback", kCloseDelay);
   Cue(&SoundManager::PlayClickSoundSound);
 }
@@ -38,6 +38,8 @@ void FeedbackPanel::PopFeedback() {
 }
 
 // Closed by the back key before Later's pop ran: drop that pop.
+void FeedbackPanel::OnEnable() { screens::GrowIn(gameObject()); }
+
 void FeedbackPanel::OnDisable() {
   if (!isClosing) return;
   isClosing = false;

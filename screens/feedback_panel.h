@@ -13,6 +13,7 @@ class FeedbackPanel : public BaseMenuVellin {
   static constexpr float kCloseDelay = 1.0f;
   static constexpr const char* kStorePrefix = "market://details?id=";
 
+  void OnEnable() override;
   void OnDisable() override;
 
   void OnYesButtonClicked();

@@ -4,6 +4,8 @@
 #include "audio/sound_manager.h"
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
+#include "platform/object.h"
+#include "platform/ui/tween.h"
 
 namespace screens {
 
@@ -23,6 +25,16 @@ inline void Pop() {
 }
 inline void PopTo(GameState g) {
   if (auto* m = Menu()) m->PopMenuToState(g);
+}
+
+// The confirmation panels grow in with their own scale tween each time they are shown and shrink
+// back with it when they close. Replaying it on every show matters when a panel object is reused
+// (Objects mode): its tween stands at the small end after the last close.
+inline void GrowIn(eng::Object& panel) {
+  if (auto* scale = panel.GetComponent<eng::ui::TweenScale>()) scale->PlayForward();
+}
+inline void ShrinkAway(eng::Object& panel) {
+  if (auto* scale = panel.GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
 }
 
 }  // namespace screens

@@ -8,7 +8,10 @@
 using screens::Cue;
 
 // Shown again by the scene after a close: a fresh question.
-void PopupPanel::OnEnable() { isClosing = false; }
+void PopupPanel::OnEnable() {
+  isClosing = false;
+  screens::GrowIn(gameObject());
+}
 
 void PopupPanel::Start() {
   if (gamePlayPanel) gamePlayPanel->SetActive(false);
@@ -21,7 +24,7 @@ bool PopupPanel::BeginClosing(const char* step) {
   if (isClosing) return false;
   isClosing = true;
   if (auto* game = screens::Game()) game->isPopupActive = false;
-  if (auto* scale = gameObject().GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
+  screens::ShrinkAway(gameObject());
   Invoke(step, kCloseDelay);
   Cue(&SoundManager::PlayClickSoundSound);
   return true;

@@ -19,7 +19,7 @@ void QuitPanel::OnNoButtonClicked() {
   // a second pop would take the main menu off the stack with it.
   if (isClosing) return;
   isClosing = true;
-  if (auto* scale = gameObject().GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
+  screens::ShrinkAway(gameObject());
   Invoke("PopQuitPanel", kCloseDelay);
   Cue(&SoundManager::PlayClickSoundSound);
 }
@@ -33,6 +33,8 @@ void QuitPanel::PopQuitPanel() {
 
 // Hidden by something else (the back key) before the pop ran: that pop belonged to this showing,
 // and running it now would pop the screen underneath.
+void QuitPanel::OnEnable() { screens::GrowIn(gameObject()); }
+
 void QuitPanel::OnDisable() {
   if (!isClosing) return;
   isClosing = false;

@@ -7,6 +7,7 @@ class QuitPanel : public BaseMenuVellin {
   static constexpr float kCloseDelay = 1.0f;
 
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
 
   void OnYesButtonClicked();

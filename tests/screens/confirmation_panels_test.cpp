@@ -74,6 +74,8 @@ TEST_P(DoublePress, SecondPressBeforeThePopIsIgnored) {
       TapAt("Main/FeedbackButton");
     ASSERT_EQ(Stack(), (States{GameState::MainMenuPanel, GetParam().state}));
     Seconds(0.5f);
+    const std::string panelPath = std::string(GetParam().button).substr(0, std::string(GetParam().button).find('/'));
+    EXPECT_FLOAT_EQ(Find(panelPath)->localScale.x, 1.0f) << "grown in again on every show";
     ClearCues();
     TapAt(GetParam().button);
     Seconds(0.3f);

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "app/log_on_click.h"
+#include "core/game_manager_vellin.h"
+#include "core/game_state.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -261,6 +263,11 @@ int main(int argc, char** argv) {
     setScreen();
 
     if (status == 0 && !world.LoadSceneNow(opt.scene)) status = kExitBadInput;  // the loader said why
+    // One line per screen change, so a replay (and a parent's bug report) can follow the road.
+    if (status == 0 && world.FindObjectOfType<GameManagerVellin>()) {
+      if (auto* gm = GameManagerVellin::Instance())
+        gm->SubscribeGameStateChanged([](GameState g) { eng::Debug::Log("Game state: " + GameStateName(g)); });
+    }
 
     eng::sdl::SdlInput input;
     const double ticks = double(SDL_GetPerformanceFrequency());

@@ -92,7 +92,13 @@ void Collider2D::OnEnable() {
   }
 }
 
+namespace {
+// A collider scaled to nothing (a tool closed by its scale tween) touches nothing.
+bool Degenerate(const Collider2D& c) { return std::fabs(c.object()->WorldMatrix().Det()) < 1e-6f; }
+}  // namespace
+
 bool Overlaps(const Collider2D& a, const Collider2D& b) {
+  if (Degenerate(a) || Degenerate(b)) return false;
   Vec2 qa[4], qb[4], ca, cb;
   float ra, rb;
   bool circA, circB;
@@ -120,6 +126,7 @@ void BoxCollider2D::WorldShape(Vec2 q[4], Vec2& centre, float& radius, bool& isC
 }
 
 bool BoxCollider2D::Contains(Vec2 p) const {
+  if (Degenerate(*this)) return false;
   Vec2 local = object()->WorldMatrix().Inverse().Apply(p);
   return std::fabs(local.x - offset.x) <= size.x * 0.5f && std::fabs(local.y - offset.y) <= size.y * 0.5f;
 }
@@ -134,6 +141,7 @@ void CircleCollider2D::WorldShape(Vec2 q[4], Vec2& centre, float& r, bool& isCir
 }
 
 bool CircleCollider2D::Contains(Vec2 p) const {
+  if (Degenerate(*this)) return false;
   Vec2 q[4], c;
   float r;
   bool circ;

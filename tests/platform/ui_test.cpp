@@ -127,4 +127,9 @@ TEST_F(UiToolkit, ContactIsRaisedOncePerEntryOnTheOtherObject) {
   moveTo(300);
   moveTo(0);
   EXPECT_EQ(counter->contacts.size(), 2u) << "inactive objects take no part";
+  roots[0]->SetActive(true);
+  moveTo(300);
+  tool->localScale = {0, 0, 1};  // a tool closed by its scale tween
+  moveTo(0);
+  EXPECT_EQ(counter->contacts.size(), 2u) << "a collider scaled to nothing touches nothing";
 }

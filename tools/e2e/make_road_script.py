@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes tests/e2e/road.txt: the whole road of the game as an input script, touching the
+places where the shipped scene draws things (see tools/scenes/make_scenes.py for the layout).
+
+Positions are UI units (1920 x 1080, origin at the centre, y up)."""
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SHOTS = "@SHOTS@"  # replaced by the test with its output folder
+
+# The spa girl stands at (20, 0) at scale 0.85; her picture is a 600 x 1000 canvas.
+def at(cx, cy):
+    return (20 + (cx - 300) * 0.85, (500 - cy) * 0.85)
+
+lines = []
+def say(*parts):
+    lines.append(" ".join(str(p) for p in parts))
+
+def fmt(p):
+    return "%d %d" % (round(p[0]), round(p[1]))
+
+def rub(tool_at, tip_offset, tip_points, seconds):
+    """Press a tool where it is drawn and move it so that its working end visits tip_points."""
+    path = [tool_at] + [(x - tip_offset[0], y - tip_offset[1]) for x, y in tip_points]
+    say("drag", " ".join(fmt(p) for p in path), "over", seconds)
+
+def zigzag(centre, half, rows, passes):
+    pts = []
+    for k in range(passes):
+        for dy in rows:
+            pts += [(centre[0] - half, centre[1] + dy), (centre[0] + half, centre[1] + dy)]
+    return pts
+
+def shot(name):
+    say("screenshot", SHOTS + "/" + name + ".png")
+
+BUTTONS = {"soap": (-420, -440), "shower": (-210, -440), "mask": (0, -440), "towel": (210, -440), "shampoo": (420, -440)}
+
+say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question.")
+say("# Written by tools/e2e/make_road_script.py.")
+say("wait 1")
+say("expect-log Game state: MainMenuPanel")
+shot("01_main_menu_consent")
+say("tap 170 -170")            # consent OK
+say("wait 0.5")
+shot("02_main_menu")
+say("tap 0 -110")              # Play
+say("wait 1")
+say("expect-log Game state: CharacterSelectionPanel")
+shot("03_character_selection")
+say("tap 0 -40")               # the second girl
+say("wait 1.5")
+say("expect-log Game state: Spa")
+shot("04_spa")
+
+say("# Soap: rub the tummy.")
+say("tap", fmt(BUTTONS["soap"])); say("wait 1")
+rub((430, -80), (0, 0), zigzag(at(287, 610), 115, [45, 0, -45], 5), 9)
+say("wait 1.5")
+shot("05_spa_soaped")
+
+say("# Shower, first pass: rub her all over.")
+say("tap", fmt(BUTTONS["shower"])); say("wait 1.2")
+rub((394, 0), (0, -300), zigzag(at(287, 500), 125, [200, 70, -70, -200], 4), 10)
+say("wait 4.5")
+shot("06_spa_showered")
+
+say("# Face mask with the brush.")
+say("tap", fmt(BUTTONS["mask"])); say("wait 1.2")
+rub((440, -40), (0, -120), zigzag(at(287, 340), 75, [30, 0, -30], 6), 9)
+say("wait 1.5")
+shot("07_spa_mask")
+
+say("# Towel: wipe the mask off.")
+say("tap", fmt(BUTTONS["towel"])); say("wait 1.2")
+rub((430, -80), (0, 0), zigzag(at(287, 500), 125, [200, 70, -70, -200], 3), 8)
+say("wait 1.5")
+
+say("# Shampoo: the bottle pours on her head, then the drop is rubbed in.")
+say("tap", fmt(BUTTONS["shampoo"])); say("wait 1.2")
+rub((440, -20), (0, 130), [at(287, 225)], 1.5)
+say("wait 2.5")
+shot("08_spa_shampoo_drop")
+rub((30, 250), (0, 0), zigzag(at(287, 225), 85, [25, 0, -25], 6), 9)
+say("wait 1.5")
+shot("09_spa_lather")
+
+say("# Shower again: one touch and it rinses by itself.")
+say("tap", fmt(BUTTONS["shower"])); say("wait 1.2")
+rub((394, 0), (0, -300), [at(287, 500), at(200, 500), at(380, 500)], 1.5)
+say("wait 7")
+shot("10_spa_done")
+say("tap 800 -380")            # the right arrow
+say("wait 1.2")
+say("expect-log Game state: Dressup")
+shot("11_dressup")
+
+say("# Every category, one item of each.")
+for name, x in [("dress", 140), ("crown", 360), ("earing", 580), ("necklace", 800)]:
+    say("tap", x, 330); say("wait 1.5")
+    say("tap 580 20"); say("wait 0.6")
+shot("12_dressup_dressed")
+say("tap 830 -420")            # next
+say("wait 1.5")
+shot("13_end_panel")
+say("tap 450 -120")            # play again
+say("wait 1.2")
+
+say("# A second game with the third girl.")
+say("tap 560 -40")
+say("wait 1.5")
+shot("14_spa_second_girl")
+
+say("# The menu bar: sound off and on, then home.")
+say("tap -860 455"); say("wait 0.5")
+say("tap -560 455"); say("wait 0.3")
+shot("15_menu_bar_sound_off")
+say("tap -560 455"); say("wait 0.3")
+say("tap -710 455"); say("wait 1")
+say("expect-log Game state: Feedback")
+shot("16_rate_panel")
+say("tap 180 -170")            # later
+say("wait 1.5")
+say("back")
+say("wait 0.8")
+say("expect-log Game state: Quit")
+shot("17_quit_question")
+say("tap 180 -170")            # no
+say("wait 1.5")
+say("tap 0 -110")              # play still works
+say("wait 1")
+say("quit")
+
+out = os.path.join(ROOT, "tests", "e2e", "road.txt")
+with open(out, "w") as f:
+    f.write("\n".join(lines) + "\n")
+print("wrote", os.path.relpath(out, ROOT))

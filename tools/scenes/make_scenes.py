@@ -290,18 +290,18 @@ def spa():
         obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
             picture("Suds", "spa/soap_suds", depth=1),
             obj("SoapBubble", id="spaBubble", comps=[tex("girl_1_soap_bubble", 2)])]
-            + zones("Soap", "soap_collider", [215, 287, 360], [520, 610, 700], 48)),
+            + zones("Soap", "soap_collider", [225, 350], [560, 670], 48)),
         obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
             picture("Water", "spa/water_drops", depth=1)]
-            + zones("Shower", "shower_collider", [205, 287, 370], [250, 420, 590, 760], 60)),
+            + zones("Shower", "shower_collider", [205, 287, 370], [300, 520, 740], 60)),
         obj("MaskLayer", id="spaMask", pos=(61, 165), comps=[comp("Panel", depth=4, alpha=0)], children=[
             picture("Mask", "spa/face_mask", (-74, 2), 1)]
-            + zones("Brush", "brush_collider", [235, 287, 340], [300, 380], 38, origin=(61, 165))),
+            + zones("Brush", "brush_collider", [235, 340], [310, 380], 38, origin=(61, 165))),
         obj("LatherLayer", id="spaLather", comps=[
             comp("Panel", depth=5, alpha=0),
             comp("TweenAlpha", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
             picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + zones("Shampoo", "shampoo_collider", [215, 265, 310, 360], [195, 255], 40))])
+            + zones("Shampoo", "shampoo_collider", [225, 350], [200, 250], 40))])
 
     def controller(cls, hand, **extra):
         return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
@@ -321,7 +321,9 @@ def spa():
              controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted",
              children=[hint_hand("brushHand", (80, -140), (-40, -80))]),
         tool("Towel", "towelTool", (430, -80), "spa/tool_towel", (0, 0), 30,
-             comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask")),
+             # A smaller step than the default so that wiping the mask off takes a few seconds too.
+             comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
+                  VALUE=0.06),
              "OnTowelOperationCompleted", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
         tool("ShampooBottle", "shampooTool", (440, -20), "spa/tool_shampoo", (0, 130), 26,
              controller("ShampooColliderController", "shampooHand"), None,

@@ -142,63 +142,34 @@ float TweenAlpha::CurrentValue() const {
   return 1;
 }
 
-namespace {
-template <class T>
-T* BeginTween(Object* o) {
+template <class T, class V, class Current>
+T* Tweener::BeginToward(Object* o, float seconds, V target, Current current) {
   if (!IsAlive(o)) return nullptr;
   T* t = o->GetComponent<T>();
-  if (!t) {
-    t = o->AddComponent<T>();
-    t->SetEnabled(false);
-  }
-  return t;
-}
-template <class T>
-void Launch(T* t, float seconds) {
+  if (!t) t = o->AddComponent<T>();
   t->SetEnabled(false);
+  t->from = current(*t);
+  t->to = target;
+  t->Restart(seconds);
   if (seconds <= 0) {
-    t->Sample(1, true);
-    return;
+    t->Sample(1, true);  // no time to move: there at once
+    return t;
   }
   t->SetEnabled(true);
+  return t;
 }
-}  // namespace
 
 TweenPosition* TweenPosition::Begin(Object* o, float seconds, Vec3 pos) {
-  auto* t = BeginTween<TweenPosition>(o);
-  if (!t) return nullptr;
-  t->from = o->localPosition;
-  t->to = pos;
-  t->Restart(seconds);
-  Launch(t, seconds);
-  return t;
+  return BeginToward<TweenPosition>(o, seconds, pos, [](TweenPosition& t) { return t.object()->localPosition; });
 }
 TweenScale* TweenScale::Begin(Object* o, float seconds, Vec3 scale) {
-  auto* t = BeginTween<TweenScale>(o);
-  if (!t) return nullptr;
-  t->from = o->localScale;
-  t->to = scale;
-  t->Restart(seconds);
-  Launch(t, seconds);
-  return t;
+  return BeginToward<TweenScale>(o, seconds, scale, [](TweenScale& t) { return t.object()->localScale; });
 }
 TweenRotation* TweenRotation::Begin(Object* o, float seconds, Vec3 rot) {
-  auto* t = BeginTween<TweenRotation>(o);
-  if (!t) return nullptr;
-  t->from = o->localRotation;
-  t->to = rot;
-  t->Restart(seconds);
-  Launch(t, seconds);
-  return t;
+  return BeginToward<TweenRotation>(o, seconds, rot, [](TweenRotation& t) { return t.object()->localRotation; });
 }
 TweenAlpha* TweenAlpha::Begin(Object* o, float seconds, float alpha) {
-  auto* t = BeginTween<TweenAlpha>(o);
-  if (!t) return nullptr;
-  t->from = t->CurrentValue();
-  t->to = alpha;
-  t->Restart(seconds);
-  Launch(t, seconds);
-  return t;
+  return BeginToward<TweenAlpha>(o, seconds, alpha, [](TweenAlpha& t) { return t.CurrentValue(); });
 }
 
 SpringPosition* SpringPosition::Begin(Object* o, Vec3 pos, float strength) {

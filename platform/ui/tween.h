@@ -41,7 +41,10 @@ class Tweener : public Component {
 
  protected:
   virtual void OnUpdate(float easedFactor, bool finished) = 0;
-  // Shared by Begin: restart from the current value toward a target.
+  // Shared by the Begin functions: the object's tween of kind T (added when missing), restarted
+  // from the current value toward `target` over `seconds`.
+  template <class T, class V, class Current>
+  static T* BeginToward(Object* o, float seconds, V target, Current current);
   void Restart(float newDuration);
 
  private:

@@ -50,13 +50,15 @@ struct Options {
   std::optional<uint32_t> seed;
   std::string settings;
   std::string scene = "main";
+  std::string scenes;  // the scene folder; found next to the binary when not given
   std::string replay;
   std::string record;
 };
 
 const char* kUsage =
     "usage: princess-spa [--window WxH] [--fullscreen] [--headless] [--frames N] [--seed N]\n"
-    "                    [--settings PATH] [--scene NAME] [--replay FILE] [--record FILE]\n";
+    "                    [--settings PATH] [--scene NAME] [--scenes DIR] [--replay FILE]\n"
+    "                    [--record FILE]\n";
 
 template <class T>
 bool Number(const char* s, T& out) {
@@ -102,6 +104,9 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--scene") {
       if (!value(v)) return false;
       o.scene = v;
+    } else if (a == "--scenes") {
+      if (!value(v)) return false;
+      o.scenes = v;
     } else if (a == "--replay") {
       if (!value(v)) return false;
       o.replay = v;
@@ -204,6 +209,11 @@ int main(int argc, char** argv) {
     if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height, flags);
     if (window) {
+      // The game's icon on the title bar and in the task switcher.
+      if (SDL_Surface* icon = IMG_Load((FindFolder("assets") + "/textures/ui/icon.svg").c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+      }
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -223,11 +233,11 @@ int main(int argc, char** argv) {
     eng::ui::InstallUi(world);
     if (opt.seed) world.random.Seed(*opt.seed);
     world.resources.SetRoot(FindFolder("assets"));
-    world.SetSceneFolder(FindFolder("scenes"));
+    world.SetSceneFolder(opt.scenes.empty() ? FindFolder("scenes") : opt.scenes);
     std::string settingsPath = opt.settings.empty() ? eng::sdl::DefaultSettingsPath() : opt.settings;
     if (settingsPath.empty()) eng::Debug::LogWarning("No folder for the settings: they are kept until the game ends");
     world.SetSettings(std::make_unique<eng::SettingsStore>(settingsPath));
-    auto app = std::make_unique<eng::sdl::SdlAppServices>(!opt.headless);
+    auto app = std::make_unique<eng::sdl::SdlAppServices>(!opt.headless, world.resources.root());
     auto* appServices = app.get();
     world.SetApp(std::move(app));
 

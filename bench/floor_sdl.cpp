@@ -1,0 +1,46 @@
+// The floor for the start-up figure: a bare SDL2 program that does only what any SDL game must
+// before its first frame is seen, and nothing of ours.
+//   floor_sdl            init video, open a 1280 x 720 window and a VSync renderer, clear,
+//                        present one frame, exit (as the game does in a window)
+//   floor_sdl --headless a 1920 x 1080 surface with a software renderer, clear, present one
+//                        frame, exit (as the game does with --headless)
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (headless) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+  } else {
+    window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+  }
+  SDL_SetRenderDrawColor(renderer, 246, 222, 236, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  if (surface) SDL_FreeSurface(surface);
+  SDL_Quit();
+  return 0;
+}

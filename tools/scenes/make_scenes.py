@@ -355,7 +355,17 @@ def spa():
                                                ("spaBtnShampoo", "button_shampoo", "OnShampooButtonClicked")]):
         btns.append(button(sprite, sprite, m, method, (-420 + 210 * i, 0), depth=6, id=bid, sprite=True,
                            color=WHITE))
-    buttons = obj("ToolButtons", id="spaButtons", pos=(0, -440), comps=[tex("spa/buttons_bg", 5)], children=btns)
+    # A hand shows a child who cannot read where to start; it shrinks away at the first press.
+    start_hint = obj("StartHint", id="spaStartHint", pos=(-300, -85), comps=[
+        tex("ui/hand", 9),
+        comp("HandIndicator", handIndicator=ref("spaStartHint")),
+        comp("TweenPosition", enabled=False, duration=0.5, easing="EaseInOut",
+             **{"from": [-300, -85, 0], "to": [-335, -50, 0]}),
+        comp("TweenScale", enabled=False, duration=0.25, **{"from": [1, 1, 1], "to": [0, 0, 1]})])
+    btns[0]["components"][2]["fields"]["onClick"].append(
+        {"target": ref("spaStartHint"), "method": "PlayForward", "component": "TweenScale"})
+    buttons = obj("ToolButtons", id="spaButtons", pos=(0, -440), comps=[tex("spa/buttons_bg", 5)],
+                  children=btns + [start_hint])
     arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (800, -380), depth=8,
                          id="spaRightArrow", active=False))
     return obj("Spa", id=m, active=False, comps=[

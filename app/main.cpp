@@ -265,6 +265,10 @@ int main(int argc, char** argv) {
     }
 
     eng::sdl::SdlRenderer draw(renderer);
+    // Performance: the pictures' rasters are kept beside the settings ("<settings>.rasters/"),
+    // so that a later start copies them instead of rasterising the SVGs again (the main menu's
+    // background alone takes ~200 ms to rasterise). What is drawn stays the same.
+    if (!settingsPath.empty()) draw.SetRasterCache(settingsPath + ".rasters");
     auto setScreen = [&] {
       eng::Vec2 size = WindowSize(window, renderer);
       world.input.windowPixels = size;

@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -58,6 +67,27 @@ bool IsOpaque(SDL_Surface* s) {
       if ((row[x] >> 24) != 0xff) return false;
   }
   return true;
+}
+
+// The raster cache: one file per picture and drawn size, "PSR1", width, height, opaque, then
+// the ARGB8888 rows. The cache never grows past this; beyond it new rasters are not kept.
+constexpr char kRasterMagic[4] = {'P', 'S', 'R', '1'};
+constexpr long long kRasterCacheLimit = 96ll << 20;
+
+uint64_t Fnv1a(const std::string& bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 }  // namespace
@@ -119,18 +149,33 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
   p.askedW = wantW;
   p.askedH = wantH;
   SDL_Surface* surface = nullptr;
+  std::string cacheKey;
+  bool cached = false;
   if (EndsWith(tex.file, ".svg")) {
     p.vector = true;
-    if (SDL_RWops* rw = SDL_RWFromFile(tex.file.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, wantW, wantH);
-      SDL_RWclose(rw);
+    std::string svg;
+    if (ReadWholeFile(tex.file, svg)) {
+      if (!cacheFolder_.empty()) {
+        char key[64];
+        std::snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(svg)), wantW, wantH);
+        cacheKey = key;
+        p.texture = TextureFromCache(cacheKey, p);
+        cached = p.texture != nullptr;
+      }
+      if (!cached) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+          surface = IMG_LoadSizedSVG_RW(rw, wantW, wantH);
+          SDL_RWclose(rw);
+        }
+        ++rasterisations_;
+      }
     }
   } else {
     surface = IMG_Load(tex.file.c_str());
+    ++rasterisations_;
   }
-  ++rasterisations_;
-  if (surface) surface = Convert(surface);
-  if (surface && p.vector && (std::abs(surface->w - wantW) > 1 || std::abs(surface->h - wantH) > 1)) {
+  if (surface && !cached) surface = Convert(surface);
+  if (surface && !cached && p.vector && (std::abs(surface->w - wantW) > 1 || std::abs(surface->h - wantH) > 1)) {
     // Stretched once here rather than on every frame.
     if (SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, wantW, wantH, 32, SDL_PIXELFORMAT_ARGB8888)) {
       if (SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) == 0) {
@@ -143,6 +188,7 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
   }
   if (surface) {
     p.opaque = IsOpaque(surface);
+    if (!cacheKey.empty()) WriteCachedRaster(cacheKey, surface, p.opaque);
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     p.width = surface->w;
     p.height = surface->h;
@@ -157,6 +203,90 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   return &p;
+}
+
+void SdlRenderer::SetRasterCache(std::string folder) {
+  cacheFolder_ = std::move(folder);
+  cacheBytes_ = -1;
+  if (cacheFolder_.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(cacheFolder_, ec);
+  if (!std::filesystem::is_directory(cacheFolder_, ec)) cacheFolder_.clear();  // no cache, as before
+}
+
+// A texture made straight from a cached raster (mapped, not read, so its pixels are copied
+// once), or none when there is none or it is not a whole one.
+SDL_Texture* SdlRenderer::TextureFromCache(const std::string& key, Picture& p) {
+  std::string path = cacheFolder_ + "/" + key + ".raster";
+  SDL_Texture* texture = nullptr;
+  auto make = [&](const char* bytes, size_t size) {
+    int32_t head[3];
+    if (size < 16 || std::memcmp(bytes, kRasterMagic, 4) != 0) return;
+    std::memcpy(head, bytes + 4, sizeof head);
+    int w = head[0], h = head[1];
+    if (w < 1 || h < 1 || w > maxTextureW_ || h > maxTextureH_ || size != 16 + 4ull * w * h) return;
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, bytes + 16, w * 4) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    if (!texture) return;
+    p.width = w;
+    p.height = h;
+    p.opaque = head[2] != 0;
+  };
+#if defined(__unix__)
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && st.st_size >= 16) {
+    size_t size = static_cast<size_t>(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map != MAP_FAILED) {
+      make(static_cast<const char*>(map), size);
+      ::munmap(map, size);
+    }
+  }
+  ::close(fd);
+#else
+  std::string bytes;
+  if (ReadWholeFile(path, bytes)) make(bytes.data(), bytes.size());
+#endif
+  return texture;
+}
+
+// Written to a temporary name and renamed, so a reader never sees half a raster.
+void SdlRenderer::WriteCachedRaster(const std::string& key, SDL_Surface* s, bool opaque) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (cacheBytes_ < 0) {
+    cacheBytes_ = 0;
+    for (auto& e : fs::directory_iterator(cacheFolder_, ec))
+      if (e.is_regular_file(ec)) cacheBytes_ += static_cast<long long>(e.file_size(ec));
+  }
+  long long bytes = 16 + 4ll * s->w * s->h;
+  if (cacheBytes_ + bytes > kRasterCacheLimit || SDL_MUSTLOCK(s)) return;
+  std::string path = cacheFolder_ + "/" + key + ".raster";
+  std::string temp = path + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    int32_t head[3] = {s->w, s->h, opaque ? 1 : 0};
+    out.write(kRasterMagic, 4);
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (int y = 0; out && y < s->h; ++y)
+      out.write(static_cast<const char*>(s->pixels) + y * s->pitch, std::streamsize(s->w) * 4);
+    if (!out.flush()) {
+      out.close();
+      fs::remove(temp, ec);
+      return;
+    }
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return;
+  }
+  cacheBytes_ += bytes;
 }
 
 TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {

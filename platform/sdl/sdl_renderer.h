@@ -32,6 +32,11 @@ class SdlRenderer {
   void Draw(const World& world);
   // Writes what is in the output now as a PNG; false (with one warning) when it cannot.
   bool Screenshot(const std::string& path);
+  // Keeps the rasters of SVG pictures in `folder` (made when missing), so that the next start
+  // copies them instead of rasterising again: a full-screen background takes ~200 ms to
+  // rasterise and ~2 ms to read back. A raster is found by the picture file's content and the
+  // drawn size, so an edited picture is rasterised anew. Empty: no cache (the default).
+  void SetRasterCache(std::string folder);
 
   size_t cachedPictures() const { return pictures_.size(); }
   int rasterisations() const { return rasterisations_; }
@@ -57,6 +62,8 @@ class SdlRenderer {
                 int wrapWidth);
   void Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c);
   void ForgetUnused();
+  SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
+  void WriteCachedRaster(const std::string& key, SDL_Surface* s, bool opaque);
 
   SDL_Renderer* renderer_;
   int maxTextureW_ = 4096, maxTextureH_ = 4096;
@@ -67,6 +74,8 @@ class SdlRenderer {
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;
   int rasterisations_ = 0;
+  std::string cacheFolder_;
+  long long cacheBytes_ = -1;  // what the cache folder holds, counted at the first write
 };
 
 // The file of the game's font: Quicksand, else DejaVu Sans; empty when neither is there.

@@ -1,14 +1,61 @@
 #include "platform/services.h"
 
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
 namespace eng {
+
+namespace {
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+}  // namespace
 
 bool IsAllowedUrl(const std::string& url) {
   if (url.size() > 2048) return false;
+  // Nothing a shell, or a launcher script that hands the URL on, could read as syntax.
   for (unsigned char ch : url)
-    if (ch <= ' ' || ch == '"' || ch == '\'' || ch == '`' || ch == '\\' || ch >= 127) return false;
-  for (const char* scheme : {"https://", "market://details?id=", "file://"})
-    if (url.rfind(scheme, 0) == 0 && url.size() > std::string(scheme).size()) return true;
+    if (ch <= ' ' || ch >= 127 || std::string_view("\"'`\\;|&$<>(){}[]^*!~").find(char(ch)) != std::string_view::npos)
+      return false;
+  if (StartsWith(url, "https://")) return url.size() > 8 && url[8] != '/';
+  if (StartsWith(url, "market://details?id=")) {
+    // A store page: an application id, letters, digits, '_' and '.'.
+    std::string id = url.substr(20);
+    if (id.empty()) return false;
+    for (unsigned char ch : id)
+      if (!std::isalnum(ch) && ch != '_' && ch != '.') return false;
+    return true;
+  }
+  if (StartsWith(url, "file://")) {
+    // An installed page: a path without '..', '.', empty parts, queries or fragments.
+    std::string path = url.substr(7);
+    if (!path.empty() && path[0] == '/') path.erase(0, 1);
+    if (path.empty() || path.find_first_of("?#%") != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t end = path.find('/', start);
+      if (end == std::string::npos) end = path.size();
+      std::string part = path.substr(start, end - start);
+      if (part.empty() || part == "." || part == "..") return false;
+      start = end + 1;
+    }
+    return true;
+  }
   return false;
+}
+
+std::string InstalledFileUrl(const std::string& url, const std::string& assetRoot) {
+  namespace fs = std::filesystem;
+  if (url.rfind("file://", 0) != 0 || !IsAllowedUrl(url) || assetRoot.empty()) return "";
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::absolute(assetRoot, ec), ec);
+  if (ec) return "";
+  std::string path = url.substr(7);
+  fs::path file = path[0] == '/' ? fs::path(path) : root / path;
+  file = fs::weakly_canonical(file, ec);  // symbolic links followed: the real file must be inside
+  if (ec || !fs::is_regular_file(file, ec)) return "";
+  fs::path rel = file.lexically_relative(root);
+  if (rel.empty() || *rel.begin() == "..") return "";
+  return "file://" + file.string();
 }
 
 }  // namespace eng

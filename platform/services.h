@@ -31,6 +31,11 @@ class RecordingAppServices : public AppServices {
 // URLs the game may open: its own installed pages and store pages. Anything else is refused.
 bool IsAllowedUrl(const std::string& url);
 
+// A file:// URL of the scene names a page installed with the assets, relative to the asset
+// folder ("file://docs/privacy.html"). Gives "file://<absolute path>" of that file, or "" when
+// the URL is not allowed, or the file is missing or lies outside the asset folder.
+std::string InstalledFileUrl(const std::string& url, const std::string& assetRoot);
+
 // Seedable random integers.
 class Random {
  public:

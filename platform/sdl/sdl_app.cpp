@@ -9,11 +9,19 @@ void SdlAppServices::OpenURL(const std::string& url) {
     Debug::LogWarning("Refused to open the URL " + url);
     return;
   }
+  std::string target = url;
+  if (url.rfind("file://", 0) == 0) {
+    target = InstalledFileUrl(url, assetRoot_);
+    if (target.empty()) {
+      Debug::LogWarning("Refused to open the URL " + url + ": no such page in the game's assets");
+      return;
+    }
+  }
   if (!openUrls_) {
-    Debug::Log("Would open the URL " + url + " (headless)");
+    Debug::Log("Would open the URL " + target + " (headless)");
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) Debug::LogWarning("Cannot open the URL " + url + ": " + SDL_GetError());
+  if (SDL_OpenURL(target.c_str()) != 0) Debug::LogWarning("Cannot open the URL " + target + ": " + SDL_GetError());
 }
 
 std::string DefaultSettingsPath() {

@@ -11,16 +11,19 @@
 namespace eng::sdl {
 
 // Opens URLs with SDL_OpenURL (never a shell), and only those eng::IsAllowedUrl lets through.
-// `openUrls` false (headless) logs the URL instead of opening it.
+// `openUrls` false (headless) logs the URL instead of opening it. file:// URLs are pages under
+// `assetRoot`, resolved to their absolute path (see eng::InstalledFileUrl).
 class SdlAppServices : public AppServices {
  public:
-  explicit SdlAppServices(bool openUrls) : openUrls_(openUrls) {}
+  explicit SdlAppServices(bool openUrls, std::string assetRoot = "")
+      : openUrls_(openUrls), assetRoot_(std::move(assetRoot)) {}
   void OpenURL(const std::string& url) override;
   void Quit() override { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
  private:
   bool openUrls_;
+  std::string assetRoot_;
   bool quit_ = false;
 };
 

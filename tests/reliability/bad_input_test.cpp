@@ -1,0 +1,155 @@
+// Bad scene files and bad input scripts, through the real binary and in-process: one clear
+// error line that names the file and the place, exit status 2, no crash, nothing run or loaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/fixture.h"
+#include "tests/reliability/run_game.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A button that scales a picture: enough classes, fields, references and bindings to go wrong.
+constexpr const char* kGoodScene = R"({ "objects": [
+  { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+    { "id": "btn", "name": "Btn", "components": [
+      { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
+      { "class": "Button", "fields": { "onClick": [ { "target": "@btn", "method": "PlayForward" } ] } },
+      { "class": "TweenScale", "fields": { "from": [1, 1, 1], "to": [2, 2, 1], "duration": 0.5 } } ] } ] } ] })";
+
+struct BadScene {
+  const char* name;
+  std::string text;                    // written as <name>.json; empty: no file at all
+  std::vector<std::string> mustName;   // fragments of the one error line
+};
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+std::vector<BadScene> BadScenes() {
+  std::string good = kGoodScene;
+  return {
+      {"malformed", Replace(good, R"("duration": 0.5 })", R"("duration": 0.5 )"), {"malformed.json: line 6, column"}},
+      {"unknown_class", Replace(good, R"("class": "Button")", R"("class": "Buton")"),
+       {"unknown_class.json: object 'btn'", "unknown class 'Buton'"}},
+      {"unknown_field", Replace(good, R"("duration": 0.5)", R"("duraton": 0.5)"),
+       {"unknown_field.json: object 'btn' > component TweenScale", "unknown field 'duraton'"}},
+      {"wrong_type", Replace(good, R"("duration": 0.5)", R"("duration": "slow")"),
+       {"wrong_type.json: object 'btn' > component TweenScale > field 'duration'", "number"}},
+      {"dangling_reference", Replace(good, R"("target": "@btn")", R"("target": "@button")"),
+       {"dangling_reference.json: object 'btn' > component Button > field 'onClick'[0]", "no object with id 'button'"}},
+      {"unknown_method", Replace(good, R"("method": "PlayForward")", R"("method": "PlayFast")"),
+       {"unknown_method.json: object 'btn' > component Button > field 'onClick'[0]", "no method 'PlayFast'"}},
+      {"missing_file", "", {"missing_file.json", "cannot be opened"}},
+  };
+}
+
+class BadSceneTest : public WorldTest {};
+
+TEST_F(BadSceneTest, TheRealBinaryRefusesEachWithOneLineNamingTheFileAndPlace) {
+  if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+  std::string dir = TempFolder("bad_scenes");
+  WriteFile(dir + "/good.json", kGoodScene);
+  for (auto& c : BadScenes())
+    if (!c.text.empty()) WriteFile(dir + "/" + c.name + ".json", c.text);
+  auto base = [&](const std::string& scene) {
+    return std::vector<std::string>{"--headless", "--frames", "2", "--settings", dir + "/settings.txt",
+                                    "--scenes", dir, "--scene", scene};
+  };
+  GameRun ok = RunGame(base("good"), dir);
+  ASSERT_TRUE(ok.exited && ok.status == 0) << ok.err;  // the same folder and flags do run
+
+  for (auto& c : BadScenes()) {
+    SCOPED_TRACE(c.name);
+    GameRun run = RunGame(base(c.name), dir);
+    EXPECT_TRUE(run.exited) << "killed by signal " << -run.status << "\n" << run.err;
+    EXPECT_EQ(run.status, 2);
+    auto lines = run.errLines();
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].rfind("ERROR: " + dir + "/", 0), 0u) << lines[0];
+    for (auto& part : c.mustName) EXPECT_NE(lines[0].find(part), std::string::npos) << part << "\n" << lines[0];
+  }
+  fs::remove_all(dir);
+}
+
+TEST_F(BadSceneTest, AFailedLoadLeavesTheWorldAsItWas) {
+  std::string dir = TempFolder("bad_scenes_in_process");
+  for (auto& c : BadScenes())
+    if (!c.text.empty()) WriteFile(dir + "/" + c.name + ".json", c.text);
+  WriteFile(dir + "/good.json", kGoodScene);
+  world.SetSceneFolder(dir);
+  ASSERT_TRUE(world.LoadSceneNow("good"));
+  Frames(2);
+  const size_t objects = world.ObjectCount();
+  ASSERT_GT(objects, 0u);
+  for (auto& c : BadScenes()) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    // As the next scene: refused, and the running one stays.
+    EXPECT_FALSE(world.LoadSceneNow(c.name));
+    EXPECT_EQ(world.sceneName(), "good");
+    // Added to the running scene: refused, and nothing of it is added.
+    if (!c.text.empty()) {
+      std::string error;
+      EXPECT_FALSE(eng::LoadSceneText(world, c.text, c.name, &error));
+      EXPECT_FALSE(error.empty());
+    }
+    Frames(2);
+    EXPECT_EQ(world.ObjectCount(), objects);
+    EXPECT_EQ(log.Texts(eng::LogLevel::Error).size(), c.text.empty() ? 1u : 2u);
+  }
+  ASSERT_NE(Find("Root/Btn"), nullptr);
+  fs::remove_all(dir);
+}
+
+// A bad line anywhere refuses the whole script before anything runs: the screenshot asked for
+// on the first line is never written.
+TEST(BadInputScript, TheRealBinaryNamesTheLineAndRunsNothing) {
+  if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+  std::string dir = TempFolder("bad_scripts");
+  struct Case {
+    const char* bad;
+    const char* why;
+  } cases[] = {
+      {"jump 10 10", "unknown command \"jump\""},
+      {"tap 10", "tap needs X Y"},
+      {"tap ten 10", "\"ten\" is not a number"},
+      {"wait -1", "0 or more"},
+      {"wait nan", "\"nan\" is not a number"},
+      {"press -9 0 0", "pointer ID"},
+      {"drag 0 0 10 10", "over"},
+      {"drag 0 0 10 10 over 0", "above 0"},
+      {"tap 0 0 id 1 2", "\"id\" must end the line"},
+      {"back now", "takes nothing"},
+      {"screenshot", "needs a file path"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.bad);
+    std::string shot = dir + "/shot.png";
+    std::string script = dir + "/script.txt";
+    WriteFile(script, "screenshot " + shot + "\n# a comment\n\nwait 0.1\n" + c.bad + "\ntap 0 0\n");
+    GameRun run = RunGame({"--headless", "--settings", dir + "/settings.txt", "--replay", script}, dir);
+    EXPECT_TRUE(run.exited) << run.err;
+    EXPECT_EQ(run.status, 2);
+    auto lines = run.errLines();
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].rfind("ERROR: " + script + ":5: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(dir + "/settings.txt"));
+  }
+  GameRun missing = RunGame({"--headless", "--replay", dir + "/nothere.txt"}, dir);
+  EXPECT_EQ(missing.status, 2);
+  ASSERT_EQ(missing.errLines().size(), 1u) << missing.err;
+  EXPECT_NE(missing.err.find("nothere.txt: cannot read"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 //                        present one frame, exit (as the game does in a window)
 //   floor_sdl --headless a 1920 x 1080 surface with a software renderer, clear, present one
 //                        frame, exit (as the game does with --headless)
+//   floor_sdl --idle     the window, presenting a cleared frame at VSync (or at most 60 a
+//                        second, as the game caps itself) until it is killed: the idle CPU floor
 #include <SDL.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 int main(int argc, char** argv) {
   bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+  bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -32,12 +35,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-  }
-  SDL_SetRenderDrawColor(renderer, 246, 222, 236, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
+  bool quit = false;
+  do {
+    Uint64 start = SDL_GetTicks64();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) quit = true;
+    SDL_SetRenderDrawColor(renderer, 246, 222, 236, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    Uint64 took = SDL_GetTicks64() - start;
+    if (idle && took < 16) SDL_Delay(static_cast<Uint32>(16 - took));
+  } while (idle && !quit);
   SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   if (surface) SDL_FreeSurface(surface);

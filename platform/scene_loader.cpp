@@ -87,6 +87,23 @@ Color ParseColor(const json& v, const std::string& what) {
   throw SceneError(what + " must be [r, g, b(, a)] or \"#rrggbb(aa)\", not " + Describe(v));
 }
 
+// The message stays one line on a terminal, whatever names the file held.
+std::string OneLine(const std::string& s) {
+  std::string out;
+  for (unsigned char ch : s) {
+    if (ch == '\n') out += "\\n";
+    else if (ch == '\r') out += "\\r";
+    else if (ch == '\t') out += "\\t";
+    else if (ch < 0x20 || ch == 0x7f) {
+      static const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[ch >> 4];
+      out += hex[ch & 15];
+    } else out += char(ch);
+  }
+  return out;
+}
+
 std::string RefId(const json& v, const std::string& what) {
   if (!v.is_string()) throw SceneError(what + " must be a reference \"@id\", not " + Describe(v));
   std::string s = v.get<std::string>();
@@ -390,12 +407,12 @@ std::shared_ptr<Object> BuildObject(World& world, PlanObject& p) {
 bool SceneLoader::PrepareFile(const std::string& sceneName) {
   std::string label = world_.sceneFolder() + "/" + sceneName + ".json";
   if (!IsSafeResourcePath(sceneName)) {
-    error_ = label + ": not a valid scene name";
+    error_ = OneLine(label + ": not a valid scene name");
     return false;
   }
   std::ifstream in(label, std::ios::binary);
   if (!in) {
-    error_ = label + ": the scene file cannot be opened";
+    error_ = OneLine(label + ": the scene file cannot be opened");
     return false;
   }
   std::ostringstream ss;
@@ -423,10 +440,10 @@ bool SceneLoader::PrepareText(const std::string& text, const std::string& label)
     Checker check(world_, *plan);
     for (auto& r : plan->roots) check.Fields(*r);
   } catch (const SceneError& e) {
-    error_ = e.what();
+    error_ = OneLine(e.what());
     return false;
   } catch (const std::exception& e) {
-    error_ = label + ": " + e.what();
+    error_ = OneLine(label + ": " + e.what());
     return false;
   }
   plan_ = std::move(plan);

@@ -47,6 +47,9 @@ std::vector<BadScene> BadScenes() {
        {"dangling_reference.json: object 'btn' > component Button > field 'onClick'[0]", "no object with id 'button'"}},
       {"unknown_method", Replace(good, R"("method": "PlayForward")", R"("method": "PlayFast")"),
        {"unknown_method.json: object 'btn' > component Button > field 'onClick'[0]", "no method 'PlayFast'"}},
+      // A name with a line break still gives one line.
+      {"line_break_in_name", Replace(good, R"("class": "Button")", R"("class": "But\nton\r\u001b[2J")"),
+       {"line_break_in_name.json: object 'btn'", "unknown class 'But\\nton\\r\\x1b[2J'"}},
       {"missing_file", "", {"missing_file.json", "cannot be opened"}},
   };
 }

@@ -12,6 +12,7 @@ for f in tests/fuzz/fuzz_*.cpp; do
   name=$(basename "$f" .cpp)
   corpus="tests/fuzz/corpus/${name#fuzz_}"
   [ "$name" = fuzz_scene_loader ] && corpus="tests/fuzz/corpus/scene"
+  [ "$name" = fuzz_input_script ] && corpus="tests/fuzz/corpus/script"
   work="build-fuzz/corpus/${name}"
   mkdir -p "$work"
   echo "== $name for ${seconds}s"

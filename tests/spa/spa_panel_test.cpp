@@ -179,7 +179,7 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
   Frames(70);  // past the soap voice
   struct Row {
     const char* button;
-    void (SpaPanel::*press)();
+    std::function<void(SpaPanel*)> press;
     const char* tool;                 // brought in ("" when refused)
     std::vector<std::string> cues;    // "praise" for a random praise voice
   };
@@ -210,7 +210,7 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
     ClearAudio();
     // Tools of accepted rows are put away again so that every activation shows.
     for (const char* t : tools) Find(t)->SetActive(false);
-    (spa->*row.press)();
+    row.press(spa);
     auto clips = Clips();
     std::replace_if(clips.begin(), clips.end(), IsPraise, std::string("praise"));
     EXPECT_EQ(clips, row.cues);
@@ -252,14 +252,14 @@ TEST_F(SpaScreenTest, SoapShowsTheBarAsItStandsLaterButtonsSlideItInEmpty) {
   EXPECT_EQ(fill->localScale.y, 0.7f);
 
   spa->isShampooButtonClicked = false;
-  const std::vector<std::pair<const char*, void (SpaPanel::*)()>> entrances{
+  const std::vector<std::pair<const char*, std::function<void(SpaPanel*)>>> entrances{
       {"shower", &SpaPanel::OnShowerButtonClicked}, {"mask", &SpaPanel::OnMaskButtonClicked},
       {"towel", &SpaPanel::OnTowelButtonClicked}, {"shampoo", &SpaPanel::OnShampooButtonClicked},
       {"shower again", &SpaPanel::OnShowerButtonClicked}};
   for (auto& [name, press] : entrances) {
     SCOPED_TRACE(name);
     scramble();
-    (spa->*press)();
+    press(spa);
     EXPECT_TRUE(bar->activeSelf());
     EXPECT_EQ(bar->localPosition, (Vec3{-1003, 0, 0}));
     EXPECT_EQ(bar->localScale, (Vec3{1, 1, 1}));
@@ -295,7 +295,7 @@ TEST_F(SpaScreenTest, SecondShowerRisesFromBelowAtFullSizeWhateverItsClosingLeft
 
 struct DoneCase {
   const char* name;
-  void (SpaPanel::*handler)();
+  std::function<void(SpaPanel*)> handler;
   const char* gray;
   const char* white;
   const char* cue;
@@ -312,7 +312,7 @@ TEST_P(SpaCompletion, GraysTheFinishedButtonWhitensTheNextAndSpeaks) {
   for (const char* b : {"SoapButton", "ShowerButton", "MaskButton", "TowelButton", "ShampooButton"})
     Find(std::string("ButtonBg/") + b)->GetComponent<SpriteWidget>()->SetColor(blue);
   ClearAudio();
-  (spa->*c.handler)();
+  c.handler(spa);
   for (const char* b : {"SoapButton", "ShowerButton", "MaskButton", "TowelButton", "ShampooButton"})
     EXPECT_EQ(Colour(b), std::string(b) == c.gray ? kGray : std::string(b) == c.white ? kWhite : blue) << b;
   EXPECT_EQ(Clips(), std::vector<std::string>{c.cue});

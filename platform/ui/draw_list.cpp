@@ -55,15 +55,21 @@ std::vector<DrawItem> BuildDrawList(const World& world) {
   std::vector<Keyed> keyed;
   int counter = 0;
   for (auto& r : world.roots()) Walk(*r, Affine2{}, 1.0f, 0, -1, counter, keyed);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+  // Sort small indices, not the items; most frames are already in order, which the check skips.
+  std::vector<uint32_t> order(keyed.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto before = [&](uint32_t ia, uint32_t ib) {
+    const Keyed& a = keyed[ia];
+    const Keyed& b = keyed[ib];
     if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
     if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
     if (a.depth != b.depth) return a.depth < b.depth;
     return a.order < b.order;
-  });
+  };
+  if (!std::is_sorted(order.begin(), order.end(), before)) std::sort(order.begin(), order.end(), before);
   std::vector<DrawItem> out;
   out.reserve(keyed.size());
-  for (auto& k : keyed) out.push_back(std::move(k.item));
+  for (uint32_t i : order) out.push_back(std::move(keyed[i].item));
   return out;
 }
 

@@ -249,13 +249,13 @@ class Svg:
         """nanosvg mis-handles objectBoundingBox gradients: emit user-space ones."""
         if not paint or not paint.startswith("GRAD") or paint not in self.pending:
             return paint
-        spec = self.pending[paint]
+        paint_def = self.pending[paint]
         x0, y0, x1, y1 = bbox
         w, h = max(1e-3, x1 - x0), max(1e-3, y1 - y0)
-        if spec[0] == "lin":
-            _, stops, a, b, c, d = spec
+        if paint_def[0] == "lin":
+            _, stops, a, b, c, d = paint_def
             return self.lin(stops, x0 + a * w, y0 + b * h, x0 + c * w, y0 + d * h, user=True)
-        _, stops, cx, cy, r, fx, fy = spec
+        _, stops, cx, cy, r, fx, fy = paint_def
         return self.rad(stops, x0 + cx * w, y0 + cy * h, r * (w + h) / 2,
                         None if fx is None else x0 + fx * w, None if fy is None else y0 + fy * h, user=True)
 

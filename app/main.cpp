@@ -286,6 +286,7 @@ int main(int argc, char** argv) {
     eng::sdl::SdlInput input;
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 lastInput = last;
     float dt = 1.0f / 60;
     for (long frame = 0; status == 0 && (opt.frames < 0 || frame < opt.frames); ++frame) {
       // 1. Input.
@@ -294,7 +295,12 @@ int main(int argc, char** argv) {
         SDL_Event e;
         eng::sdl::SdlInput::Result r;
         eng::Vec2 size = WindowSize(window, renderer);
-        while (SDL_PollEvent(&e)) input.Handle(e, world.input, size, r);
+        while (SDL_PollEvent(&e)) {
+          input.Handle(e, world.input, size, r);
+          if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN ||
+              e.type == SDL_FINGERMOTION || e.type == SDL_KEYDOWN)
+            lastInput = SDL_GetPerformanceCounter();
+        }
         quit = r.quit;
         if (r.toggleFullscreen) {
           bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -336,9 +342,13 @@ int main(int argc, char** argv) {
       // 4. The next frame's length.
       Uint64 now = SDL_GetPerformanceCounter();
       double elapsed = double(now - last) / ticks;
-      if (window && elapsed < 1.0 / 62) {
+      // Left alone for a while (a tablet put down on the main menu), the decorations go on at
+      // half the frame rate, which halves the drawing and the battery it costs.
+      bool idle = window && !player && double(now - lastInput) / ticks > 10.0;
+      double frameTime = idle ? 1.0 / 30 : 1.0 / 60;
+      if (window && elapsed < frameTime - 1.0 / 240) {
         // Without a working VSync (software renderer, some X servers) do not spin.
-        SDL_Delay(static_cast<Uint32>((1.0 / 60 - elapsed) * 1000));
+        SDL_Delay(static_cast<Uint32>((frameTime - elapsed) * 1000));
         now = SDL_GetPerformanceCounter();
         elapsed = double(now - last) / ticks;
       }

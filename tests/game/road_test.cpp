@@ -1,6 +1,8 @@
 // The whole road of one game on the shipped scene, touched where things are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/game_fixture.h"
 
 using namespace eng;
@@ -61,6 +63,8 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
   Seconds(3.5f);  // the first pass ends and the shower closes
   EXPECT_TRUE(gm()->isFirstPassOfShowerDone);
   EXPECT_EQ(SpriteColor("button_mask"), kWhite);
+  auto heard = world.recordingAudio()->Heard();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceApplyFaceMask"), heard.end()) << "the next step is spoken";
 
   Treat("button_mask", "Brush", "MaskLayer", at(287, 340), 70, [&] { return PanelAlpha("MaskLayer") >= 1; }, 30);
   EXPECT_EQ(SpriteColor("button_towel"), kWhite);

@@ -258,7 +258,7 @@ def zones(prefix, tag, xs, ys, box, origin=(0, 0)):
 
 
 def tool(name, id, pos, picture_path, contact_offset, contact_radius, controller, closing, extra_comps=(),
-         children=(), depth=2):
+         children=(), depth=2, then_say=None):
     """A spa tool: grabbed by its picture, working with its tip."""
     w, h = size(picture_path)
     comps = [tex(picture_path, depth),
@@ -269,7 +269,8 @@ def tool(name, id, pos, picture_path, contact_offset, contact_radius, controller
              comp("EventTrigger", onPress=[bind(id, "HideIndicator")])]
     if closing:
         comps.append(comp("TweenScale", enabled=False, duration=0.35, easing="EaseIn",
-                          **{"from": [1, 1, 1], "to": [0, 0, 1]}, onFinished=[bind("spa", closing)]))
+                          **{"from": [1, 1, 1], "to": [0, 0, 1]},
+                          onFinished=[bind("spa", closing)] + ([bind("soundManager", then_say)] if then_say else [])))
     return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
 
 
@@ -313,7 +314,8 @@ def spa():
         tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (0, -300), 26,
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
-             "OnShowerOperationCompleted", children=[
+             # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
+             "OnShowerOperationCompleted", then_say="PlayApplyFaceMaskSound", children=[
                  obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
                  hint_hand("showerHand", (110, -60), (10, 0))]),

@@ -14,7 +14,9 @@
 #endif
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <iterator>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -117,6 +119,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile
 }
 
 SdlRenderer::~SdlRenderer() {
+  for (auto& [key, surface] : ahead_) SDL_FreeSurface(surface);
   for (auto& [file, rasters] : pictures_)
     for (auto& p : rasters)
       if (p.texture) SDL_DestroyTexture(p.texture);
@@ -143,6 +146,22 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
       return &p;
     }
   }
+  return MakePicture(tex, wantW, wantH);
+}
+
+SdlRenderer::Picture* SdlRenderer::ExistingPicture(const std::string& file, int wantW, int wantH) {
+  auto it = pictures_.find(file);
+  if (it == pictures_.end()) return nullptr;
+  for (auto& p : it->second) {
+    if (p.failed) return &p;
+    float r = std::max(float(wantW) / float(p.askedW), float(wantH) / float(p.askedH));
+    if (!p.vector || (r <= kGrowFactor && r >= kShrinkFactor)) return &p;
+  }
+  return nullptr;
+}
+
+SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, int wantH) {
+  auto& rasters = pictures_[tex.file];
   rasters.emplace_back();
   Picture& p = rasters.back();
   p.lastUsed = frame_;
@@ -163,7 +182,11 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
         cached = p.texture != nullptr;
       }
       if (!cached) {
-        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+        auto made = ahead_.find(tex.file + "|" + std::to_string(wantW) + "|" + std::to_string(wantH));
+        if (made != ahead_.end()) {
+          surface = made->second;
+          ahead_.erase(made);
+        } else if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
           surface = IMG_LoadSizedSVG_RW(rw, wantW, wantH);
           SDL_RWclose(rw);
         }
@@ -418,7 +441,9 @@ void SdlRenderer::Draw(const World& world) {
   SDL_RenderSetClipRect(renderer_, &area);
   Affine2 uiToPixels{ppu, 0, 0, -ppu, outW * 0.5f, outH * 0.5f};
 
-  for (const auto& item : ui::BuildDrawList(world)) {
+  const std::vector<ui::DrawItem> items = ui::BuildDrawList(world);
+  RasteriseAhead(items, uiToPixels);
+  for (const auto& item : items) {
     if (item.color.a <= 0) continue;
     Affine2 m = uiToPixels * item.transform;
     float sx = ColumnLength(m.a, m.b), sy = ColumnLength(m.c, m.d);  // output pixels per item unit
@@ -453,7 +478,60 @@ void SdlRenderer::Draw(const World& world) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  for (auto& [key, surface] : ahead_) SDL_FreeSurface(surface);  // made ahead but not drawn after all
+  ahead_.clear();
   if (frame_ % 120 == 0) ForgetUnused();
+}
+
+void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const Affine2& uiToPixels) {
+  struct Job {
+    std::string key, svg;
+    int w, h;
+    SDL_Surface* out = nullptr;
+  };
+  std::vector<Job> jobs;
+  std::unordered_map<std::string, bool> seen;
+  for (const auto& item : items) {
+    if (!item.texture || item.color.a <= 0 || !EndsWith(item.texture->file, ".svg")) continue;
+    Affine2 m = uiToPixels * item.transform;
+    int w = static_cast<int>(std::lround(std::fabs(item.size.x) * ColumnLength(m.a, m.b)));
+    int h = static_cast<int>(std::lround(std::fabs(item.size.y) * ColumnLength(m.c, m.d)));
+    if (w < 1 || h < 1) continue;
+    w = std::clamp(w, 1, maxTextureW_);
+    h = std::clamp(h, 1, maxTextureH_);
+    const std::string& file = item.texture->file;
+    if (ExistingPicture(file, w, h)) continue;
+    std::string key = file + "|" + std::to_string(w) + "|" + std::to_string(h);
+    if (ahead_.count(key) || !seen.emplace(key, true).second) continue;
+    Job job{key, "", w, h};
+    if (!ReadWholeFile(file, job.svg)) continue;
+    if (!cacheFolder_.empty()) {
+      char ck[64];
+      std::snprintf(ck, sizeof ck, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(job.svg)), w, h);
+      std::error_code ec;
+      if (std::filesystem::exists(cacheFolder_ + "/" + ck + ".raster", ec)) continue;  // read back on this thread
+    }
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.size() < 2) return;  // one picture is made where it is drawn
+  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  workers = std::min<unsigned>(workers, static_cast<unsigned>(jobs.size()));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      Job& j = jobs[i];
+      if (SDL_RWops* rw = SDL_RWFromConstMem(j.svg.data(), static_cast<int>(j.svg.size()))) {
+        j.out = IMG_LoadSizedSVG_RW(rw, j.w, j.h);  // nanosvg keeps no shared state
+        SDL_RWclose(rw);
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < workers; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (auto& j : jobs)
+    if (j.out) ahead_[j.key] = j.out;
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {

@@ -11,6 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ui/draw_list.h"
+#include <vector>
+
 #include "platform/math.h"
 
 namespace eng {
@@ -57,6 +60,12 @@ class SdlRenderer {
     uint64_t lastUsed = 0;
   };
   Picture* PictureFor(const Texture& tex, int wantW, int wantH);
+  Picture* MakePicture(const Texture& tex, int wantW, int wantH);
+  // Finds a raster of `file` serving that drawn size, or none.
+  Picture* ExistingPicture(const std::string& file, int wantW, int wantH);
+  // The first frame of a screen may need many new SVG rasters at once: they are made on worker
+  // threads before drawing, and PictureFor takes them from `ahead_`.
+  void RasteriseAhead(const std::vector<ui::DrawItem>& items, const Affine2& uiToPixels);
   TTF_Font* FontFor(int pixelSize, int outline);
   Text* TextFor(const std::string& text, int pixelSize, SDL_Color color, SDL_Color outline, int outlineWidth,
                 int wrapWidth);
@@ -74,6 +83,7 @@ class SdlRenderer {
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;
   int rasterisations_ = 0;
+  std::unordered_map<std::string, SDL_Surface*> ahead_;  // "file|w|h" -> raster made ahead
   std::string cacheFolder_;
   long long cacheBytes_ = -1;  // what the cache folder holds, counted at the first write
 };

@@ -85,6 +85,17 @@ uint64_t Fnv1a(const std::string& bytes) {
   return h;
 }
 
+// The disk cache's name for a raster: the picture's content and the size it is drawn at.
+std::string RasterKey(const std::string& svg, int w, int h) {
+  char key[64];
+  std::snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(svg)), w, h);
+  return key;
+}
+
+std::string AheadKey(const std::string& file, int w, int h) {
+  return file + "|" + std::to_string(w) + "|" + std::to_string(h);
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -119,7 +130,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, surface] : ahead_) SDL_FreeSurface(surface);
+  for (auto& [key, ahead] : ahead_)
+    if (ahead.surface) SDL_FreeSurface(ahead.surface);
   for (auto& [file, rasters] : pictures_)
     for (auto& p : rasters)
       if (p.texture) SDL_DestroyTexture(p.texture);
@@ -172,21 +184,29 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   bool cached = false;
   if (EndsWith(tex.file, ".svg")) {
     p.vector = true;
+    Ahead ahead;
+    bool madeAhead = false;
+    if (auto it = ahead_.find(AheadKey(tex.file, wantW, wantH)); it != ahead_.end()) {
+      ahead = it->second;
+      ahead_.erase(it);
+      madeAhead = true;
+    }
     std::string svg;
-    if (ReadWholeFile(tex.file, svg)) {
+    if (madeAhead || ReadWholeFile(tex.file, svg)) {
       if (!cacheFolder_.empty()) {
-        char key[64];
-        std::snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(svg)), wantW, wantH);
-        cacheKey = key;
-        p.texture = TextureFromCache(cacheKey, p);
-        cached = p.texture != nullptr;
+        cacheKey = madeAhead ? ahead.cacheKey : RasterKey(svg, wantW, wantH);
+        // A raster made ahead was made because the cache had none.
+        if (!ahead.surface) {
+          p.texture = TextureFromCache(cacheKey, p);
+          cached = p.texture != nullptr;
+        }
       }
-      if (!cached) {
-        auto made = ahead_.find(tex.file + "|" + std::to_string(wantW) + "|" + std::to_string(wantH));
-        if (made != ahead_.end()) {
-          surface = made->second;
-          ahead_.erase(made);
-        } else if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+      if (ahead.surface) {
+        surface = ahead.surface;
+        ++rasterisations_;
+      } else if (!cached && (!madeAhead || ReadWholeFile(tex.file, svg))) {
+        // Not made ahead, or its cached raster turned out damaged: rasterise here.
+        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
           surface = IMG_LoadSizedSVG_RW(rw, wantW, wantH);
           SDL_RWclose(rw);
         }
@@ -478,14 +498,15 @@ void SdlRenderer::Draw(const World& world) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  for (auto& [key, surface] : ahead_) SDL_FreeSurface(surface);  // made ahead but not drawn after all
+  for (auto& [key, ahead] : ahead_)  // made ahead but not drawn after all
+    if (ahead.surface) SDL_FreeSurface(ahead.surface);
   ahead_.clear();
   if (frame_ % 120 == 0) ForgetUnused();
 }
 
 void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const Affine2& uiToPixels) {
   struct Job {
-    std::string key, svg;
+    std::string key, svg, cacheKey;
     int w, h;
     SDL_Surface* out = nullptr;
   };
@@ -501,15 +522,17 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     h = std::clamp(h, 1, maxTextureH_);
     const std::string& file = item.texture->file;
     if (ExistingPicture(file, w, h)) continue;
-    std::string key = file + "|" + std::to_string(w) + "|" + std::to_string(h);
+    std::string key = AheadKey(file, w, h);
     if (ahead_.count(key) || !seen.emplace(key, true).second) continue;
-    Job job{key, "", w, h};
+    Job job{key, "", "", w, h};
     if (!ReadWholeFile(file, job.svg)) continue;
     if (!cacheFolder_.empty()) {
-      char ck[64];
-      std::snprintf(ck, sizeof ck, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(job.svg)), w, h);
+      job.cacheKey = RasterKey(job.svg, w, h);
       std::error_code ec;
-      if (std::filesystem::exists(cacheFolder_ + "/" + ck + ".raster", ec)) continue;  // read back on this thread
+      if (std::filesystem::exists(cacheFolder_ + "/" + job.cacheKey + ".raster", ec)) {
+        ahead_[key] = {nullptr, job.cacheKey};  // read back on this thread, without hashing again
+        continue;
+      }
     }
     jobs.push_back(std::move(job));
   }
@@ -531,7 +554,7 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
   work();
   for (auto& t : pool) t.join();
   for (auto& j : jobs)
-    if (j.out) ahead_[j.key] = j.out;
+    ahead_[j.key] = {j.out, j.cacheKey};
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {

@@ -83,7 +83,13 @@ class SdlRenderer {
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;
   int rasterisations_ = 0;
-  std::unordered_map<std::string, SDL_Surface*> ahead_;  // "file|w|h" -> raster made ahead
+  // "file|w|h" -> a raster made ahead (none when it is to be read from the disk cache) and its
+  // cache key, so that drawing it does not read and hash the picture file a second time.
+  struct Ahead {
+    SDL_Surface* surface = nullptr;
+    std::string cacheKey;
+  };
+  std::unordered_map<std::string, Ahead> ahead_;
   std::string cacheFolder_;
   long long cacheBytes_ = -1;  // what the cache folder holds, counted at the first write
 };

@@ -67,14 +67,7 @@ class Game {
   // The active object of that name in the live screens (under the camera).
   eng::Object* Live(const std::string& name) {
     eng::Object* cam = world.FindWithTag("Camera");
-    eng::Object* found = nullptr;
-    std::function<void(eng::Object&)> walk = [&](eng::Object& o) {
-      if (found || !o.activeSelf()) return;
-      if (o.name == name) found = &o;
-      for (auto& ch : o.children()) walk(*ch);
-    };
-    if (cam) walk(*cam);
-    return found;
+    return cam ? cam->FindInSubtree(name, true) : nullptr;
   }
   bool TapOn(const std::string& name) {
     eng::Object* o = Live(name);
@@ -93,13 +86,7 @@ class Game {
   // The tool's working end, where its colliding collider is.
   static eng::Vec2 Tip(eng::Object* tool) {
     for (auto* c : tool->GetComponents<eng::ui::Collider2D>())
-      if (c->collides) {
-        eng::Vec2 q[4], centre;
-        float r;
-        bool circ;
-        c->WorldShape(q, centre, r, circ);
-        return centre;
-      }
+      if (c->collides) return c->WorldCentre();
     return tool->WorldPosition();
   }
 

@@ -78,6 +78,14 @@ bool Object::IsDescendantOf(const Object* ancestor) const {
   return false;
 }
 
+Object* Object::FindInSubtree(const std::string& objectName, bool activeOnly) const {
+  if (activeOnly && !activeSelf_) return nullptr;
+  if (name == objectName) return const_cast<Object*>(this);
+  for (auto& ch : children_)
+    if (Object* found = ch->FindInSubtree(objectName, activeOnly)) return found;
+  return nullptr;
+}
+
 std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 Affine2 Object::WorldMatrix() const {

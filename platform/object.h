@@ -48,6 +48,9 @@ class Object : public std::enable_shared_from_this<Object> {
   void SetParent(Object* newParent, bool keepWorldPlacement = true);
   size_t SiblingIndex() const;
   bool IsDescendantOf(const Object* ancestor) const;  // true for the object itself too
+  // The first object of that name in this subtree, depth first (this object included); with
+  // activeOnly, inactive objects and what lies under them are passed over.
+  Object* FindInSubtree(const std::string& objectName, bool activeOnly) const;
   std::string Path() const;                           // "Root/Child/Grandchild", for messages
 
   // Placement.

@@ -44,6 +44,10 @@ bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
 bool IsSafeResourcePath(const std::string& path) {
   if (path.empty() || path.size() > 256 || path[0] == '/') return false;
   if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+  return HasOnlyPlainParts(path);
+}
+
+bool HasOnlyPlainParts(const std::string& path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = path.find('/', start);

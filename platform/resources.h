@@ -42,5 +42,7 @@ class ResourceLoader {
 
 // Resource paths come from scene data; they never climb out of the asset folder.
 bool IsSafeResourcePath(const std::string& path);
+// True when every '/'-separated part of `path` is a plain name: none empty, "." or "..".
+bool HasOnlyPlainParts(const std::string& path);
 
 }  // namespace eng

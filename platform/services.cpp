@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/resources.h"
+
 namespace eng {
 
 namespace {
@@ -30,15 +32,7 @@ bool IsAllowedUrl(const std::string& url) {
     std::string path = url.substr(7);
     if (!path.empty() && path[0] == '/') path.erase(0, 1);
     if (path.empty() || path.find_first_of("?#%") != std::string::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-      size_t end = path.find('/', start);
-      if (end == std::string::npos) end = path.size();
-      std::string part = path.substr(start, end - start);
-      if (part.empty() || part == "." || part == "..") return false;
-      start = end + 1;
-    }
-    return true;
+    return HasOnlyPlainParts(path);
   }
   return false;
 }

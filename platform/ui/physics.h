@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace eng::ui {
 
@@ -24,6 +25,8 @@ class Collider2D : public Component {
   virtual bool Contains(Vec2 uiPoint) const = 0;
   // Corners (box) or centre + radius (circle) in UI space.
   virtual void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const = 0;
+  // Where the collider's centre is in UI space.
+  Vec2 WorldCentre() const { return object()->WorldMatrix().Apply(offset); }
   void OnEnable() override;
   uint64_t serial() const { return serial_; }
 

@@ -28,15 +28,7 @@ class GameTest : public WorldTest {
   // The active object of that name in the live screens (under the camera).
   eng::Object* Live(const std::string& name) {
     eng::Object* cam = world.FindWithTag("Camera");
-    if (!cam) return nullptr;
-    eng::Object* found = nullptr;
-    std::function<void(eng::Object&)> walk = [&](eng::Object& o) {
-      if (found || !o.activeSelf()) return;
-      if (o.name == name) found = &o;
-      for (auto& ch : o.children()) walk(*ch);
-    };
-    walk(*cam);
-    return found;
+    return cam ? cam->FindInSubtree(name, true) : nullptr;
   }
   eng::Object* MustFind(const std::string& name) {
     eng::Object* o = Live(name);
@@ -51,13 +43,7 @@ class GameTest : public WorldTest {
   // Where a tool's working end is in UI space.
   static eng::Vec2 Tip(eng::Object* tool) {
     for (auto* c : tool->GetComponents<eng::ui::Collider2D>())
-      if (c->collides) {
-        eng::Vec2 q[4], centre;
-        float r;
-        bool circ;
-        c->WorldShape(q, centre, r, circ);
-        return centre;
-      }
+      if (c->collides) return c->WorldCentre();
     return Where(tool);
   }
   // Drags a tool so that its tip visits the given points in turn, then lets go.

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "platform/input_script.h"
-#include "platform/log.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/event_camera.h"
 #include "platform/world.h"
+#include "tests/fuzz/fuzz_setup.h"
 
-void RegisterGameClasses();
 
 namespace {
 constexpr const char* kScene = R"({ "objects": [
@@ -24,12 +23,7 @@ constexpr int kMaxFrames = 240;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = [] {
-    RegisterGameClasses();
-    eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
-    return true;
-  }();
-  (void)registered;
+  PrepareFuzzProcess();
   std::string text(reinterpret_cast<const char*>(data), size);
   std::string error;
   auto script = eng::ParseInputScript(text, "fuzz.txt", &error);

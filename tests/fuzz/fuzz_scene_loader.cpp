@@ -4,21 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/log.h"
 #include "platform/platform_classes.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/event_camera.h"
 #include "platform/world.h"
+#include "tests/fuzz/fuzz_setup.h"
 
-void RegisterGameClasses();
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = [] {
-    RegisterGameClasses();
-    eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
-    return true;
-  }();
-  (void)registered;
+  PrepareFuzzProcess();
   std::string text(reinterpret_cast<const char*>(data), size);
   eng::World world;
   world.resources.SetRoot(FUZZ_SOURCE_DIR "/assets");

@@ -1,0 +1,17 @@
+// What every fuzz target that runs game code needs once per process: the game's classes
+// registered and the log silenced (a fuzzer's millions of refusals would flood it).
+#pragma once
+#include <string>
+
+#include "platform/log.h"
+
+void RegisterGameClasses();
+
+inline void PrepareFuzzProcess() {
+  static bool done = [] {
+    RegisterGameClasses();
+    eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
+    return true;
+  }();
+  (void)done;
+}

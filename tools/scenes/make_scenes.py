@@ -113,12 +113,6 @@ def button(name, path, target, method, pos, depth=5, id=None, arg=None, active=T
     return obj(name, id=id, pos=pos, active=active, scale=scale, comps=comps + list(extra), children=children)
 
 
-def bob(dy=14, dur=0.6):
-    """A gentle up-and-down (TweenJumpContinous plays it back and forth)."""
-    return [comp("TweenPosition", enabled=False, duration=dur, easing="EaseInOut"),
-            comp("TweenJumpContinous", INTERVAL=dur)]
-
-
 def with_bob(o, dy=14, dur=0.6):
     x, y = (o.get("position") or [0, 0])[:2]
     o.setdefault("components", []).extend([
@@ -457,11 +451,16 @@ def popup_menu(name, id, cls, state, children, **fields):
         children=[dim(id), picture("Board", "ui/panel", (0, 0), 1)] + children)
 
 
-def quit_panel():
-    return popup_menu("QuitPanel", "quit", "QuitPanel", "Quit", [
+def yes_no_panel(name, id, cls, state):
+    """A question answered with a tick or a cross."""
+    return popup_menu(name, id, cls, state, [
         picture("Door", "ui/quit_door", (0, 90), 3),
-        button("Yes", "ui/button_yes", "quit", "OnYesButtonClicked", (-180, -170), depth=4),
-        button("No", "ui/button_no", "quit", "OnNoButtonClicked", (180, -170), depth=4)])
+        button("Yes", "ui/button_yes", id, "OnYesButtonClicked", (-180, -170), depth=4),
+        button("No", "ui/button_no", id, "OnNoButtonClicked", (180, -170), depth=4)])
+
+
+def quit_panel():
+    return yes_no_panel("QuitPanel", "quit", "QuitPanel", "Quit")
 
 
 def feedback_panel():
@@ -475,10 +474,7 @@ def feedback_panel():
 
 def yes_no_popup():
     # A yes/no question over a gameplay screen; no screen of this game asks it yet.
-    return popup_menu("YesNoPopup", "yesNo", "PopupPanel", "Settings", [
-        picture("Door", "ui/quit_door", (0, 90), 3),
-        button("Yes", "ui/button_yes", "yesNo", "OnYesButtonClicked", (-180, -170), depth=4),
-        button("No", "ui/button_no", "yesNo", "OnNoButtonClicked", (180, -170), depth=4)])
+    return yes_no_panel("YesNoPopup", "yesNo", "PopupPanel", "Settings")
 
 
 CLIPS = ["itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",

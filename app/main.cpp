@@ -24,7 +24,6 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/event_camera.h"
-#include "platform/ui/widgets.h"
 #include "platform/world.h"
 
 void RegisterGameClasses();
@@ -269,11 +268,8 @@ int main(int argc, char** argv) {
     // so that a later start copies them instead of rasterising the SVGs again (the main menu's
     // background alone takes ~200 ms to rasterise). What is drawn stays the same.
     if (!settingsPath.empty()) draw.SetRasterCache(settingsPath + ".rasters");
-    auto setScreen = [&] {
-      eng::Vec2 size = WindowSize(window, renderer);
-      world.input.windowPixels = size;
-      for (auto* root : world.FindObjectsOfType<eng::ui::UIRoot>()) root->SetScreenSize(size.x, size.y);
-    };
+    // The UI root and the event camera fit the layout to this size.
+    auto setScreen = [&] { world.input.windowPixels = WindowSize(window, renderer); };
     setScreen();
 
     if (status == 0 && !world.LoadSceneNow(opt.scene)) status = kExitBadInput;  // the loader said why

@@ -32,13 +32,11 @@ void SpriteWidget::Awake() {
   if (pixelPerfectOnLoad) MakePixelPerfect();
 }
 
-void UIRoot::Awake() { SetScreenSize(manualWidth, manualHeight); }
-
-void UIRoot::SetScreenSize(float w, float h) {
-  if (w <= 0 || h <= 0) return;
+float UIRoot::pixelSizeAdjustment() const {
+  Vec2 win = world().input.windowPixels;
+  if (win.x <= 0 || win.y <= 0 || manualWidth <= 0 || manualHeight <= 0) return 1;
   // Letterboxed: the whole 1920 x 1080 layout fits, with bars on the longer side.
-  float pixelsPerUnit = std::min(w / manualWidth, h / manualHeight);
-  adjustment_ = pixelsPerUnit > 0 ? 1.0f / pixelsPerUnit : 1.0f;
+  return 1.0f / std::min(win.x / manualWidth, win.y / manualHeight);
 }
 
 }  // namespace eng::ui

@@ -89,13 +89,8 @@ class UIRoot : public Component {
  public:
   float manualWidth = 1920;
   float manualHeight = 1080;
-  // Screen pixels -> UI units.
-  float pixelSizeAdjustment() const { return adjustment_; }
-  void SetScreenSize(float widthPixels, float heightPixels);
-  void Awake() override;
-
- private:
-  float adjustment_ = 1;
+  // Screen pixels -> UI units, for the window size the backend reports in world().input.
+  float pixelSizeAdjustment() const;
 };
 
 }  // namespace eng::ui

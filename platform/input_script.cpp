@@ -177,17 +177,6 @@ std::optional<InputScript> LoadInputScript(const std::string& path, std::string*
   return ParseInputScript(s.str(), path, error);
 }
 
-Vec2 UiToWindowPixel(Vec2 ui, Vec2 win) {
-  float ppu = std::min(win.x / 1920.0f, win.y / 1080.0f);
-  return {win.x * 0.5f + ui.x * ppu, win.y * 0.5f - ui.y * ppu};
-}
-
-Vec2 WindowPixelToUi(Vec2 px, Vec2 win) {
-  float ppu = std::min(win.x / 1920.0f, win.y / 1080.0f);
-  if (ppu <= 0) ppu = 1;
-  return {(px.x - win.x * 0.5f) / ppu, (win.y * 0.5f - px.y) / ppu};
-}
-
 // ---- Player ------------------------------------------------------------------------------
 
 ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}

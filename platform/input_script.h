@@ -125,8 +125,4 @@ class InputRecorder {
   double lastWritten_ = 0;
 };
 
-// UI units <-> window pixels, letterboxed like the event camera.
-Vec2 UiToWindowPixel(Vec2 ui, Vec2 windowPixels);
-Vec2 WindowPixelToUi(Vec2 pixel, Vec2 windowPixels);
-
 }  // namespace eng

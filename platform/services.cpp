@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string_view>
@@ -11,6 +12,21 @@ namespace eng {
 namespace {
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 }  // namespace
+
+float PixelsPerUiUnit(Vec2 win) {
+  float ppu = std::min(win.x / 1920.0f, win.y / 1080.0f);
+  return ppu > 0 ? ppu : 1.0f;
+}
+
+Vec2 UiToWindowPixel(Vec2 ui, Vec2 win) {
+  float ppu = PixelsPerUiUnit(win);
+  return {win.x * 0.5f + ui.x * ppu, win.y * 0.5f - ui.y * ppu};
+}
+
+Vec2 WindowPixelToUi(Vec2 px, Vec2 win) {
+  float ppu = PixelsPerUiUnit(win);
+  return {(px.x - win.x * 0.5f) / ppu, (win.y * 0.5f - px.y) / ppu};
+}
 
 bool IsAllowedUrl(const std::string& url) {
   if (url.size() > 2048) return false;

@@ -57,6 +57,12 @@ struct PointerEvent {
   Vec2 pixel;
 };
 
+// The 1920 x 1080 layout fitted whole into a window, letterboxed: pixels per UI unit, and the
+// mapping both ways (window pixels: origin top-left, y down; UI units: origin centre, y up).
+float PixelsPerUiUnit(Vec2 windowPixels);
+Vec2 UiToWindowPixel(Vec2 ui, Vec2 windowPixels);
+Vec2 WindowPixelToUi(Vec2 pixel, Vec2 windowPixels);
+
 // Input gathered by the backend for the coming frame.
 struct InputState {
   bool backKeyDown = false;  // the hardware back key went down in this frame

@@ -50,22 +50,12 @@ void InstallUi(World& world) {
 }
 
 float EventCamera::PixelSizeAdjustment(World& world) const {
-  Vec2 win = world.input.windowPixels;
-  float ppu = std::min(win.x / 1920.0f, win.y / 1080.0f);
-  return ppu > 0 ? 1.0f / ppu : 1.0f;
+  return 1.0f / PixelsPerUiUnit(world.input.windowPixels);
 }
 
-Vec2 EventCamera::ScreenToUI(World& world, Vec2 px) const {
-  Vec2 win = world.input.windowPixels;
-  float adj = PixelSizeAdjustment(world);
-  return {(px.x - win.x * 0.5f) * adj, (win.y * 0.5f - px.y) * adj};
-}
+Vec2 EventCamera::ScreenToUI(World& world, Vec2 px) const { return WindowPixelToUi(px, world.input.windowPixels); }
 
-Vec2 EventCamera::UIToScreen(World& world, Vec2 ui) const {
-  Vec2 win = world.input.windowPixels;
-  float adj = PixelSizeAdjustment(world);
-  return {ui.x / adj + win.x * 0.5f, win.y * 0.5f - ui.y / adj};
-}
+Vec2 EventCamera::UIToScreen(World& world, Vec2 ui) const { return UiToWindowPixel(ui, world.input.windowPixels); }
 
 Object* EventCamera::Raycast(World& world, Vec2 p, const Object* ignore) const {
   std::vector<Collider2D*> hits;

@@ -21,16 +21,10 @@
 #include "tests/fixture.h"
 
 namespace fs = std::filesystem;
+using testing_support::ReadFile;
 using nlohmann::json;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 json ShippedScene() { return json::parse(ReadFile(SOURCE_DIR "/scenes/main.json"), nullptr, true, true); }
 

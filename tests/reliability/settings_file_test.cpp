@@ -13,19 +13,13 @@
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "tests/fixture.h"
 #include "tests/reliability/run_game.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(SettingsFile, ADamagedFileReadsAsEmptyWithOneWarningAndIsReplacedWhole) {
   std::string good = eng::SettingsStore::Serialize({{"GDPRInit", 1}});

@@ -31,6 +31,12 @@ void RegisterGameClasses();
 #ifndef PRINCESS_SPA_SOURCE_DIR
 #define PRINCESS_SPA_SOURCE_DIR "."
 #endif
+#ifndef PRINCESS_SPA_BUILD_DIR
+#define PRINCESS_SPA_BUILD_DIR ""
+#endif
+#ifndef PRINCESS_SPA_DATA_FROM_BINARY
+#define PRINCESS_SPA_DATA_FROM_BINARY "../share/princess-spa"
+#endif
 
 namespace {
 
@@ -120,18 +126,17 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
-// "<name>" next to the binary, then one folder up, then in the source tree.
+// "<name>" in the game's data folder, found from the binary's own folder (../share/princess-spa
+// once installed); a binary still in its build folder falls back to the source tree.
 std::string FindFolder(const std::string& name) {
   std::error_code ec;
   std::vector<fs::path> candidates;
   if (char* base = SDL_GetBasePath()) {
     fs::path b = base;
     SDL_free(base);
-    candidates.push_back(b / name);
-    candidates.push_back(b / ".." / name);
-    candidates.push_back(b / ".." / "share" / "princess-spa" / name);
+    candidates.push_back(b / PRINCESS_SPA_DATA_FROM_BINARY / name);
+    if (fs::equivalent(b, PRINCESS_SPA_BUILD_DIR, ec)) candidates.push_back(fs::path(PRINCESS_SPA_SOURCE_DIR) / name);
   }
-  candidates.push_back(fs::path(PRINCESS_SPA_SOURCE_DIR) / name);
   for (auto& c : candidates)
     if (fs::is_directory(c, ec)) return fs::weakly_canonical(c, ec).string();
   return name;

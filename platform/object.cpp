@@ -59,7 +59,11 @@ void Object::PropagateActivation(bool nowActive) {
 
 Object* Object::GetChild(size_t index) const {
   if (index >= children_.size()) {
-    Debug::LogError("'" + Path() + "' has no child " + std::to_string(index) + ".");
+    // Built by appending: g++ 12 at -O3 gives a false -Wrestrict on "literal" + std::string.
+    std::string text = "'";
+    text += Path();
+    text += "' has no child " + std::to_string(index) + ".";
+    Debug::LogError(text);
     return nullptr;
   }
   return children_[index].get();

@@ -5,8 +5,12 @@ set -euo pipefail
 what="${1:-game}"
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-quicksand)
+# Desktop install: fonts through fontconfig, the icon's PNG sizes made from its SVG.
+packages+=(libfontconfig-dev librsvg2-bin)
 if [ "$what" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev)
+  # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.
+  packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file strace)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -17,5 +21,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -q || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"
 fi

@@ -20,6 +20,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/sdl/font_finder.h"
 #include "platform/ui/draw_list.h"
 #include "platform/world.h"
 
@@ -104,20 +105,6 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 }  // namespace
-
-std::string FindFontFile() {
-  const char* candidates[] = {
-      "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-      "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
-      "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-  };
-  std::error_code ec;
-  for (const char* c : candidates)
-    if (std::filesystem::is_regular_file(c, ec)) return c;
-  return "";
-}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile_(FindFontFile()) {
   SDL_RendererInfo info;

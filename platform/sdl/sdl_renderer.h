@@ -94,7 +94,4 @@ class SdlRenderer {
   long long cacheBytes_ = -1;  // what the cache folder holds, counted at the first write
 };
 
-// The file of the game's font: Quicksand, else DejaVu Sans; empty when neither is there.
-std::string FindFontFile();
-
 }  // namespace eng::sdl

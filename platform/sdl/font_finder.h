@@ -1,0 +1,11 @@
+// The game's font, asked of fontconfig like any desktop program does.
+#pragma once
+#include <string>
+
+namespace eng::sdl {
+
+// The file of the game's font: Quicksand Bold when it is installed, else the system's bold sans
+// (DejaVu Sans on Debian). Empty when fontconfig offers no outline font at all.
+std::string FindFontFile();
+
+}  // namespace eng::sdl

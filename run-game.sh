@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it. Extra arguments go to the game
-# (for example --fullscreen, --window 1920x1080).
+# (for example --fullscreen, --window 1920x1080). PRINCESS_SPA_BUILD_DIR picks the build folder
+# (default build/).
 set -euo pipefail
 cd "$(dirname "$0")"
+build="${PRINCESS_SPA_BUILD_DIR:-build}"
 tools/install-deps.sh game
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCH=OFF > /dev/null
-ninja -C build princess-spa
-exec ./build/princess-spa "$@"
+# A user's build: only what the game needs (no tests, no benchmarks), and a newer compiler's
+# new warning stays a warning.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRICT_WARNINGS=OFF -DBUILD_TESTING=OFF \
+  -DBUILD_BENCH=OFF > /dev/null
+ninja -C "$build" princess-spa
+exec "$build/princess-spa" "$@"

@@ -132,10 +132,11 @@ std::string FindFolder(const std::string& name) {
   std::error_code ec;
   std::vector<fs::path> candidates;
   if (char* base = SDL_GetBasePath()) {
-    fs::path b = base;
+    std::string dir = base;  // the real path, ending in '/'
     SDL_free(base);
-    candidates.push_back(b / PRINCESS_SPA_DATA_FROM_BINARY / name);
-    if (fs::equivalent(b, PRINCESS_SPA_BUILD_DIR, ec)) candidates.push_back(fs::path(PRINCESS_SPA_SOURCE_DIR) / name);
+    candidates.push_back(fs::path(dir) / PRINCESS_SPA_DATA_FROM_BINARY / name);
+    // Compared as text: an installed game never even looks at the build tree.
+    if (dir == PRINCESS_SPA_BUILD_DIR "/") candidates.push_back(fs::path(PRINCESS_SPA_SOURCE_DIR) / name);
   }
   for (auto& c : candidates)
     if (fs::is_directory(c, ec)) return fs::weakly_canonical(c, ec).string();

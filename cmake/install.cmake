@@ -12,10 +12,16 @@ set(PRINCESS_SPA_RELEASE_CHANGELOG_DATE "Wed, 23 Dec 2026 12:00:00 +0000")
 
 # The binary finds its data from its own folder, so that the whole prefix can move. Only the
 # binary in this build folder also looks in the source tree (a developer's run before install).
+# (The binary's folder is compared as a real path: the one SDL reports.)
 file(RELATIVE_PATH data_from_binary ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/princess-spa)
+get_target_property(binary_dir princess-spa RUNTIME_OUTPUT_DIRECTORY)
+if(NOT binary_dir)
+  set(binary_dir ${CMAKE_CURRENT_BINARY_DIR})
+endif()
+file(REAL_PATH ${binary_dir} binary_dir)
 target_compile_definitions(princess-spa PRIVATE
   PRINCESS_SPA_DATA_FROM_BINARY="${data_from_binary}"
-  PRINCESS_SPA_BUILD_DIR="$<TARGET_FILE_DIR:princess-spa>")
+  PRINCESS_SPA_BUILD_DIR="${binary_dir}")
 
 install(TARGETS princess-spa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets DESTINATION ${PRINCESS_SPA_DATADIR})

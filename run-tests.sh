@@ -3,12 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DBUILD_TESTING=ON -DBUILD_BENCH=ON > /dev/null
 ninja -C build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
+# The README's run command as a new user runs it (a clean Release build of the game alone in
+# build-user/, 300 frames headless); that build installed into a temporary prefix and run from
+# there; the launcher, the metainfo, the man page and the .deb through their validators.
+tests/desktop/user_build_test.sh build-user
+tests/desktop/install_test.sh build-user
+
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (headless only).
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_SDL=OFF -DBUILD_BENCH=OFF > /dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_SDL=OFF -DBUILD_BENCH=OFF > /dev/null
 ninja -C build-asan unit_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SOAK_FRAMES=20000 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

@@ -1,0 +1,87 @@
+// The platform contract: everything a front end gives the engine. A front end is the machine
+// side of one way to run the game (a window through SDL, headless for tests and screenshots, a
+// browser canvas); the run loop (platform/run_loop.h) drives it one frame at a time and is the
+// only caller. Nothing here names a windowing library: a front end keeps its own types inside.
+//
+// A frame, as the run loop calls it:
+//   1. PollInput       the coming frame's input into world.input, and what the player asked for
+//   2. (the world steps: World::Step, its own order in platform/world.cpp)
+//   3. Present         draws the frame's draw list, when someone sees it or a screenshot wants it
+//   4. Screenshot      writes what Present drew, when an input script asks for a picture
+//   5. Now / Sleep     the clock: the next frame's length and the pacing between frames
+// At start-up the game asks once for DataFolder, SettingsPath and (unless muted) OpenAudio;
+// OpenUrl and ToggleFullScreen come whenever the game or the player asks.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/services.h"
+#include "platform/ui/draw_list.h"
+
+namespace eng {
+
+// What polling found besides the input itself. These are facts; the run loop decides what
+// they mean (in kiosk mode a closed window does not end the game, the grown-up chord does).
+struct PollResult {
+  bool closeRequested = false;    // the window was closed, or the system asks the game to end
+  bool grownUpQuit = false;       // the grown-up chord Ctrl+Alt+Q: leaves the game in every mode
+  bool toggleFullScreen = false;  // F11
+  bool playerActive = false;      // a touch, click, mouse motion or key: the idle pacing ends
+};
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // ---- Input ---------------------------------------------------------------------------------
+  // Adds what happened since the last call to `input` (World::Step clears it after each frame):
+  // pointer events appended to input.pointerEvents (positions in window pixels, origin top-left,
+  // y down; ids: -1 left mouse, -2 right, -3 middle, 0.. fingers, the lowest free id for a new
+  // finger), input.backKeyDown set when the back key or Escape went down, input.mousePixel the
+  // last mouse position (for hover). Sets input.windowPixels to the window's size in the units
+  // of those positions. A key held down does not repeat.
+  virtual PollResult PollInput(InputState& input) = 0;
+  virtual void ToggleFullScreen() {}
+
+  // ---- Output --------------------------------------------------------------------------------
+  // Draws one frame: the 1920 x 1080 layout letterboxed into the whole output (the maths is in
+  // platform/ui/letterbox.h, shared by every renderer), `items` in order over it, and shows it.
+  virtual void Present(const std::vector<ui::DrawItem>& items) = 0;
+  // False when nobody sees what Present draws (headless): the run loop then draws only the
+  // frames a screenshot is taken of.
+  virtual bool visible() const = 0;
+  // Writes what the last Present drew as a PNG (folders made as needed); false, with one
+  // warning in the log, when it cannot.
+  virtual bool Screenshot(const std::string& path) = 0;
+
+  // ---- Clock ---------------------------------------------------------------------------------
+  // Monotonic seconds from an arbitrary start. A headless front end keeps a fixed clock that
+  // only Sleep moves, so that its frames are exactly as long as the pacing asks.
+  virtual double Now() = 0;
+  // Waits about `seconds` (> 0). A front end whose frames are paced from outside (the browser's
+  // animation frames) is never asked to sleep.
+  virtual void Sleep(double seconds) = 0;
+
+  // ---- Sound ---------------------------------------------------------------------------------
+  // Opens the machine's sound output; none (and why, in `why`) when there is no device. Not
+  // called at all when the game runs muted: no device is opened then.
+  virtual std::unique_ptr<AudioBackend> OpenAudio(std::string* why) = 0;
+
+  // ---- App services --------------------------------------------------------------------------
+  // Opens a URL that the engine has already checked (eng::IsAllowedUrl, file:// pages resolved
+  // to an absolute path under the assets); never through a shell. False, with one warning,
+  // when it cannot. A front end without a browser to hand it to logs it instead.
+  // Quitting is not here: the run loop ends the run when the game asks (AppServices::Quit).
+  virtual bool OpenUrl(const std::string& url) = 0;
+
+  // ---- Files ---------------------------------------------------------------------------------
+  // The folder of the game's read-only data `name` ("assets", "scenes"), or "" when not found.
+  virtual std::string DataFolder(const std::string& name) = 0;
+  // Where the settings file lives ("" when there is nowhere to keep it: settings then last
+  // until the game ends).
+  virtual std::string SettingsPath() = 0;
+};
+
+}  // namespace eng

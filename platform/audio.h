@@ -1,7 +1,8 @@
-// Audio sources and the machine's audio output behind one interface. The headless backend
-// records every call so tests can read what was heard.
+// Audio sources and the machine's audio output behind one interface (the front end opens the
+// real one; tests give the world a recording one).
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,36 +25,23 @@ class AudioBackend {
   virtual float ListenerVolume() const = 0;
 };
 
-// What the headless backend heard.
-struct AudioEvent {
-  enum class Kind { Start, Stop, OneShot, Mute, ListenerVolume };
-  Kind kind;
-  int source = 0;
-  std::string clip;  // clip name ("" for none)
-  float volume = 1;
-  bool muted = false;
-  float listenerVolume = 1;
-};
-
-class RecordingAudio : public AudioBackend {
+// Plays nothing (no device, or the game muted); a source "plays" its clip from Start until
+// Stop, so that the game's logic runs as with sound.
+class SilentAudio : public AudioBackend {
  public:
-  void StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) override;
-  void StopSource(int source) override;
-  bool IsSourcePlaying(int source) const override;
-  void SetSourceMute(int source, bool muted) override;
-  void PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) override;
-  void SetListenerVolume(float volume) override;
-  float ListenerVolume() const override { return listenerVolume_; }
-
-  std::vector<AudioEvent> events;
-  // Names of the one-shot clips played, in order.
-  std::vector<std::string> OneShots() const;
-  // One-shots that a listener would actually have heard (not muted, listener volume above 0).
-  std::vector<std::string> Heard() const;
+  void StartSource(int source, const AudioClip* clip, bool, float, bool) override {
+    if (clip) playing_.insert(source); else playing_.erase(source);
+  }
+  void StopSource(int source) override { playing_.erase(source); }
+  bool IsSourcePlaying(int source) const override { return playing_.count(source) != 0; }
+  void SetSourceMute(int, bool) override {}
+  void PlayOneShot(int, const AudioClip*, float, bool) override {}
+  void SetListenerVolume(float v) override { listener_ = v; }
+  float ListenerVolume() const override { return listener_; }
 
  private:
-  std::vector<int> playing_;
-  float listenerVolume_ = 1;
+  std::set<int> playing_;
+  float listener_ = 1;
 };
 
 class AudioSource : public Component {

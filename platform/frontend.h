@@ -4,12 +4,15 @@
 // only caller. Nothing here names a windowing library: a front end keeps its own types inside.
 //
 // A frame, as the run loop calls it:
-//   1. PollInput       the coming frame's input into world.input, and what the player asked for
-//   2. (the world steps: World::Step, its own order in platform/world.cpp)
-//   3. Present         draws the frame's draw list, when someone sees it or a screenshot wants it
-//   4. Screenshot      writes what Present drew, when an input script asks for a picture
-//   5. Now / Sleep     the clock: the next frame's length and the pacing between frames
-// At start-up the game asks once for DataFolder, SettingsPath and (unless muted) OpenAudio;
+//   1. Now             the clock: the frame's length
+//   2. PollInput       the coming frame's input into world.input, and what the player asked for;
+//      WindowPixels    the size that input is measured in
+//   3. (the world steps: World::Step, its own order in platform/world.cpp)
+//   4. Draw            draws the frame's draw list into the output, not shown yet
+//   5. Screenshot      writes what Draw drew, when an input script asks for a picture
+//   6. Show            shows what Draw drew
+//   7. Now / Sleep     the pacing before the next frame (a native front end's loop only)
+// At start-up the game asks once for SettingsPath and (unless muted) OpenAudio;
 // OpenUrl and ToggleFullScreen come whenever the game or the player asks.
 #pragma once
 #include <memory>
@@ -40,21 +43,26 @@ class Frontend {
   // pointer events appended to input.pointerEvents (positions in window pixels, origin top-left,
   // y down; ids: -1 left mouse, -2 right, -3 middle, 0.. fingers, the lowest free id for a new
   // finger), input.backKeyDown set when the back key or Escape went down, input.mousePixel the
-  // last mouse position (for hover). Sets input.windowPixels to the window's size in the units
-  // of those positions. A key held down does not repeat.
+  // last mouse position (for hover). A key held down does not repeat.
   virtual PollResult PollInput(InputState& input) = 0;
+  // The window's size in the units of the pointer positions (the run loop puts it into
+  // input.windowPixels before every frame and before the first scene loads).
+  virtual Vec2 WindowPixels() = 0;
   virtual void ToggleFullScreen() {}
 
   // ---- Output --------------------------------------------------------------------------------
-  // Draws one frame: the 1920 x 1080 layout letterboxed into the whole output (the maths is in
-  // platform/ui/letterbox.h, shared by every renderer), `items` in order over it, and shows it.
-  virtual void Present(const std::vector<ui::DrawItem>& items) = 0;
-  // False when nobody sees what Present draws (headless): the run loop then draws only the
-  // frames a screenshot is taken of.
-  virtual bool visible() const = 0;
-  // Writes what the last Present drew as a PNG (folders made as needed); false, with one
-  // warning in the log, when it cannot.
+  // Draws one frame into the output: the 1920 x 1080 layout letterboxed into the whole of it
+  // (the maths is in platform/ui/letterbox.h, shared by every renderer), `items` in order over
+  // it. Shown by Show.
+  virtual void Draw(const std::vector<ui::DrawItem>& items) = 0;
+  // Writes what the last Draw drew as a PNG (folders made as needed); false, with one warning
+  // in the log, when it cannot.
   virtual bool Screenshot(const std::string& path) = 0;
+  // Shows what the last Draw drew (a window's buffer swap; nothing for a canvas or headless).
+  virtual void Show() {}
+  // False when nobody sees the output (headless): a replay then draws only the frames it takes
+  // a screenshot of.
+  virtual bool visible() const = 0;
 
   // ---- Clock ---------------------------------------------------------------------------------
   // Monotonic seconds from an arbitrary start. A headless front end keeps a fixed clock that
@@ -77,8 +85,6 @@ class Frontend {
   virtual bool OpenUrl(const std::string& url) = 0;
 
   // ---- Files ---------------------------------------------------------------------------------
-  // The folder of the game's read-only data `name` ("assets", "scenes"), or "" when not found.
-  virtual std::string DataFolder(const std::string& name) = 0;
   // Where the settings file lives ("" when there is nowhere to keep it: settings then last
   // until the game ends).
   virtual std::string SettingsPath() = 0;

@@ -1,5 +1,5 @@
-// What the engine asks of the machine it runs on. The headless backend implements every
-// interface here by recording; the SDL backend implements them for real.
+// What the engine asks of the machine it runs on, as the game sees it. The front ends behind
+// them are listed in platform/frontend.h.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -20,12 +20,11 @@ class AppServices {
   virtual void Quit() = 0;
 };
 
-class RecordingAppServices : public AppServices {
+// Until a run loop gives the world its own: opens nothing, quits nothing.
+class NoAppServices : public AppServices {
  public:
-  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
-  void Quit() override { quitRequested = true; }
-  std::vector<std::string> openedUrls;
-  bool quitRequested = false;
+  void OpenURL(const std::string&) override {}
+  void Quit() override {}
 };
 
 // URLs the game may open: its own installed pages and store pages. Anything else is refused.

@@ -19,8 +19,8 @@ World* World::Current() { return CurrentWorld(); }
 
 World::World()
     : settings_(std::make_unique<SettingsStore>()),
-      app_(std::make_unique<RecordingAppServices>()),
-      audio_(std::make_unique<RecordingAudio>()) {
+      app_(std::make_unique<NoAppServices>()),
+      audio_(std::make_unique<SilentAudio>()) {
   previous_ = CurrentWorld();
   CurrentWorld() = this;
 }

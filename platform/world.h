@@ -110,8 +110,6 @@ class World {
   void SetApp(std::unique_ptr<AppServices> a) { app_ = std::move(a); }
   AudioBackend& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
-  RecordingAppServices* recordingApp() { return dynamic_cast<RecordingAppServices*>(app_.get()); }
-  RecordingAudio* recordingAudio() { return dynamic_cast<RecordingAudio*>(audio_.get()); }
   int NextAudioSourceId() { return ++audioSourceIds_; }
 
   // State that lives once per running game for a class (single-instance accessors, the list

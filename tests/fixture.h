@@ -12,6 +12,7 @@
 #include "platform/scene_loader.h"
 #include "platform/ui/event_camera.h"
 #include "platform/world.h"
+#include "tests/support/recording_services.h"
 
 namespace testing_support {
 
@@ -29,6 +30,7 @@ class WorldTest : public ::testing::Test {
  protected:
   WorldTest() {
     RegisterEverything();
+    UseRecordingServices(world);
     world.random.Seed(1234);
     world.SetSceneFolder(SOURCE_DIR "/scenes");
     world.resources.SetRoot(SOURCE_DIR "/assets");

@@ -1,10 +1,9 @@
-// The machine's sound through SDL2_mixer, and the silent stand-in when there is no device.
+// The machine's sound through SDL2_mixer.
 #pragma once
 #include <SDL_mixer.h>
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,25 +11,6 @@
 #include "platform/audio.h"
 
 namespace eng::sdl {
-
-// Plays nothing; a source "plays" its clip from Start until Stop, like the recording backend,
-// without keeping any history.
-class SilentAudio : public AudioBackend {
- public:
-  void StartSource(int source, const AudioClip* clip, bool, float, bool) override {
-    if (clip) playing_.insert(source); else playing_.erase(source);
-  }
-  void StopSource(int source) override { playing_.erase(source); }
-  bool IsSourcePlaying(int source) const override { return playing_.count(source) != 0; }
-  void SetSourceMute(int, bool) override {}
-  void PlayOneShot(int, const AudioClip*, float, bool) override {}
-  void SetListenerVolume(float v) override { listener_ = v; }
-  float ListenerVolume() const override { return listener_; }
-
- private:
-  std::set<int> playing_;
-  float listener_ = 1;
-};
 
 // Each source's own clip on a channel of its own (a looping one as the mixer's music while
 // the music is free); one-shots on free channels. Mute and the listener volume are applied

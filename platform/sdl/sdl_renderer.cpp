@@ -22,6 +22,7 @@
 #include "platform/resources.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/letterbox.h"
 #include "platform/world.h"
 
 namespace eng::sdl {
@@ -42,15 +43,6 @@ SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-float ColumnLength(float x, float y) { return std::sqrt(x * x + y * y); }
-
-// Font sizes in steps of about 10%, so that a label growing in a tween is rendered a few times.
-int QuantiseFontSize(float px) {
-  if (px < 4) return static_cast<int>(std::ceil(px));
-  float step = std::log(1.1f);
-  return static_cast<int>(std::lround(std::exp(std::round(std::log(px) / step) * step)));
 }
 
 // Textures in the output's own pixel format: the software renderer then blends them without
@@ -405,11 +397,11 @@ void SdlRenderer::ForgetUnused() {
 // The rectangle (x0, y0) - (x1, y1) in the item's own units (y up) through `toPixels`; the
 // texture's top edge goes to y1. Rotation and mirroring come with the transform.
 void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c) {
-  if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+  const ui::Quad q = ui::MapQuad(toPixels, x0, y0, x1, y1);
+  if (q.upright) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
-    Vec2 p0 = toPixels.Apply({x0, y1}), p1 = toPixels.Apply({x1, y0});
-    int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
-    SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect dst{q.x, q.y, q.w, q.h};
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -417,8 +409,7 @@ void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float 
   }
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
-  Vec2 corners[4] = {toPixels.Apply({x0, y1}), toPixels.Apply({x1, y1}), toPixels.Apply({x1, y0}),
-                     toPixels.Apply({x0, y0})};
+  const Vec2* corners = q.corners;
   const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
@@ -430,7 +421,7 @@ void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float 
   SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
-void SdlRenderer::Draw(const World& world) {
+void SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {
   ++frame_;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -440,48 +431,40 @@ void SdlRenderer::Draw(const World& world) {
   if (outW <= 0 || outH <= 0) return;
 
   // UI units -> output pixels: 1920 x 1080 fitted whole, centred, y down.
-  float ppu = std::min(outW / 1920.0f, outH / 1080.0f);
-  SDL_Rect area{static_cast<int>(std::lround(outW * 0.5f - 960 * ppu)), static_cast<int>(std::lround(outH * 0.5f - 540 * ppu)),
-                static_cast<int>(std::lround(1920 * ppu)), static_cast<int>(std::lround(1080 * ppu))};
+  const ui::Letterbox box = ui::FitLayout(outW, outH);
+  SDL_Rect area{box.layout.x, box.layout.y, box.layout.w, box.layout.h};
   SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
   SDL_RenderFillRect(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, &area);
-  Affine2 uiToPixels{ppu, 0, 0, -ppu, outW * 0.5f, outH * 0.5f};
+  const Affine2& uiToPixels = box.uiToPixels;
 
-  const std::vector<ui::DrawItem> items = ui::BuildDrawList(world);
   RasteriseAhead(items, uiToPixels);
   for (const auto& item : items) {
     if (item.color.a <= 0) continue;
-    Affine2 m = uiToPixels * item.transform;
-    float sx = ColumnLength(m.a, m.b), sy = ColumnLength(m.c, m.d);  // output pixels per item unit
-    float x0 = -item.pivot.x * item.size.x, x1 = (1 - item.pivot.x) * item.size.x;
-    float y0 = -item.pivot.y * item.size.y, y1 = (1 - item.pivot.y) * item.size.y;
+    const ui::Placement at = ui::Place(item, uiToPixels);
+    const Affine2& m = at.toPixels;
     SDL_Color tint = ToSdl(item.color);
     if (item.texture) {
-      int w = static_cast<int>(std::lround(std::fabs(item.size.x) * sx));
-      int h = static_cast<int>(std::lround(std::fabs(item.size.y) * sy));
+      int w = at.pictureW, h = at.pictureH;
       if (w < 1 || h < 1) continue;
       if (Picture* p = PictureFor(*item.texture, w, h)) {
         // An opaque picture drawn opaque (backgrounds) is copied without blending.
         SDL_SetTextureBlendMode(p->texture, p->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        Quad(p->texture, m, x0, y0, x1, y1, tint);
+        Quad(p->texture, m, at.x0, at.y0, at.x1, at.y1, tint);
       }
     }
     if (!item.text.empty()) {
-      float px = item.fontSize * sy;
-      if (px < 2) continue;
-      int q = QuantiseFontSize(px);
-      int outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * sy * q / px))) : 0;
+      const ui::LabelSize size = ui::SizeLabel(item, at);
+      if (size.pixelSize < 2) continue;
       // Lines break at '\n' only: the layout decides the words, not the label's width.
       int wrap = 0;
       SDL_Color textColor = ToSdl(item.color);
-      Text* t = TextFor(item.text, q, textColor, ToSdl(item.outlineColor), outline, wrap);
+      Text* t = TextFor(item.text, size.fontSize, textColor, ToSdl(item.outlineColor), size.outline, wrap);
       if (!t) continue;
       // Centred in the label's rectangle, at the exact size wanted.
-      float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
-      float hw = t->width * (px / q) / sx * 0.5f, hh = t->height * (px / q) / sy * 0.5f;
+      const ui::UnitRect r = ui::CentreText(at, size, t->width, t->height);
       SDL_Color alphaOnly{255, 255, 255, tint.a};
-      Quad(t->texture, m, cx - hw, cy - hh, cx + hw, cy + hh, alphaOnly);
+      Quad(t->texture, m, r.x0, r.y0, r.x1, r.y1, alphaOnly);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -501,9 +484,8 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
   std::unordered_map<std::string, bool> seen;
   for (const auto& item : items) {
     if (!item.texture || item.color.a <= 0 || !EndsWith(item.texture->file, ".svg")) continue;
-    Affine2 m = uiToPixels * item.transform;
-    int w = static_cast<int>(std::lround(std::fabs(item.size.x) * ColumnLength(m.a, m.b)));
-    int h = static_cast<int>(std::lround(std::fabs(item.size.y) * ColumnLength(m.c, m.d)));
+    const ui::Placement at = ui::Place(item, uiToPixels);
+    int w = at.pictureW, h = at.pictureH;
     if (w < 1 || h < 1) continue;
     w = std::clamp(w, 1, maxTextureW_);
     h = std::clamp(h, 1, maxTextureH_);

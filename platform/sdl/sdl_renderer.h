@@ -31,8 +31,8 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears, fills the bars and draws this frame's draw list into the whole output.
-  void Draw(const World& world);
+  // Clears, fills the bars and draws a frame's draw list into the whole output.
+  void Draw(const std::vector<ui::DrawItem>& items);
   // Writes what is in the output now as a PNG; false (with one warning) when it cannot.
   bool Screenshot(const std::string& path);
   // Keeps the rasters of SVG pictures in `folder` (made when missing), so that the next start

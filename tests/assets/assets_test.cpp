@@ -213,10 +213,10 @@ TEST_F(BrokenAssets, AMissingOrCorruptPictureDrawsNothingAndAMissingClipIsSilent
   EXPECT_EQ(items[0].texture->width, 40);
 
   ASSERT_NE(SoundManager::Instance(), nullptr);
-  world.recordingAudio()->events.clear();
+  testing_support::RecordedAudio(world)->events.clear();
   SoundManager::Instance()->PlayClickSoundSound();
   Frames(60);
-  for (auto& e : world.recordingAudio()->events) EXPECT_NE(e.kind, eng::AudioEvent::Kind::OneShot);
+  for (auto& e : testing_support::RecordedAudio(world)->events) EXPECT_NE(e.kind, eng::AudioEvent::Kind::OneShot);
   EXPECT_TRUE(log.Texts(eng::LogLevel::Error).empty());
   fs::remove_all(root);
 }

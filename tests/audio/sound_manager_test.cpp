@@ -31,7 +31,7 @@ class SoundManagerTest : public testing_support::WorldTest {
     Frames(1);
     return SoundManager::Instance();
   }
-  std::vector<eng::AudioEvent>& Events() { return world.recordingAudio()->events; }
+  std::vector<eng::AudioEvent>& Events() { return testing_support::RecordedAudio(world)->events; }
   // Calls a cue by its registered name, as a scene binding would.
   void Call(SoundManager* sm, const std::string& method) {
     const eng::MethodInfo* m = sm->classInfo()->FindMethod(method);
@@ -91,7 +91,7 @@ TEST_F(SoundManagerTest, StartsTheBackgroundMutedWhenSoundIsOffAndUnmutesInPlace
   sm->PlayUnMuteSound();
   sm->PlayClickSoundSound();
   EXPECT_TRUE(sm->isSound);
-  EXPECT_EQ(world.recordingAudio()->Heard(), std::vector<std::string>{"clickSound"});
+  EXPECT_EQ(testing_support::RecordedAudio(world)->Heard(), std::vector<std::string>{"clickSound"});
   for (auto& e : Events()) EXPECT_NE(e.kind, Kind::Start);  // unmuting does not restart the music
   EXPECT_FALSE(sm->gameObject().GetComponent<eng::AudioSource>()->mute);
 }
@@ -119,7 +119,7 @@ TEST_F(SoundManagerTest, MuteSilencesCuesAndKeepsItsObjectAcrossLoads) {
   EXPECT_FALSE(sm->isSound);
   Events().clear();
   sm->PlaySparkleSound();
-  EXPECT_TRUE(world.recordingAudio()->Heard().empty());
+  EXPECT_TRUE(testing_support::RecordedAudio(world)->Heard().empty());
 
   ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
   EXPECT_EQ(SoundManager::Instance(), sm);

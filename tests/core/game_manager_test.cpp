@@ -101,7 +101,7 @@ TEST_F(GameManagerTest, RandomPraiseVoicesAreEquallyLikely) {
         "voiceYouMadeit": "voiceYouMadeit" } } ] } ] })");
   Frames(1);
   GameManagerVellin* gm = GameManagerVellin::Instance();
-  auto* audio = world.recordingAudio();
+  auto* audio = testing_support::RecordedAudio(world);
   audio->events.clear();
   const int n = 800;
   for (int i = 0; i < n; ++i) gm->PlayRandomVoices();

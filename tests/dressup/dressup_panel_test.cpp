@@ -252,8 +252,8 @@ TEST_F(Dressup, BackAndReplayLeaveThroughTheMenuManager) {
 TEST_F(Dressup, PromotedGameOpensItsStorePageOnlyWhenSet) {
   Open();
   TapAt("Dressup/FenwyckButton");
-  EXPECT_EQ(world.recordingApp()->openedUrls, (Clips{"market://details?id=com.studio.fenwyck"}));
+  EXPECT_EQ(testing_support::RecordedApp(world)->openedUrls, (Clips{"market://details?id=com.studio.fenwyck"}));
   panel()->fenwyckBundleID.clear();
   TapAt("Dressup/FenwyckButton");
-  EXPECT_EQ(world.recordingApp()->openedUrls.size(), 1u);
+  EXPECT_EQ(testing_support::RecordedApp(world)->openedUrls.size(), 1u);
 }

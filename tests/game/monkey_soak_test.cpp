@@ -71,7 +71,7 @@ TEST_F(MonkeySoak, RandomPlayNeverBreaksTheGame) {
     if (chance(1) && chance(5)) world.input.backKeyDown = true;
     // A parent may press quit: the monkey never lets the game end, so it keeps playing.
     world.Step(1.0f / 60);
-    if (auto* app = world.recordingApp()) app->quitRequested = false;
+    if (auto* app = testing_support::RecordedApp(world)) app->quitRequested = false;
 
     MenuManagerVellin* menus = mm();
     ASSERT_NE(menus, nullptr) << "frame " << f;

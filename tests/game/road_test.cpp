@@ -63,7 +63,7 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
   Seconds(3.5f);  // the first pass ends and the shower closes
   EXPECT_TRUE(gm()->isFirstPassOfShowerDone);
   EXPECT_EQ(SpriteColor("button_mask"), kWhite);
-  auto heard = world.recordingAudio()->Heard();
+  auto heard = testing_support::RecordedAudio(world)->Heard();
   EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceApplyFaceMask"), heard.end()) << "the next step is spoken";
 
   Treat("button_mask", "Brush", "MaskLayer", at(287, 340), 70, [&] { return PanelAlpha("MaskLayer") >= 1; }, 30);
@@ -152,7 +152,7 @@ TEST_F(Road, MenuBarBackKeyAndRatePanel) {
   TapOn("No");
   Seconds(1.2f);
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel}));
-  EXPECT_FALSE(world.recordingApp()->quitRequested);
+  EXPECT_FALSE(testing_support::RecordedApp(world)->quitRequested);
   TapOn("PlayButton");
   EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
 }

@@ -52,7 +52,7 @@ TEST_F(ConfirmationPanels, QuitYesClicksAndEndsTheApp) {
   OpenQuit();
   TapAt("Quit/Yes");
   EXPECT_EQ(Cues(), (Clips{"clickSound"}));
-  EXPECT_TRUE(world.recordingApp()->quitRequested);
+  EXPECT_TRUE(testing_support::RecordedApp(world)->quitRequested);
 }
 
 // A child taps No, or Later, twice: one click, one pop, and the main menu stays on the stack.
@@ -117,7 +117,7 @@ TEST_F(ConfirmationPanels, LaterPopsTheRatePanelThenPlaysThePopupCue) {
   Seconds(0.2f);
   EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel}));
   EXPECT_EQ(Cues(), (Clips{"clickSound", "popupAppearanceSound"}));
-  EXPECT_TRUE(world.recordingApp()->openedUrls.empty());
+  EXPECT_TRUE(testing_support::RecordedApp(world)->openedUrls.empty());
 }
 
 // Yes and No both lead to the store page, and only when the identifier is set; the panel stays.
@@ -132,7 +132,7 @@ class StorePage : public ConfirmationPanels, public testing::WithParamInterface<
 TEST_P(StorePage, OpensOnlyWithABundleIdAndLeavesThePanelUp) {
   OpenFeedback(GetParam().bundle);
   TapAt(GetParam().button);
-  EXPECT_EQ(world.recordingApp()->openedUrls, GetParam().urls);
+  EXPECT_EQ(testing_support::RecordedApp(world)->openedUrls, GetParam().urls);
   EXPECT_EQ(Cues(), (Clips{"clickSound"}));
   Seconds(1.5f);
   EXPECT_EQ(Stack().back(), GameState::Feedback);

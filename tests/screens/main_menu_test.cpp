@@ -18,6 +18,7 @@ namespace {
 struct DeviceRun {
   explicit DeviceRun(const std::string& settingsFile) {
     testing_support::RegisterEverything();
+    testing_support::UseRecordingServices(world);
     world.SetSettings(std::make_unique<eng::SettingsStore>(settingsFile));
     world.resources.SetRoot(SOURCE_DIR "/assets");
     eng::ui::InstallUi(world);
@@ -66,7 +67,7 @@ TEST_P(ConsentAcrossRuns, PopupOnlyOnTheFirstRunWhateverTheAnswer) {
     EXPECT_EQ(MenuManagerVellin::Instance()->NavigationStackPeek(), GameState::MainMenuPanel) << "no rating on the first start";
 
     first.Tap({300, -300});  // the privacy-policy link
-    EXPECT_EQ(first.world.recordingApp()->openedUrls, std::vector<std::string>{"https://studio.example/privacy"});
+    EXPECT_EQ(testing_support::RecordedApp(first.world)->openedUrls, std::vector<std::string>{"https://studio.example/privacy"});
     if (GetParam().pressOk) {
       first.Tap({0, -300});
       EXPECT_FALSE(first.PopupShown());

@@ -171,8 +171,8 @@ class ScreenTest : public testing_support::WorldTest {
   MenuManagerVellin* menus() { return MenuManagerVellin::Instance(); }
   std::vector<GameState> Stack() { return *menus()->navigationStack; }
   // One-shots heard since the last Clear().
-  std::vector<std::string> Cues() { return world.recordingAudio()->OneShots(); }
-  void ClearCues() { world.recordingAudio()->events.clear(); }
+  std::vector<std::string> Cues() { return testing_support::RecordedAudio(world)->OneShots(); }
+  void ClearCues() { testing_support::RecordedAudio(world)->events.clear(); }
   bool Active(const std::string& path) {
     eng::Object* o = Find(path);
     return o && o->activeInHierarchy();

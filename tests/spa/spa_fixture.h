@@ -55,7 +55,7 @@ inline std::string Hand() {
 // The one-shots heard, with their volume scales (the source's volume is 1).
 inline std::vector<std::pair<std::string, float>> OneShots(eng::World& world) {
   std::vector<std::pair<std::string, float>> out;
-  for (auto& e : world.recordingAudio()->events)
+  for (auto& e : testing_support::RecordedAudio(world)->events)
     if (e.kind == eng::AudioEvent::Kind::OneShot) out.emplace_back(e.clip, e.volume);
   return out;
 }
@@ -95,7 +95,7 @@ class SpaWorld : public testing_support::WorldTest {
   }
   float Alpha(const std::string& path) { return Find(path)->GetComponent<eng::ui::Panel>()->alpha(); }
   float FillHeight() { return Find("Bar/Frame/Fill")->localScale.y; }
-  void ClearAudio() { world.recordingAudio()->events.clear(); }
+  void ClearAudio() { testing_support::RecordedAudio(world)->events.clear(); }
 };
 
 }  // namespace spa_test

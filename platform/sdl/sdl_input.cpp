@@ -1,36 +1,6 @@
-#include "platform/sdl/sdl_app.h"
-
-#include "platform/log.h"
+#include "platform/sdl/sdl_input.h"
 
 namespace eng::sdl {
-
-void SdlAppServices::OpenURL(const std::string& url) {
-  if (!IsAllowedUrl(url)) {
-    Debug::LogWarning("Refused to open the URL " + url);
-    return;
-  }
-  std::string target = url;
-  if (url.rfind("file://", 0) == 0) {
-    target = InstalledFileUrl(url, assetRoot_);
-    if (target.empty()) {
-      Debug::LogWarning("Refused to open the URL " + url + ": no such page in the game's assets");
-      return;
-    }
-  }
-  if (!openUrls_) {
-    Debug::Log("Would open the URL " + target + " (headless)");
-    return;
-  }
-  if (SDL_OpenURL(target.c_str()) != 0) Debug::LogWarning("Cannot open the URL " + target + ": " + SDL_GetError());
-}
-
-std::string DefaultSettingsPath() {
-  char* dir = SDL_GetPrefPath("LittleStudio", "PrincessSpa");
-  if (!dir) return "";
-  std::string path = std::string(dir) + "settings.txt";
-  SDL_free(dir);
-  return path;
-}
 
 void SetInputHints() {
   // A finger is a finger: SDL must not also make up mouse events from it.
@@ -56,6 +26,10 @@ void SdlInput::Handle(const SDL_Event& e, InputState& input, Vec2 win, Result& r
     case SDL_QUIT: result.quit = true; break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) && (e.key.keysym.mod & KMOD_ALT)) {
+        result.grownUpQuit = true;
+        break;
+      }
       if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
         input.backKeyDown = true;
       else if (e.key.keysym.scancode == SDL_SCANCODE_F11)

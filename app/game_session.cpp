@@ -1,0 +1,89 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+
+#include "core/game_manager_vellin.h"
+#include "core/game_state.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/ui/event_camera.h"
+
+void RegisterGameClasses();
+
+namespace {
+constexpr int kExitFailure = 1;
+constexpr int kExitBadInput = 2;
+}  // namespace
+
+GameSession::GameSession(const Options& options, eng::Frontend& frontend, const GameFolders& folders)
+    : options_(options), frontend_(frontend) {
+  eng::Debug::SetSink([this](eng::LogLevel level, const std::string& text) {
+    const char* prefix = level == eng::LogLevel::Info ? "" : level == eng::LogLevel::Warning ? "WARNING: " : "ERROR: ";
+    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    if (runner_) runner_->OnLogLine(text);
+  });
+  RegisterGameClasses();
+  eng::ui::InstallUi(world_);
+  if (options.seed) world_.random.Seed(*options.seed);
+  world_.resources.SetRoot(folders.assets);
+  world_.SetSceneFolder(folders.scenes);
+  if (folders.settingsFile.empty()) eng::Debug::LogWarning("No folder for the settings: they are kept until the game ends");
+  world_.SetSettings(std::make_unique<eng::SettingsStore>(folders.settingsFile));
+
+  std::unique_ptr<eng::AudioBackend> audio;
+  if (!options.mute) {
+    std::string why;
+    audio = frontend.OpenAudio(&why);
+    if (!audio && !why.empty()) eng::Debug::LogWarning("No audio device (" + why + "): the game runs silent");
+  }
+  if (!audio) audio = std::make_unique<eng::SilentAudio>();
+  world_.SetAudio(std::move(audio));
+
+  runner_ = std::make_unique<eng::Runner>(world_, frontend, eng::RunOptions{options.frames, options.kiosk});
+}
+
+GameSession::~GameSession() {
+  runner_.reset();
+  eng::Debug::SetSink({});
+}
+
+bool GameSession::Start(std::optional<eng::InputScript> replay) {
+  if (replay) runner_->Replay(std::move(*replay), options_.replay);
+  if (!options_.record.empty()) {
+    recordFile_ = std::make_unique<std::ofstream>(options_.record);
+    if (!*recordFile_) {
+      std::fprintf(stderr, "ERROR: cannot write the recording %s\n", options_.record.c_str());
+      status_ = kExitBadInput;
+      return false;
+    }
+    runner_->Record(*recordFile_);
+  }
+  if (!world_.LoadSceneNow(options_.scene)) {  // the loader said why
+    status_ = kExitBadInput;
+    return false;
+  }
+  // One line per screen change, so a replay (and a parent's bug report) can follow the road.
+  if (world_.FindObjectOfType<GameManagerVellin>()) {
+    if (auto* gm = GameManagerVellin::Instance())
+      gm->SubscribeGameStateChanged([](GameState g) { eng::Debug::Log("Game state: " + GameStateName(g)); });
+  }
+  return true;
+}
+
+int GameSession::Finish() {
+  if (status_ == 0 && runner_->exitStatus() != 0) {
+    std::fprintf(stderr, "ERROR: %s\n", runner_->failure().c_str());
+    status_ = runner_->exitStatus();
+  }
+  if (recordFile_ && recordFile_->is_open()) {
+    // A recording that did not reach the disk (a full disk) is a failure, not a silent loss.
+    recordFile_->flush();
+    bool written = !recordFile_->fail();
+    recordFile_->close();
+    if (!(written && !recordFile_->fail()) && status_ == 0) {
+      std::fprintf(stderr, "ERROR: cannot write the recording %s\n", options_.record.c_str());
+      status_ = kExitFailure;
+    }
+  }
+  return status_;
+}

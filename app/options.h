@@ -1,0 +1,31 @@
+// The game's command line.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+  int width = 1280, height = 720;
+  bool sizeGiven = false;
+  bool fullscreen = false;
+  bool headless = false;
+  bool mute = false;   // no sound at all: no audio device is opened
+  bool kiosk = false;  // only the grown-up chord leaves; no link opens
+  long frames = -1;
+  std::optional<uint32_t> seed;
+  std::string settings;
+  std::string scene = "main";
+  std::string scenes;  // the scene folder; found next to the binary when not given
+  std::string replay;
+  std::string record;
+};
+
+enum class ParseResult { Run, Help, Version, Bad };
+
+// Reads the command line into `options`; on Bad, `error` says what is wrong (one line).
+ParseResult ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The usage text that --help prints (and a bad command line, on stderr).
+const char* Usage();
+// "princess-spa <version>".
+std::string VersionLine();

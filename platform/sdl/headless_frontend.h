@@ -1,0 +1,38 @@
+// The front end without a window, for tests, replays and screenshots: drawing into an
+// off-screen surface with SDL's software renderer, no input but the replayed script's, no
+// audio device, and a fixed clock that only the pacing moves (every frame is exactly as long
+// as the run loop asks, however fast the machine runs it).
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_output.h"
+
+namespace eng::sdl {
+
+class HeadlessFrontend : public SdlOutput {
+ public:
+  // An output of `width` x `height` pixels; none, with SDL's reason in `error`, when it cannot
+  // be made.
+  static std::unique_ptr<HeadlessFrontend> Open(int width, int height, std::string* error);
+  ~HeadlessFrontend() override;
+
+  PollResult PollInput(InputState&) override { return {}; }
+  Vec2 WindowPixels() override;
+  bool visible() const override { return false; }
+  double Now() override { return clock_; }
+  void Sleep(double seconds) override { clock_ += seconds; }
+  // None: a headless run is silent (and says nothing about it).
+  std::unique_ptr<AudioBackend> OpenAudio(std::string*) override { return nullptr; }
+  bool OpenUrl(const std::string& url) override;
+
+ private:
+  HeadlessFrontend() = default;
+  SDL_Surface* surface_ = nullptr;
+  bool sdlStarted_ = false;
+  double clock_ = 0;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,47 @@
+#include "platform/sdl/sdl_output.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/log.h"
+
+namespace eng::sdl {
+
+SdlOutput::SdlOutput() : librariesStarted_(true) {
+  if (TTF_Init() != 0) Debug::LogWarning(std::string("SDL_ttf: ") + TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+}
+
+SdlOutput::~SdlOutput() { ReleaseOutput(); }
+
+void SdlOutput::ReleaseOutput() {
+  renderer_.reset();  // its textures and fonts go before the renderer and the libraries
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  if (!librariesStarted_) return;
+  librariesStarted_ = false;
+  TTF_Quit();
+  IMG_Quit();
+}
+
+void SdlOutput::SetRenderHints() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+}
+
+bool SdlOutput::Attach(SDL_Renderer* renderer) {
+  if (!renderer) return false;
+  sdlRenderer_ = renderer;
+  renderer_ = std::make_unique<SdlRenderer>(renderer);
+  return true;
+}
+
+std::string SdlOutput::DefaultSettingsPath() {
+  char* dir = SDL_GetPrefPath("LittleStudio", "PrincessSpa");
+  if (!dir) return "";
+  std::string path = std::string(dir) + "settings.txt";
+  SDL_free(dir);
+  return path;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,49 @@
+// What the two SDL front ends share: SDL's image and font libraries, an SDL_Renderer with the
+// game's renderer on it (drawing, screenshots, the raster cache) and the settings location.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/frontend.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace eng::sdl {
+
+class SdlOutput : public Frontend {
+ public:
+  ~SdlOutput() override;
+  SdlOutput(const SdlOutput&) = delete;
+  SdlOutput& operator=(const SdlOutput&) = delete;
+
+  void Draw(const std::vector<ui::DrawItem>& items) override { renderer_->Draw(items); }
+  bool Screenshot(const std::string& path) override { return renderer_->Screenshot(path); }
+  std::string SettingsPath() override { return DefaultSettingsPath(); }
+
+  // Keeps the pictures' rasters in `folder` between runs (see SdlRenderer::SetRasterCache).
+  void SetRasterCache(const std::string& folder) { renderer_->SetRasterCache(folder); }
+
+  // "<SDL's per-user preference folder>/settings.txt" (XDG_DATA_HOME moves it); empty when SDL
+  // cannot make that folder.
+  static std::string DefaultSettingsPath();
+
+ protected:
+  // Starts SDL's image and font libraries (SDL itself is started by the front end).
+  SdlOutput();
+  // Pictures scaled smoothly, presenting paced by VSync: set before SDL starts.
+  static void SetRenderHints();
+  // Takes `renderer` (and draws with it); false when there is none.
+  bool Attach(SDL_Renderer* renderer);
+  SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+  // Frees the renderer and stops the libraries (again: nothing); a front end calls it before
+  // it frees what the renderer draws into and stops SDL.
+  void ReleaseOutput();
+
+ private:
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  bool librariesStarted_ = false;
+};
+
+}  // namespace eng::sdl

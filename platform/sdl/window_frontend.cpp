@@ -1,0 +1,113 @@
+#include "platform/sdl/window_frontend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace eng::sdl {
+namespace {
+bool Set(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+}  // namespace
+
+std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& options, Failure* failure,
+                                                     std::string* error) {
+  auto fail = [&](Failure f, std::string why) -> std::unique_ptr<WindowFrontend> {
+    if (failure) *failure = f;
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  // Without a display SDL falls back to a driver that draws into nothing, and the game would
+  // run unseen at full speed. A driver asked for by name (SDL_VIDEODRIVER) is given its chance.
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER"))
+    return fail(Failure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+  SetInputHints();
+  SetRenderHints();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(Failure::NoDisplay, SDL_GetError());
+  std::unique_ptr<WindowFrontend> fe(new WindowFrontend());
+  fe->sdlStarted_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
+    return fail(Failure::NoDisplay, std::string("SDL's video driver is ") + (driver ? driver : "none"));
+  fe->ticks_ = double(SDL_GetPerformanceFrequency());
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  fe->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, flags);
+  if (!fe->window_) return fail(Failure::NoWindow, SDL_GetError());
+  if (!options.iconFile.empty()) {
+    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+      SDL_SetWindowIcon(fe->window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!fe->Attach(r)) return fail(Failure::NoWindow, SDL_GetError());
+  return fe;
+}
+
+WindowFrontend::~WindowFrontend() {
+  ReleaseOutput();
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_Quit();
+}
+
+PollResult WindowFrontend::PollInput(InputState& input) {
+  PollResult out;
+  SdlInput::Result r;
+  Vec2 size = WindowPixels();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    input_.Handle(e, input, size, r);
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN ||
+        e.type == SDL_FINGERMOTION || e.type == SDL_KEYDOWN)
+      out.playerActive = true;
+  }
+  out.closeRequested = r.quit;
+  out.grownUpQuit = r.grownUpQuit;
+  out.toggleFullScreen = r.toggleFullscreen;
+  return out;
+}
+
+// The whole window in SDL's event units (points on a high-DPI screen).
+Vec2 WindowFrontend::WindowPixels() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
+
+void WindowFrontend::ToggleFullScreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double WindowFrontend::Now() { return double(SDL_GetPerformanceCounter()) / ticks_; }
+
+void WindowFrontend::Sleep(double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }
+
+std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
+  if (!audioStarted_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      if (why) *why = SDL_GetError();
+      return nullptr;
+    }
+    audioStarted_ = true;
+  }
+  return MixerAudio::Open(why);
+}
+
+bool WindowFrontend::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Debug::LogWarning("Cannot open the URL " + url + ": " + SDL_GetError());
+  return false;
+}
+
+}  // namespace eng::sdl

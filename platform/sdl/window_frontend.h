@@ -1,0 +1,50 @@
+// The front end in a window through SDL2: a GL (else software) renderer with VSync, the mixer
+// for sound, mouse, touch and keys for input, the real clock.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_output.h"
+
+namespace eng::sdl {
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280, height = 720;  // in screen points
+  bool fullScreen = false;
+  std::string iconFile;  // a picture for the title bar and the task switcher ("" for none)
+};
+
+class WindowFrontend : public SdlOutput {
+ public:
+  enum class Failure { None, NoDisplay, NoWindow };
+  // Opens the window. None when there is no display to show it on (no DISPLAY or
+  // WAYLAND_DISPLAY, SDL's video cannot start, or SDL would pick a driver that shows nothing:
+  // "offscreen", "dummy"), or when the window or its renderer cannot be made; why in `failure`
+  // and `error`.
+  static std::unique_ptr<WindowFrontend> Open(const WindowOptions& options, Failure* failure, std::string* error);
+  ~WindowFrontend() override;
+
+  PollResult PollInput(InputState& input) override;
+  Vec2 WindowPixels() override;
+  void ToggleFullScreen() override;
+  void Show() override { SDL_RenderPresent(sdlRenderer()); }
+  bool visible() const override { return true; }
+  double Now() override;
+  void Sleep(double seconds) override;
+  std::unique_ptr<AudioBackend> OpenAudio(std::string* why) override;
+  bool OpenUrl(const std::string& url) override;
+
+ private:
+  WindowFrontend() = default;
+  SDL_Window* window_ = nullptr;
+  bool sdlStarted_ = false;
+  bool audioStarted_ = false;
+  SdlInput input_;
+  double ticks_ = 1;
+};
+
+}  // namespace eng::sdl

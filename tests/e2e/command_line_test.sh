@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The game's command line through the real binary, as one table: each row runs the game with
+# an environment and arguments and checks the exit status and one line of its output. Rows
+# whose arguments start with '@' are procedures below (a real window under Xvfb, keys and the
+# close button from outside). Usage: command_line_test.sh GAME CLOSE_WINDOW_TOOL
+set -uo pipefail
+game="$1"; closer="${2:-}"
+if [ -z "${INSIDE_XVFB:-}" ] && command -v xvfb-run > /dev/null; then
+  exec xvfb-run -a -s "-screen 0 1280x720x24" env INSIDE_XVFB=1 "$0" "$@"
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/data"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+nodisplay="env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"
+onlyline="princess-spa: no display found; use --headless to run without a window"
+
+# name | environment | arguments | status | stream (out, err, -) | the whole line expected (or a grep -E pattern in /.../)
+read -r -d '' TABLE <<ROWS
+help                       |                            | --help                                    | 0 | out | /^Usage: princess-spa /
+help names the chord       |                            | --help                                    | 0 | out | /Ctrl\+Alt\+Q/
+version                    |                            | --version                                 | 0 | out | /^princess-spa [0-9]+\.[0-9]+\.[0-9]+$/
+unknown option             |                            | --dance                                   | 2 | err | princess-spa: unknown option --dance
+unknown option shows usage |                            | --dance                                   | 2 | err | /^Usage: princess-spa /
+option without its value   |                            | --headless --frames                       | 2 | err | princess-spa: --frames needs a value
+stray argument             |                            | --headless extra                          | 2 | err | princess-spa: unexpected argument extra
+no display                 | $nodisplay                 | --frames 1                                | 1 | err | =$onlyline
+no display, dummy driver   | $nodisplay SDL_VIDEODRIVER=dummy     | --frames 1                      | 1 | err | =$onlyline
+no display, offscreen      | SDL_VIDEODRIVER=offscreen  | --frames 1                                | 1 | err | =$onlyline
+headless needs no display  | $nodisplay                 | --headless --frames 3 --settings $work/s.txt | 0 | - |
+recording to a full disk   |                            | --headless --frames 3 --settings $work/s.txt --record /dev/full | 1 | err | ERROR: cannot write the recording /dev/full
+muted plays nothing        |                            | @mute                                     | 0 | - |
+kiosk: only the chord quits|                            | @kiosk                                    | 0 | - |
+ROWS
+
+fail=0
+say_fail() { echo "FAIL: $name: $*"; fail=1; }
+have_window() {
+  [ -n "${DISPLAY:-}" ] && command -v xdotool > /dev/null && [ -x "$closer" ]
+}
+
+# Sound goes to a file (SDL's disk driver): with --mute no device is opened, so no file at all.
+proc_mute() {
+  have_window || { echo "SKIP: $name (no Xvfb or xdotool)"; return 77; }
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$game" --window 640x360 --frames 120 \
+    --settings "$work/mute.txt" 2> "$work/err" || { say_fail "the game failed with sound"; return 1; }
+  if [ "$(tr -d '\0' < "$work/sound.raw" 2> /dev/null | head -c 1 | wc -c)" != 1 ]; then
+    say_fail "with sound, nothing was heard (the check itself is broken)"; return 1
+  fi
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/muted.raw" "$game" --mute --window 640x360 --frames 120 \
+    --settings "$work/mute.txt" 2> "$work/err" || { say_fail "the muted game failed"; return 1; }
+  [ ! -e "$work/muted.raw" ] || say_fail "an audio device was opened"
+  if grep -q "^WARNING: No audio device" "$work/err"; then say_fail "muted, it still looked for a device"; fi
+}
+
+# The game's own quit (the back key, then Yes), Escape and the window's close button are all
+# refused in kiosk mode; Ctrl+Alt+Q leaves. Without kiosk the close button quits (so that the
+# refusal above is not a close button that does nothing).
+proc_kiosk() {
+  have_window || { echo "SKIP: $name (no Xvfb, xdotool or the close tool)"; return 77; }
+  cat > "$work/kiosk.txt" <<'SCRIPT'
+wait 1
+tap 170 -170
+wait 0.5
+back
+wait 0.8
+expect-log Game state: Quit
+tap -180 -170
+wait 1
+expect-log Kiosk mode: only Ctrl+Alt+Q quits
+wait 120
+SCRIPT
+  "$game" --kiosk --window 800x450 --replay "$work/kiosk.txt" --settings "$work/kiosk_settings.txt" 2> "$work/kiosk.log" &
+  local pid=$! win
+  win="$(timeout 20 xdotool search --sync --onlyvisible --name 'Princess Spa' | head -1)"
+  [ -n "$win" ] || { say_fail "no window"; kill "$pid"; return 1; }
+  for _ in $(seq 100); do grep -q "^Kiosk mode: only Ctrl+Alt+Q quits" "$work/kiosk.log" && break; sleep 0.1; done
+  grep -q "^Kiosk mode: only Ctrl+Alt+Q quits" "$work/kiosk.log" || say_fail "the game's quit was not refused"
+  local screens; screens="$(grep -c '^Game state: ' "$work/kiosk.log")"
+  xdotool windowfocus --sync "$win" 2> /dev/null; xdotool key Escape
+  sleep 1
+  [ "$(grep -c '^Game state: ' "$work/kiosk.log")" -gt "$screens" ] || say_fail "Escape did not reach the game as its back key"
+  "$closer" "$win"
+  sleep 1
+  kill -0 "$pid" 2> /dev/null || { say_fail "it quit on Escape or the close button"; cat "$work/kiosk.log"; return 1; }
+  [ "$(grep -c '^Kiosk mode: only Ctrl+Alt+Q quits' "$work/kiosk.log")" -ge 2 ] || say_fail "the close button was not refused"
+  xdotool windowfocus --sync "$win" 2> /dev/null; xdotool key ctrl+alt+q
+  for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2> /dev/null; then say_fail "Ctrl+Alt+Q did not quit"; kill "$pid"; wait "$pid"; return 1; fi
+  wait "$pid" || say_fail "exit status $? after Ctrl+Alt+Q"
+  # Without kiosk mode the same close button ends the game.
+  "$game" --window 800x450 --settings "$work/kiosk_settings.txt" 2> "$work/plain.log" &
+  pid=$!
+  win="$(timeout 20 xdotool search --sync --onlyvisible --name 'Princess Spa' | head -1)"
+  sleep 0.5
+  "$closer" "$win"
+  for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2> /dev/null; then say_fail "the close button does not quit outside kiosk mode"; kill "$pid"; fi
+  wait "$pid"
+}
+
+while IFS='|' read -r name envs args want stream expect; do
+  trim() { sed 's/^ *//; s/ *$//' <<< "$1"; }
+  name="$(trim "$name")"; args="$(trim "$args")"; want="$(trim "$want")"; stream="$(trim "$stream")"
+  expect="$(trim "$expect")"
+  if [ "${args:0:1}" = "@" ]; then
+    "proc_${args:1}"
+    continue
+  fi
+  if [ -z "${envs// /}" ]; then envs=env; fi
+  if [[ "$envs" != env* ]]; then envs="env $envs"; fi
+  # shellcheck disable=SC2086
+  $envs "$game" $args > "$work/out" 2> "$work/err"
+  status=$?
+  [ "$status" = "$want" ] || { say_fail "exit status $status, wanted $want"; sed 's/^/    /' "$work/err" | head -5; continue; }
+  [ "$stream" = "-" ] && continue
+  file="$work/$stream"
+  case "$expect" in
+    /*/) grep -Eq "${expect:1:${#expect}-2}" "$file" || say_fail "no line matching $expect in std$stream" ;;
+    =*) [ "$(cat "$file")" = "${expect:1}" ] || { say_fail "std$stream is not just the line '${expect:1}':"; sed 's/^/    /' "$file"; } ;;
+    *) grep -Fxq "$expect" "$file" || { say_fail "no line '$expect' in std$stream:"; sed 's/^/    /' "$file" | head -5; } ;;
+  esac
+done <<< "$TABLE"
+
+[ $fail -eq 0 ] && echo "PASS: the command line behaves as documented"
+exit $fail

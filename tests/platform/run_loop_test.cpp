@@ -1,0 +1,141 @@
+// The run loop every front end shares: what ends a run (and what kiosk mode ignores), links,
+// the pacing, replays on fixed frames and the frames a headless replay draws.
+#include <gtest/gtest.h>
+
+#include "platform/run_loop.h"
+#include "tests/fixture.h"
+#include "tests/support/scripted_frontend.h"
+
+using namespace eng;
+using testing_support::ScriptedFrontend;
+
+namespace {
+
+class RunLoop : public testing_support::WorldTest {
+ protected:
+  ScriptedFrontend frontend;
+};
+
+TEST_F(RunLoop, WhatEndsTheRunAndWhatKioskModeIgnores) {
+  struct Case {
+    const char* what;
+    bool kiosk;
+    PollResult poll;
+    bool gameQuits;
+    bool ends;
+    long framesRun;  // by the end of the first RunFrame
+  } cases[] = {
+      {"the window closed", false, {.closeRequested = true}, false, true, 0},
+      {"the window closed in kiosk mode", true, {.closeRequested = true}, false, false, 1},
+      {"the grown-up chord", false, {.grownUpQuit = true}, false, true, 0},
+      {"the grown-up chord in kiosk mode", true, {.grownUpQuit = true}, false, true, 0},
+      {"the game's own quit", false, {}, true, true, 1},
+      {"the game's own quit in kiosk mode", true, {}, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedFrontend fe;
+    fe.polls = {c.poll};
+    Runner runner(world, fe, {.kiosk = c.kiosk});
+    log.Clear();
+    if (c.gameQuits) world.app().Quit();
+    EXPECT_EQ(runner.RunFrame(), !c.ends);
+    EXPECT_EQ(runner.framesRun(), c.framesRun);
+    if (c.kiosk && !c.ends) {
+      EXPECT_TRUE(log.Contains("Kiosk mode: only Ctrl+Alt+Q quits"));
+      EXPECT_TRUE(runner.RunFrame()) << "still running a frame later";
+    }
+    EXPECT_EQ(runner.exitStatus(), 0);
+  }
+}
+
+TEST_F(RunLoop, LinksGoThroughTheFrontEndOnlyWhenAllowedAndNeverInKioskMode) {
+  struct Case {
+    const char* url;
+    bool kiosk;
+    bool opened;
+  } cases[] = {
+      {"https://studio.example/privacy", false, true},
+      {"http://studio.example/privacy", false, false},
+      {"https://studio.example/privacy", true, false},
+      {"market://details?id=com.studio.app", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.url) + (c.kiosk ? " in kiosk mode" : ""));
+    ScriptedFrontend fe;
+    Runner runner(world, fe, {.kiosk = c.kiosk});
+    log.Clear();
+    world.app().OpenURL(c.url);
+    EXPECT_EQ(fe.opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    EXPECT_EQ(log.lines.size(), c.opened ? 0u : 1u) << "a refusal says so in one line";
+  }
+}
+
+TEST_F(RunLoop, PacesSixtyFramesASecondAndThirtyOnceLeftAloneForTenSeconds) {
+  frontend.isVisible = false;
+  Runner runner(world, frontend, {.frameLimit = 1200});
+  // Frame 900 sees a touch: from then on the full frame rate again.
+  for (int i = 0; i < 900; ++i) frontend.polls.push_back({});
+  frontend.polls.push_back({.playerActive = true});
+  EXPECT_EQ(RunUntilDone(runner, frontend), 0);
+  EXPECT_EQ(runner.framesRun(), 1200);
+  ASSERT_EQ(frontend.sleeps.size(), 1199u) << "no sleep after the last frame";
+  auto frameRate = [&](size_t i) { return int(1.0 / frontend.sleeps[i] + 0.5); };
+  EXPECT_EQ(frameRate(10), 60);
+  EXPECT_EQ(frameRate(598), 60);
+  EXPECT_EQ(frameRate(610), 30) << "ten seconds after the start without a touch";
+  EXPECT_EQ(frameRate(899), 30);
+  EXPECT_EQ(frameRate(900), 60) << "the touch";
+  EXPECT_EQ(frameRate(1198), 60);
+  // The game's time follows the clock: a frame is as long as its pacing was.
+  EXPECT_NEAR(world.unscaledDeltaTime(), 1.0 / 60, 1e-6);
+}
+
+TEST_F(RunLoop, TheFrameLimitRunsExactlyThatMany) {
+  for (long limit : {0L, 1L, 5L}) {
+    ScriptedFrontend fe;
+    Runner runner(world, fe, {.frameLimit = limit});
+    RunUntilDone(runner, fe);
+    EXPECT_EQ(runner.framesRun(), limit);
+    EXPECT_EQ(fe.draws, limit);
+  }
+}
+
+TEST_F(RunLoop, AReplayRunsOnFixedFramesAndHeadlessDrawsOnlyTheFramesItWrites) {
+  std::string error;
+  auto script = ParseInputScript("wait 0.5\nscreenshot a.png\nwait 0.5\nscreenshot b.png\n", "s.txt", &error);
+  ASSERT_TRUE(script) << error;
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible ? "in a window" : "headless");
+    ScriptedFrontend fe;
+    fe.isVisible = visible;
+    Runner runner(world, fe);
+    runner.Replay(*script, "s.txt");
+    float start = world.realtime();
+    int frames = 0;
+    while (runner.RunFrame()) {
+      fe.clock += 1.5;  // a slow machine: the replay's frames stay 1/60 s long
+      ++frames;
+    }
+    EXPECT_EQ(runner.exitStatus(), 0) << runner.failure();
+    EXPECT_EQ(fe.shots, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(fe.draws, visible ? runner.framesRun() : 2);
+    EXPECT_NEAR(world.realtime() - start, runner.framesRun() / 60.0f, 1e-3);
+    EXPECT_GE(frames, 59);
+  }
+}
+
+TEST_F(RunLoop, AScreenshotThatCannotBeWrittenFailsTheReplay) {
+  auto script = ParseInputScript("screenshot /nowhere/a.png\nwait 1\n", "s.txt");
+  ASSERT_TRUE(script);
+  frontend.screenshotsWork = false;
+  Runner runner(world, frontend);
+  runner.Replay(*script, "s.txt");
+  EXPECT_FALSE(runner.RunFrame());
+  EXPECT_EQ(runner.exitStatus(), kExitExpectationFailed);
+  EXPECT_NE(runner.failure().find("s.txt: "), std::string::npos) << runner.failure();
+  EXPECT_NE(runner.failure().find("cannot write the screenshot /nowhere/a.png"), std::string::npos);
+  EXPECT_EQ(frontend.shows, 0) << "a failed frame is not shown";
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "platform/world.h"
+#include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 
 using screens::Cue;
@@ -180,5 +181,5 @@ void DressupPanel::OnBackButtonPressed() {
 void DressupPanel::OnReplayButtonClicked() { screens::PopTo(GameState::CharacterSelectionPanel); }
 
 void DressupPanel::OnFenwyckButtonClicked() {
-  if (!fenwyckBundleID.empty()) world().app().OpenURL(kStorePrefix + fenwyckBundleID);
+  if (!fenwyckBundleID.empty()) GrownUpGate::Ask(world(), kStorePrefix + fenwyckBundleID);
 }

@@ -1,6 +1,7 @@
 // The dress-up screen and the end-of-game panel as scene files name them.
 #include "dressup/dressup_panel.h"
 #include "dressup/end_game_decoration_panel.h"
+#include "dressup/photo_of_the_look.h"
 #include "platform/registry.h"
 
 void RegisterDressupScreensClasses() {
@@ -38,4 +39,17 @@ void RegisterDressupScreensClasses() {
       .field("frame", &EndGameDecorationPanel::frame)
       .method("OnEatButtonClicked", &EndGameDecorationPanel::OnEatButtonClicked)
       .method("AdsDelayCallback", &EndGameDecorationPanel::AdsDelayCallback);
+
+  r.Add<PhotoOfTheLook>("PhotoOfTheLook")
+      .field("leaveOut", &PhotoOfTheLook::leaveOut)
+      .field("subjects", &PhotoOfTheLook::subjects)
+      .field("holders", &PhotoOfTheLook::holders)
+      .field("print", &PhotoOfTheLook::print)
+      .field("flash", &PhotoOfTheLook::flash)
+      .field("failedSign", &PhotoOfTheLook::failedSign)
+      .field("shutterSound", &PhotoOfTheLook::shutterSound)
+      .field("printCorner", &PhotoOfTheLook::printCorner)
+      .field("printScale", &PhotoOfTheLook::printScale)
+      .method("OnCameraButtonClicked", &PhotoOfTheLook::OnCameraButtonClicked)
+      .method("PutPrintAway", &PhotoOfTheLook::PutPrintAway);
 }

@@ -3,12 +3,13 @@
 #include "platform/object.h"
 #include "platform/ui/tween.h"
 #include "platform/world.h"
+#include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 
 using screens::Cue;
 
 void FeedbackPanel::OpenStorePage() {
-  if (!AndroidBundleID.empty()) world().app().OpenURL(kStorePrefix + AndroidBundleID);
+  if (!AndroidBundleID.empty()) GrownUpGate::Ask(world(), kStorePrefix + AndroidBundleID);
 }
 
 // Yes and No both lead to the store and leave the panel up.

@@ -1,4 +1,5 @@
-// "Do you like the game?": Yes and No open the store page, Later shrinks the panel away.
+// "Do you like the game?": Yes and No open the store page (behind the grown-up's gate), Later
+// shrinks the panel away.
 #pragma once
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "platform/object.h"
 #include "platform/world.h"
+#include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 
 using screens::Cue;
@@ -48,7 +49,8 @@ void MainMenuPanel::OnFeedbackButtonClicked() {
 }
 
 void MainMenuPanel::PolicyClicked() {
-  if (!privacyPolicyUrl.empty()) world().app().OpenURL(privacyPolicyUrl);
+  // A link out of the game: a grown-up opens it.
+  if (!privacyPolicyUrl.empty()) GrownUpGate::Ask(world(), privacyPolicyUrl);
 }
 
 void MainMenuPanel::onOkayClicked() {

@@ -3,6 +3,7 @@
 #include "platform/registry.h"
 #include "screens/character_selection_panel.h"
 #include "screens/feedback_panel.h"
+#include "screens/grown_up_gate.h"
 #include "screens/main_menu_panel.h"
 #include "screens/menus.h"
 #include "screens/popup_panel.h"
@@ -60,4 +61,15 @@ void RegisterScreensClasses() {
       .method("OnNoButtonClicked", &PopupPanel::OnNoButtonClicked)
       .method("SwitchPanel", &PopupPanel::SwitchPanel)
       .method("SetActiveFalse", &PopupPanel::SetActiveFalse);
+
+  r.Add<GrownUpGate>("GrownUpGate")
+      .field("board", &GrownUpGate::board)
+      .field("card", &GrownUpGate::card)
+      .field("taskLabel", &GrownUpGate::taskLabel)
+      .field("keys", &GrownUpGate::keys)
+      .field("askVoice", &GrownUpGate::askVoice)
+      .method("OnKeyPressed", &GrownUpGate::OnKeyPressed)
+      .method("OnCloseButtonClicked", &GrownUpGate::OnCloseButtonClicked)
+      .method("ShrinkAway", &GrownUpGate::ShrinkAway)
+      .method("CloseBoard", &GrownUpGate::CloseBoard);
 }

@@ -6,6 +6,7 @@
 #   music   - music.py renders the two tunes, sox encodes OGG Vorbis mono 44100 Hz
 # Then it checks every file (format, length, peak) and prints a level table.
 # Usage: tools/audio/make_audio.sh [--table]   (--table: only print the table of what exists)
+#        tools/audio/make_audio.sh --only NAME... (only those voices or effects; the others stay)
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -28,14 +29,19 @@ declare -A MAXLEN=(
   [itemAppearFromBottom]=0.8 [clickSound]=0.15 [gridItemClick]=0.4 [faceMask]=0.6
   [shampooRubbing]=0.7 [shampooSpil]=1.0 [nextBtnSound]=0.6 [popupAppearanceSound]=0.5
   [sparkleSound]=1.2 [showerClick]=0.3 [showerEnd]=1.2 [showerLoop]=0.8 [soapRubbing]=0.6
-  [towelRubbing]=0.6 [prevBtnSound]=0.6 [gameBGSound]=32 [gameBGSoundEnd]=20
+  [towelRubbing]=0.6 [prevBtnSound]=0.6 [gameBGSound]=32 [gameBGSoundEnd]=20 [cameraShutter]=0.5
 )
+
+# With --only, the names to build; empty: all.
+ONLY=()
+wanted() { [[ ${#ONLY[@]} -eq 0 ]] && return 0; local n; for n in "${ONLY[@]}"; do [[ "$n" == "$1" ]] && return 0; done; return 1; }
 
 build_voices() {
   local name text raw
   mkdir -p "$TMP/voices"
   while IFS=$'\t' read -r name text; do
     [[ -z "$name" || "$name" == \#* ]] && continue
+    wanted "$name" || continue
     raw="$TMP/voices/$name.raw.wav"
     printf '%s\n' "$text" > "$TMP/voices/$name.txt"
     text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$raw" "$TMP/voices/$name.txt"
@@ -136,6 +142,22 @@ check_and_table() {
 }
 
 if [[ "${1:-}" == "--table" ]]; then
+  check_and_table
+  exit $?
+fi
+if [[ "${1:-}" == "--only" ]]; then
+  shift
+  ONLY=("$@")
+  build_voices
+  effects=()
+  for name in "${ONLY[@]}"; do
+    [[ -n "${MAXLEN[$name]:-}" ]] && ! cut -f1 "$HERE/voices.txt" | grep -qx "$name" && effects+=("$name")
+  done
+  if [[ ${#effects[@]} -gt 0 ]]; then
+    mkdir -p "$TMP/sfx"
+    python3 "$HERE/sfx.py" "$TMP/sfx" "${effects[@]}"
+    for name in "${effects[@]}"; do mv "$TMP/sfx/$name.wav" "$OUT/$name.wav"; done
+  fi
   check_and_table
   exit $?
 fi

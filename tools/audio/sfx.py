@@ -208,11 +208,27 @@ def towelRubbing(rng):
 TAU_ = 2 * math.pi
 
 # name -> target peak dBFS
+def cameraShutter(rng):
+    """A toy camera: a bright click, the shutter's short rattle, a second softer click."""
+    d = 0.32
+    out = zeros(n_samples(d))
+    click = apply_env(svf(noise(0.03, rng), 4200, q=1.4, mode="bp"), perc(0.0005, 0.006))
+    mix_into(out, click, 0, 1.0)
+    rattle = apply_env(svf(noise(0.09, rng), lambda t: 2600 - 9000 * t, q=2.0, mode="bp"),
+                       lambda t: (1 - t / 0.09) * (0.6 + 0.4 * math.sin(t * 2 * math.pi * 170)))
+    mix_into(out, rattle, n_samples(0.02), 0.5)
+    body = apply_env(osc(lambda t: 420 * math.exp(-t * 30) + 180, 0.06), perc(0.001, 0.018))
+    mix_into(out, body, 0, 0.55)
+    mix_into(out, [v * 0.7 for v in click], n_samples(0.15), 0.7)
+    mix_into(out, chime(2093, 0.16, 0.6), n_samples(0.17), 0.18)
+    return out
+
+
 LEVELS = {
     "itemAppearFromBottom": -2.0, "clickSound": -3.0, "gridItemClick": -2.0, "faceMask": -0.5,
     "shampooRubbing": -0.5, "shampooSpil": -1.5, "nextBtnSound": -2.0, "prevBtnSound": -2.0,
     "popupAppearanceSound": -2.0, "sparkleSound": -2.0, "showerClick": -2.0, "showerEnd": -1.0,
-    "showerLoop": -0.5, "soapRubbing": -0.5, "towelRubbing": -0.5,
+    "showerLoop": -0.5, "soapRubbing": -0.5, "towelRubbing": -0.5, "cameraShutter": -2.0,
 }
 
 

@@ -1,0 +1,115 @@
+#include "platform/photo_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace eng {
+
+namespace {
+
+std::string Get(const EnvLookup& env, const char* name) {
+  const char* v = env ? env(name) : nullptr;
+  return v ? std::string(v) : std::string();
+}
+
+// One value of user-dirs.dirs: "$HOME/Pictures" or "/abs/path", in double quotes. "" when the
+// line is malformed or names the home itself (which the file uses for "switched off").
+std::string UserDirValue(const std::string& raw, const std::string& home) {
+  if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return "";
+  std::string v = raw.substr(1, raw.size() - 2);
+  if (v.rfind("$HOME", 0) == 0) {
+    if (home.empty()) return "";
+    v = home + v.substr(5);
+  }
+  if (v.empty() || v[0] != '/') return "";
+  while (v.size() > 1 && v.back() == '/') v.pop_back();
+  std::string h = home;
+  while (h.size() > 1 && h.back() == '/') h.pop_back();
+  return v == h ? "" : v;
+}
+
+}  // namespace
+
+std::string PicturesFolder(const EnvLookup& env) {
+  std::string home = Get(env, "HOME");
+  std::string direct = Get(env, "XDG_PICTURES_DIR");
+  if (!direct.empty() && direct[0] == '/') return direct;
+  std::string config = Get(env, "XDG_CONFIG_HOME");
+  if (config.empty() || config[0] != '/') config = home.empty() ? "" : home + "/.config";
+  if (!config.empty()) {
+    std::ifstream in(config + "/user-dirs.dirs");
+    for (std::string line; std::getline(in, line);) {
+      size_t start = line.find_first_not_of(" \t");
+      if (start == std::string::npos || line[start] == '#') continue;
+      const std::string key = "XDG_PICTURES_DIR=";
+      if (line.compare(start, key.size(), key) != 0) continue;
+      std::string raw = line.substr(start + key.size());
+      while (!raw.empty() && (raw.back() == '\r' || raw.back() == ' ' || raw.back() == '\t')) raw.pop_back();
+      std::string v = UserDirValue(raw, home);
+      if (!v.empty()) return v;
+    }
+  }
+  return home.empty() ? "" : home + "/Pictures";
+}
+
+std::string PicturesFolder() {
+  return PicturesFolder([](const char* name) -> const char* { return std::getenv(name); });
+}
+
+std::string PhotoBaseName(const std::tm& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "princess-spa-%04d-%02d-%02d-%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  return buf;
+}
+
+std::string WriteNewFile(const std::string& folder, const std::string& base, const std::string& ext,
+                         const std::vector<unsigned char>& bytes, std::string* problem) {
+  auto fail = [&](const std::string& why) {
+    if (problem) *problem = why;
+    return std::string();
+  };
+#if defined(__unix__)
+  constexpr int kMaxTries = 1000;
+  for (int n = 1; n <= kMaxTries; ++n) {
+    std::string path = folder + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ext;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return fail(path + ": " + std::strerror(errno));
+    }
+    size_t done = 0;
+    int error = 0;
+    while (done < bytes.size()) {
+      ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        error = w < 0 ? errno : ENOSPC;
+        break;
+      }
+      done += static_cast<size_t>(w);
+    }
+    // A full disk may only show when the data reaches it.
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (error) {
+      ::unlink(path.c_str());
+      return fail(path + ": " + std::strerror(error));
+    }
+    return path;
+  }
+  return fail(folder + ": " + std::to_string(kMaxTries) + " photos of the same second already");
+#else
+  (void)folder, (void)base, (void)ext, (void)bytes;
+  return fail("photos are not kept on this system");
+#endif
+}
+
+}  // namespace eng

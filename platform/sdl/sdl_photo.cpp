@@ -1,0 +1,121 @@
+#include "platform/sdl/sdl_photo.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/photo_files.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// An SDL_RWops that appends what is written to a byte vector (SDL_RWFromMem needs a fixed size).
+struct GrowingBuffer {
+  std::vector<unsigned char>* bytes;
+  size_t at = 0;
+};
+
+size_t BufferWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* b = static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
+  size_t n = size * count;
+  if (b->at + n > b->bytes->size()) b->bytes->resize(b->at + n);
+  std::memcpy(b->bytes->data() + b->at, data, n);
+  b->at += n;
+  return count;
+}
+
+Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  auto* b = static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
+  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(b->at) : Sint64(b->bytes->size());
+  Sint64 to = base + offset;
+  if (to < 0) return -1;
+  b->at = static_cast<size_t>(to);
+  return to;
+}
+
+Sint64 BufferSize(SDL_RWops* rw) { return Sint64(static_cast<GrowingBuffer*>(rw->hidden.unknown.data1)->bytes->size()); }
+size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int BufferClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+PhotoComposer::PhotoComposer(std::string rasterCache) : rasterCache_(std::move(rasterCache)) {}
+
+PhotoComposer::~PhotoComposer() {
+  draw_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool PhotoComposer::Ready(std::string* problem) {
+  if (draw_) return true;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    if (problem) *problem = std::string("no off-screen surface: ") + SDL_GetError();
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    return false;
+  }
+  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  if (!rasterCache_.empty()) draw_->SetRasterCache(rasterCache_);
+  return true;
+}
+
+std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* problem) {
+  std::vector<unsigned char> bytes;
+  if (!Ready(problem)) return bytes;
+  draw_->Draw(world);
+  SDL_RenderFlush(renderer_);
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    if (problem) *problem = std::string("no memory: ") + SDL_GetError();
+    return bytes;
+  }
+  GrowingBuffer buffer{&bytes};
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &buffer;
+  rw->size = BufferSize;
+  rw->seek = BufferSeek;
+  rw->read = BufferRead;
+  rw->write = BufferWrite;
+  rw->close = BufferClose;
+  if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || bytes.empty()) {
+    if (problem) *problem = std::string("cannot encode the photo: ") + SDL_GetError();
+    bytes.clear();
+  }
+  return bytes;
+}
+
+PhotoOutcome SdlPhotoService::KeepPhoto(const World& world) {
+  PhotoOutcome out;
+  std::string pictures = PicturesFolder();
+  if (pictures.empty()) {
+    out.problem = "no pictures folder (no home folder)";
+    return out;
+  }
+  std::string folder = pictures + "/" + kFolderName;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!std::filesystem::is_directory(folder, ec)) {
+    out.problem = folder + ": cannot make the folder";
+    return out;
+  }
+  std::vector<unsigned char> png = composer_.Png(world, &out.problem);
+  if (png.empty()) return out;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  out.place = WriteNewFile(folder, PhotoBaseName(local), ".png", png, &out.problem);
+  out.kept = !out.place.empty();
+  return out;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,111 @@
+#include "screens/grown_up_gate.h"
+
+#include <algorithm>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "platform/world.h"
+#include "screens/managers.h"
+
+namespace {
+constexpr const char* kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+}
+
+const char* GrownUpGate::NumberWord(int digit) { return digit >= 1 && digit <= 9 ? kWords[digit - 1] : ""; }
+
+bool GrownUpGate::Ask(eng::World& world, const std::string& url) {
+  GrownUpGate* gate = world.FindObjectOfType<GrownUpGate>();
+  if (!gate || !gate->board) {
+    eng::Debug::LogWarning("No grown-up's gate in the scene: the link stays closed");
+    return false;
+  }
+  gate->Open(url);
+  return true;
+}
+
+bool GrownUpGate::isOpen() const { return board && board->activeSelf(); }
+
+void GrownUpGate::Open(const std::string& url) {
+  if (isOpen() || !board) return;  // a second tap on the link while it is up keeps the first task
+  url_ = url;
+  progress_ = 0;
+  closing_ = false;
+  // Three different digits: a fresh task at every showing.
+  std::vector<int> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  task_.clear();
+  for (int i = 0; i < kTaskLength; ++i) {
+    int pick = world().random.Range(0, static_cast<int32_t>(digits.size()) - 1);
+    task_.push_back(digits[pick]);
+    digits.erase(digits.begin() + pick);
+  }
+  std::string words, answer;
+  for (int d : task_) {
+    words += std::string(words.empty() ? "" : ",  ") + NumberWord(d);
+    answer += " " + std::to_string(d);
+  }
+  if (auto* label = taskLabel ? taskLabel->GetComponent<eng::ui::Label>() : nullptr) label->text = words;
+  for (auto& key : keys) Tint(key.get(), 1, 1, 1);
+  board->SetActive(true);
+  if (card) screens::GrowIn(*card.get());
+  eng::Debug::Log("Grown-up's gate opened: tap" + answer);
+  screens::Cue(&SoundManager::PlayPopupAppearedSound);
+  // The voice goes through the sound manager's source, so the sound switch silences it too.
+  if (auto* sound = screens::Sound())
+    if (auto* source = sound->gameObject().GetComponent<eng::AudioSource>(); source && askVoice) source->PlayOneShot(askVoice);
+}
+
+void GrownUpGate::OnKeyPressed(eng::Object* key) {
+  if (!isOpen() || closing_ || progress_ >= task_.size()) return;
+  auto it = std::find_if(keys.begin(), keys.end(), [&](const eng::Ref<eng::Object>& k) { return k.get() == key; });
+  if (it == keys.end()) return;
+  int digit = static_cast<int>(it - keys.begin()) + 1;
+  screens::Cue(&SoundManager::PlayClickSoundSound);
+  if (digit != task_[progress_]) {
+    eng::Debug::Log("Grown-up's gate failed");
+    Tint(key, 1.0f, 0.45f, 0.45f);
+    closing_ = true;
+    Invoke("ShrinkAway", kFailHoldSeconds);
+    return;
+  }
+  Tint(key, 0.55f, 0.95f, 0.6f);
+  if (++progress_ < task_.size()) return;
+  eng::Debug::Log("Grown-up's gate passed");
+  BeginClosing(kCloseSeconds);
+  world().app().OpenURL(url_);
+}
+
+void GrownUpGate::OnCloseButtonClicked() {
+  if (!isOpen() || closing_) return;
+  eng::Debug::Log("Grown-up's gate closed");
+  screens::Cue(&SoundManager::PlayClickSoundSound);
+  BeginClosing(kCloseSeconds);
+}
+
+// The back key closes the gate like its close button.
+void GrownUpGate::Update() {
+  if (world().input.backKeyDown && isOpen() && !closing_) OnCloseButtonClicked();
+}
+
+void GrownUpGate::BeginClosing(float delay) {
+  closing_ = true;
+  if (card) screens::ShrinkAway(*card.get());
+  Invoke("CloseBoard", delay);
+}
+
+void GrownUpGate::ShrinkAway() { BeginClosing(kCloseSeconds); }
+
+// The dim stays until the card is gone, so no touch reaches the screen underneath meanwhile.
+void GrownUpGate::CloseBoard() {
+  if (board) board->SetActive(false);
+  closing_ = false;
+  url_.clear();
+  task_.clear();
+  progress_ = 0;
+}
+
+void GrownUpGate::Tint(eng::Object* key, float r, float g, float b) {
+  if (auto* w = key ? key->GetComponent<eng::ui::Widget>() : nullptr) w->SetColor({r, g, b, 1});
+}

@@ -249,11 +249,17 @@ TEST_F(Dressup, BackAndReplayLeaveThroughTheMenuManager) {
   EXPECT_TRUE(Cues().empty());
 }
 
-TEST_F(Dressup, PromotedGameOpensItsStorePageOnlyWhenSet) {
+// A link out: the grown-up's gate opens it once it is answered.
+TEST_F(Dressup, PromotedGameOpensItsStorePageOnlyWhenSetAndThroughTheGate) {
   Open();
   TapAt("Dressup/FenwyckButton");
+  EXPECT_TRUE(testing_support::RecordedApp(world)->openedUrls.empty());
+  EXPECT_EQ(Gate()->pendingUrl(), "market://details?id=com.studio.fenwyck");
+  PassGate();
   EXPECT_EQ(testing_support::RecordedApp(world)->openedUrls, (Clips{"market://details?id=com.studio.fenwyck"}));
+  Seconds(1);
   panel()->fenwyckBundleID.clear();
   TapAt("Dressup/FenwyckButton");
+  EXPECT_FALSE(Gate()->isOpen());
   EXPECT_EQ(testing_support::RecordedApp(world)->openedUrls.size(), 1u);
 }

@@ -120,30 +120,36 @@ TEST_F(ConfirmationPanels, LaterPopsTheRatePanelThenPlaysThePopupCue) {
   EXPECT_TRUE(testing_support::RecordedApp(world)->openedUrls.empty());
 }
 
-// Yes and No both lead to the store page, and only when the identifier is set; the panel stays.
+// Yes and No both lead to the store page, and only when the identifier is set, through the
+// grown-up's gate (which pops up with its cue); the panel stays.
 struct StoreCase {
   const char* name;
   const char* button;
   const char* bundle;
   std::vector<std::string> urls;
+  Clips cues;
 };
 class StorePage : public ConfirmationPanels, public testing::WithParamInterface<StoreCase> {};
 
-TEST_P(StorePage, OpensOnlyWithABundleIdAndLeavesThePanelUp) {
+TEST_P(StorePage, OpensOnlyWithABundleIdThroughTheGateAndLeavesThePanelUp) {
   OpenFeedback(GetParam().bundle);
   TapAt(GetParam().button);
+  EXPECT_TRUE(testing_support::RecordedApp(world)->openedUrls.empty());
+  EXPECT_EQ(Cues(), GetParam().cues);
+  EXPECT_EQ(Gate()->isOpen(), !GetParam().urls.empty());
+  if (Gate()->isOpen()) PassGate();
   EXPECT_EQ(testing_support::RecordedApp(world)->openedUrls, GetParam().urls);
-  EXPECT_EQ(Cues(), (Clips{"clickSound"}));
   Seconds(1.5f);
   EXPECT_EQ(Stack().back(), GameState::Feedback);
 }
 
 const std::vector<std::string> kPage{"market://details?id=com.studio.princessspa"};
-INSTANTIATE_TEST_SUITE_P(ConfirmationPanels, StorePage,
-                         testing::Values(StoreCase{"YesWithId", "Feedback/Yes", "com.studio.princessspa", kPage},
-                                         StoreCase{"NoWithId", "Feedback/No", "com.studio.princessspa", kPage},
-                                         StoreCase{"YesWithoutId", "Feedback/Yes", "", {}},
-                                         StoreCase{"NoWithoutId", "Feedback/No", "", {}}),
+INSTANTIATE_TEST_SUITE_P(
+    ConfirmationPanels, StorePage,
+    testing::Values(StoreCase{"YesWithId", "Feedback/Yes", "com.studio.princessspa", kPage, {"clickSound", "popupAppearanceSound"}},
+                    StoreCase{"NoWithId", "Feedback/No", "com.studio.princessspa", kPage, {"popupAppearanceSound", "clickSound"}},
+                    StoreCase{"YesWithoutId", "Feedback/Yes", "", {}, {"clickSound"}},
+                    StoreCase{"NoWithoutId", "Feedback/No", "", {}, {"clickSound"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The yes/no popup over a gameplay panel ------------------------------------------------------

@@ -66,8 +66,11 @@ TEST_P(ConsentAcrossRuns, PopupOnlyOnTheFirstRunWhateverTheAnswer) {
     EXPECT_EQ(GameManagerVellin::Instance()->count, 1);
     EXPECT_EQ(MenuManagerVellin::Instance()->NavigationStackPeek(), GameState::MainMenuPanel) << "no rating on the first start";
 
-    first.Tap({300, -300});  // the privacy-policy link
-    EXPECT_EQ(testing_support::RecordedApp(first.world)->openedUrls, std::vector<std::string>{"https://studio.example/privacy"});
+    first.Tap({300, -300});  // the privacy-policy link: a grown-up opens it
+    EXPECT_TRUE(testing_support::RecordedApp(first.world)->openedUrls.empty());
+    auto* gate = first.world.FindObjectOfType<GrownUpGate>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->pendingUrl(), "https://studio.example/privacy");
     if (GetParam().pressOk) {
       first.Tap({0, -300});
       EXPECT_FALSE(first.PopupShown());

@@ -9,6 +9,7 @@
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
 #include "platform/audio.h"
+#include "screens/grown_up_gate.h"
 #include "tests/fixture.h"
 
 // Failure messages name the states.
@@ -68,6 +69,25 @@ inline bool IsPraise(const std::string& clip) {
   return std::find(PraiseVoices().begin(), PraiseVoices().end(), clip) != PraiseVoices().end();
 }
 
+// The grown-up's gate that every link out asks: its board (inactive) holds the nine keys
+// "Gate/Board/Key1".."Key9" and "Gate/Board/Close", away from every other button.
+inline std::string GateJson() {
+  std::string keys, refs;
+  for (int d = 1; d <= 9; ++d) {
+    const std::string id = "gateKey" + std::to_string(d);
+    keys += R"(, { "id": ")" + id + R"(", "name": "Key)" + std::to_string(d) + R"(", "position": [)" +
+            std::to_string(-400 + 150 * ((d - 1) % 3)) + ", " + std::to_string(200 - 120 * ((d - 1) / 3)) +
+            R"(], "components": [ { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
+        { "class": "Button", "fields": { "onClick": [ { "target": "@gate", "method": "OnKeyPressed", "arg": "@)" + id +
+            R"(" } ] } } ] })";
+    refs += std::string(d > 1 ? ", " : "") + "\"@" + id + "\"";
+  }
+  return R"({ "id": "gate", "name": "Gate", "components": [ { "class": "GrownUpGate", "fields": {
+      "board": "@gateBoard", "keys": [ )" + refs + R"( ] } } ],
+    "children": [ { "id": "gateBoard", "name": "Board", "active": false, "children": [ )" +
+         ButtonJson("Close", 100, 200, "gate", "OnCloseButtonClicked") + keys + " ] } ] }";
+}
+
 // The main menu with its consent popup, the quit and rate-the-game panels, the character
 // selection and a stand-in spa screen: the road from the first screen to the first activity.
 inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const std::string& bundle = "com.studio.princessspa") {
@@ -97,7 +117,8 @@ inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const 
       ButtonJson("Girl2", 700, 0, "chars", "OnCharacter_2_Clicked") + ", " +
       ButtonJson("Girl3", 500, -150, "chars", "OnCharacter_3_Clicked") + ", " +
       ButtonJson("Next", 700, -150, "chars", "OnNextButtonPressed") + ", " +
-      ButtonJson("Back", -800, -400, "chars", "OnBackButtonPressed") + R"( ] }, )" + StubMenuJson("spa", "Spa");
+      ButtonJson("Back", -800, -400, "chars", "OnBackButtonPressed") + R"( ] }, )" + StubMenuJson("spa", "Spa") + ", " +
+      GateJson();
   return SceneJson(R"("@main", "@quit", "@feedback", "@chars", "@spa")", objects, "", mode);
 }
 
@@ -160,7 +181,8 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
   const std::string frameOff = R"("id": "frame", "name": "Frame", )";
   const auto at = dressup.find(frameOff);
   if (at != std::string::npos) dressup.insert(at + frameOff.size(), R"("active": false, )");
-  std::string objects = StubMenuJson("chars", "CharacterSelectionPanel") + ", " + StubMenuJson("spa", "Spa") + ", " + dressup;
+  std::string objects =
+      StubMenuJson("chars", "CharacterSelectionPanel") + ", " + StubMenuJson("spa", "Spa") + ", " + dressup + ", " + GateJson();
   return SceneJson(R"("@chars", "@spa", "@dress")", objects,
                    R"("initialState": "CharacterSelectionPanel", "selectedCharacter": ")" + who + "\"");
 }
@@ -180,6 +202,12 @@ class ScreenTest : public testing_support::WorldTest {
   eng::Vec2 At(const std::string& path) { return Find(path)->WorldPosition(); }
   void TapAt(const std::string& path) { Tap(At(path)); }
   std::vector<std::string> Errors() { return log.Texts(eng::LogLevel::Error); }
+  GrownUpGate* Gate() { return world.FindObjectOfType<GrownUpGate>(); }
+  // Answers the open gate as a grown-up would.
+  void PassGate() {
+    ASSERT_TRUE(Gate() && Gate()->isOpen());
+    for (int digit : std::vector<int>(Gate()->task())) TapAt("Gate/Board/Key" + std::to_string(digit));
+  }
 };
 
 }  // namespace screens_test

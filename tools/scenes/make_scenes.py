@@ -211,9 +211,7 @@ def main_menu():
         dim("consent"),
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
         obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3)]),
-        obj("Line1", pos=(0, 135), comps=[label("This game collects no data and never goes online.", 34, 3)]),
-        obj("Line2", pos=(0, 80), comps=[label("No ads, no accounts, nothing to buy.", 34, 3)]),
-        obj("Line3", pos=(0, 25), comps=[label("Tap the tick and hand it to your little one.", 34, 3)]),
+        *consent_lines(),
         button("OkButton", "ui/button_ok", m, "onOkayClicked", (170, -170), depth=4, id="consentOk"),
         button("PolicyLink", "ui/button_policy", m, "PolicyClicked", (-170, -170), depth=4, id="consentPolicy"),
         obj("PolicyText", pos=(-170, -290), comps=[label("Privacy policy", 30, 4)])])
@@ -433,6 +431,7 @@ def dressup():
         picture("Stars", "ui/stars", (450, 200), 4),
         pulse(button("PlayAgain", "ui/button_replay_big", "endPanel", "OnEatButtonClicked", (450, -120), depth=6))])
 
+    add_photo_of_the_look(end)
     return obj("Dressup", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("DressupPanel", state="Dressup",
@@ -477,6 +476,63 @@ def yes_no_popup():
     return yes_no_panel("YesNoPopup", "yesNo", "PopupPanel", "Settings")
 
 
+# ---- For grown-ups: the consent's words, the gate before links out, the photo of the look ------
+def consent_lines():
+    """What the game does, exactly: it goes online for nothing; its privacy page is a file in it."""
+    lines = ["This game never goes online and collects no data.",
+             "No ads, no accounts, nothing to buy.",
+             "Its privacy page is a file inside the game.",
+             "Tap the tick and hand it to your little one."]
+    return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3)]) for i, t in enumerate(lines)]
+
+
+def grown_up_gate():
+    """Shown over any screen before a link out: three number words to tap in order on a keypad."""
+    g = "gate"
+    keys = []
+    for d in range(1, 10):
+        row, col = (d - 1) // 3, (d - 1) % 3
+        kid = "gateKey%d" % d
+        keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", (100 + 155 * col, 135 - 160 * row), depth=4,
+                           id=kid, arg=kid, children=[obj("Digit", comps=[label(str(d), 72, 6, color="#5b3556")])]))
+    card = obj("Card", id="gateCard", comps=[
+        comp("TweenScale", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        children=[
+            picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
+            picture("Lock", "ui/gate_lock", (-280, 175), 3),
+            obj("Ask", pos=(-270, -15), comps=[label("Ask a grown-up!", 54, 3)]),
+            obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
+            obj("Task", id="gateTask", pos=(-270, -170), comps=[label("", 46, 3, color="#d9539b")]),
+            button("Close", "ui/button_no", g, "OnCloseButtonClicked", (500, 330), depth=5, scale=0.8)] + keys)
+    board = obj("Board", id="gateBoard", active=False, comps=[comp("Panel", depth=90)], children=[dim(g), card])
+    return obj("GrownUpGate", id=g, comps=[
+        comp("GrownUpGate", board=ref("gateBoard"), card=ref("gateCard"), taskLabel=ref("gateTask"),
+             keys=[ref("gateKey%d" % d) for d in range(1, 10)], askVoice="voiceAskGrownUp")], children=[board])
+
+
+def add_photo_of_the_look(end):
+    """The end screen's camera: its buttons go into one holder that the photo leaves out."""
+    kids = end["children"]
+    again = next(k for k in kids if k["name"] == "PlayAgain")
+    kids.remove(again)
+    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", (770, -120), depth=6)
+    holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
+               obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
+    kids += [
+        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51)], children=[again, camera]),
+        obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
+            children=[picture("Card", "ui/photo_print", (-380, -10), 0)] + holders),
+        obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
+            children=[picture("Sign", "ui/photo_failed", depth=1)]),
+        obj("Flash", id="photoFlash", active=False, comps=[
+            comp("Panel", depth=95), tex("ui/white", 0, color=[1, 1, 1, 1], size_=[1920, 1080])])]
+    end["components"].append(comp(
+        "PhotoOfTheLook", leaveOut=[ref("endButtons"), ref("dressMenuBar")],
+        subjects=[ref("dressCharacter"), ref("endFrame")], holders=[ref("printGirl"), ref("printFrame")],
+        print=ref("photoPrint"), flash=ref("photoFlash"), failedSign=ref("photoFailed"),
+        shutterSound="cameraShutter", printCorner=[800, 290, 0], printScale=0.24))
+
+
 CLIPS = ["itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",
          "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
          "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
@@ -498,7 +554,8 @@ def main_scene():
             obj("UI", id="uiRoot", comps=[comp("UIRoot")], children=[
                 obj("Camera", id="camera", tag="Camera"),
                 obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
-                obj("MenuTemplates", children=menus)])]}
+                obj("MenuTemplates", children=menus),
+                grown_up_gate()])]}
 
 
 def main():

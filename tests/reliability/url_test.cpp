@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/services.h"
+#include "tests/gate/gate_script.h"
 #include "tests/reliability/run_game.h"
 
 namespace fs = std::filesystem;
@@ -92,11 +93,20 @@ TEST(Urls, TheRealBinaryOpensTheInstalledPrivacyPage) {
   if (testing_support::GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
   std::string dir = testing_support::TempFolder("urls_binary");
   std::string page = fs::canonical(SOURCE_DIR "/assets/docs/privacy.html").string();
-  // The consent popup of a first start: its privacy-policy link.
-  testing_support::WriteFile(dir + "/script.txt", "wait 1\ntap -170 -170\nwait 0.2\nexpect-log Would open the URL file://" +
-                                                      page + " (headless)\n");
-  auto run = testing_support::RunGame({"--headless", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"}, dir);
-  EXPECT_TRUE(run.exited && run.status == 0) << run.err;
-  EXPECT_EQ(run.err.find("Refused"), std::string::npos) << run.err;
+  // The consent popup of a first start: its privacy-policy link, behind the grown-up's gate. A
+  // first run learns the gate's task, a second with the same seed answers it.
+  auto run = [&](const std::string& answer) {
+    fs::remove(dir + "/settings.txt");
+    testing_support::WriteFile(dir + "/script.txt", "wait 1\ntap -170 -170\nwait 0.6\n" + answer);
+    return testing_support::RunGame(
+        {"--headless", "--seed", "3", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"}, dir);
+  };
+  auto tasks = testing_support::GateTasks(run("wait 0.1\n").err);
+  ASSERT_EQ(tasks.size(), 1u);
+  std::string answer;
+  for (int d : tasks[0]) answer += testing_support::GateKeyTap(d);
+  auto opened = run(answer + "wait 0.2\nexpect-log Would open the URL file://" + page + " (headless)\n");
+  EXPECT_TRUE(opened.exited && opened.status == 0) << opened.err;
+  EXPECT_EQ(opened.err.find("Refused"), std::string::npos) << opened.err;
   fs::remove_all(dir);
 }

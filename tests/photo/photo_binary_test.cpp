@@ -1,0 +1,183 @@
+// The end screen's photo through the real binary, after the whole road of a game: a 1920 x 1080
+// PNG in "<pictures>/Princess Spa & Dress Up/" named by date and time, showing what the screen
+// showed at the tap (less the buttons), whatever the window's size; and when the folder cannot
+// be made, is read-only or full, the game says so, leaves no file behind and plays on.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "tests/fixture.h"
+#include "tests/gate/gate_script.h"
+#include "tests/photo/png_pixels.h"
+#include "tests/reliability/run_game.h"
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+namespace {
+
+constexpr const char* kFolder = "Princess Spa & Dress Up";
+constexpr const char* kCamera = "770 -120";
+constexpr const char* kPlayAgain = "450 -120";
+
+// The road of tests/e2e/road.txt up to the end panel, without its screenshots.
+std::string RoadToTheEndPanel() {
+  std::ifstream in(SOURCE_DIR "/tests/e2e/road.txt");
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("13_end_panel") != std::string::npos) break;
+    if (line.rfind("screenshot ", 0) != 0) out += line + "\n";
+  }
+  return out;
+}
+
+std::vector<fs::path> Photos(const std::string& folder) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class PhotoRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+    dir = TempFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override {
+    for (auto& m : mounts) ::umount2(m.c_str(), MNT_DETACH);
+    ::unsetenv("XDG_PICTURES_DIR");
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+  GameRun Play(const std::string& pictures, const std::string& afterTheRoad, std::vector<std::string> extra = {}) {
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    WriteFile(dir + "/script.txt", RoadToTheEndPanel() + afterTheRoad + "quit\n");
+    std::vector<std::string> args{"--headless", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(args, dir);
+  }
+  // A small tmpfs at `path`; false when this machine does not let the test mount one.
+  bool Mount(const std::string& path, unsigned long flags, const char* options) {
+    fs::create_directories(path);
+    if (::mount("tmpfs", path.c_str(), "tmpfs", flags, options) != 0) return false;
+    mounts.push_back(path);
+    return true;
+  }
+  std::string dir;
+  std::vector<std::string> mounts;
+};
+
+// The photo taken at the release of a tap: the screenshot is of the frame before it, the one the
+// child saw, which is the state the photo is drawn from.
+std::string PhotoWithScreenshot(const std::string& shot) {
+  return std::string("press -1 ") + kCamera + "\nscreenshot " + shot + "\nwait 0.0167\nrelease -1 " + kCamera + "\n";
+}
+
+struct Window {
+  const char* name;
+  std::vector<std::string> args;
+  int scale;  // photo pixels per screenshot pixel
+};
+class PhotoWindow : public PhotoRun, public testing::WithParamInterface<Window> {};
+
+TEST_P(PhotoWindow, APngOfTheFramedGirlAtFullSizeUnderANewName) {
+  const std::string pictures = dir + "/Pictures";  // not there yet: the game makes it
+  GameRun run = Play(pictures, PhotoWithScreenshot(dir + "/moment.png") + "wait 3\ntap " + kCamera + "\nwait 1\n",
+                     GetParam().args);
+  ASSERT_TRUE(run.exited && run.status == 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+  auto photos = Photos(pictures + "/" + kFolder);
+  ASSERT_EQ(photos.size(), 2u) << run.err;
+  const std::regex name(R"(princess-spa-20\d\d-\d\d-\d\d-\d\d-\d\d-\d\d(-\d+)?\.png)");
+  for (auto& p : photos) {
+    EXPECT_TRUE(std::regex_match(p.filename().string(), name)) << p;
+    EXPECT_EQ(PngSize(p.string()), (std::pair<int, int>{1920, 1080})) << p;
+    EXPECT_EQ(CountLines(run.err, "Photo saved: " + p.string()), 1) << run.err;
+  }
+
+  // The first photo against the screenshot of the moment it was taken.
+  Pixels shot = ReadPng(dir + "/moment.png"), photo = ReadPng(photos[0].string());
+  ASSERT_TRUE(shot.ok() && photo.ok());
+  const int k = GetParam().scale;
+  ASSERT_EQ(shot.width * k, 1920);
+  // Mean difference per channel over a box of the screenshot (UI units: x0, y0 top-left, x1, y1).
+  auto difference = [&](int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    long n = 0;
+    for (int y = (540 - y0) / k; y < (540 - y1) / k; ++y)
+      for (int x = (960 + x0) / k; x < (960 + x1) / k; ++x) {
+        for (int c = 0; c < 3; ++c) {
+          int avg = 0;
+          for (int dy = 0; dy < k; ++dy)
+            for (int dx = 0; dx < k; ++dx) avg += photo.at(x * k + dx, y * k + dy)[c];
+          sum += std::abs(avg / (k * k) - int(shot.at(x, y)[c]));
+        }
+        ++n;
+      }
+    return sum / (3.0 * n);
+  };
+  // The framed girl (the frame: 760 x 1000 at (-380, 0)) is as on the screen; the camera button
+  // is not in the photo.
+  double frame = difference(-760, 500, 0, -500);
+  double button = difference(680, -30, 860, -210);
+  if (k == 1) {
+    EXPECT_EQ(frame, 0) << "drawn the same way at the same size";
+  } else {
+    EXPECT_LT(frame, 6) << "the same picture, drawn larger";
+  }
+  EXPECT_GT(button, 20) << "the camera button is left out of the photo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Photo, PhotoWindow,
+                         testing::Values(Window{"FullSizeScreen", {}, 1}, Window{"SmallWindow", {"--window", "960x540"}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the photo cannot go: the game logs why, keeps nothing half-written and plays on.
+TEST_F(PhotoRun, AFolderThatCannotBeWrittenShowsItAndThePlayGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> prepare;  // the pictures folder; "" skips the case
+  } cases[] = {
+      {"no folder", [&] {
+         WriteFile(dir + "/a-file", "x");
+         return dir + "/a-file/Pictures";
+       }},
+      {"read-only", [&] {
+         // The game's folder is there already; only the file cannot be made.
+         std::string ro = dir + "/ro";
+         if (Mount(ro, 0, "size=64k")) {
+           fs::create_directories(ro + "/" + kFolder);
+           if (::mount("tmpfs", ro.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0) return ro;
+         }
+         if (::geteuid() == 0) return std::string();  // root writes through permission bits
+         fs::create_directories(ro);
+         fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+         return ro;
+       }},
+      {"full disk", [&] {
+         std::string full = dir + "/full";  // far too small for a photo (some 350 KB)
+         return Mount(full, 0, "size=32k") ? full : std::string();
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string pictures = c.prepare();
+    if (pictures.empty()) {
+      std::printf("skipped '%s': this machine lets the test mount no tmpfs\n", c.name);
+      continue;
+    }
+    GameRun run = Play(pictures, std::string("tap ") + kCamera + "\nwait 3\ntap " + kPlayAgain + "\nwait 1.5\n");
+    ASSERT_TRUE(run.exited && run.status == 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    EXPECT_NE(run.err.find("\nPhoto not saved: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Photo saved"), std::string::npos);
+    EXPECT_TRUE(Photos(pictures + "/" + kFolder).empty()) << "nothing half-written is left";
+    EXPECT_EQ(CountLines(run.err, "Game state: CharacterSelectionPanel"), 2) << "play again still works";
+  }
+}
+
+}  // namespace

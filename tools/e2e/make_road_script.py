@@ -36,7 +36,8 @@ def shot(name):
 
 BUTTONS = {"soap": (-420, -440), "shower": (-210, -440), "mask": (0, -440), "towel": (210, -440), "shampoo": (420, -440)}
 
-say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question.")
+say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question;")
+say("# on the way the grown-up's gate of two links out, and a photo of the look.")
 say("# Written by tools/e2e/make_road_script.py.")
 say("wait 1")
 say("expect-log Game state: MainMenuPanel")
@@ -44,6 +45,12 @@ shot("01_main_menu_consent")
 say("tap 170 -170")            # consent OK
 say("wait 0.5")
 shot("02_main_menu")
+say("# The privacy page is for grown-ups: its gate comes up, and its close button takes it away.")
+say("tap -830 -440")           # the shield
+say("wait 0.6")
+shot("02a_grown_ups_gate")
+say("tap 500 330")             # the gate's close button
+say("wait 0.6")
 say("tap 0 -110")              # Play
 say("wait 1")
 say("expect-log Game state: CharacterSelectionPanel")
@@ -103,6 +110,13 @@ shot("12_dressup_dressed")
 say("tap 830 -420")            # next
 say("wait 1.5")
 shot("13_end_panel")
+say("# A photo of the look: the flash, then the print shrinks into the corner.")
+say("tap 770 -120")            # the camera
+say("wait 0.1")
+shot("13a_photo_flash")
+say("wait 0.7")
+shot("13b_photo_print")
+say("wait 2")
 say("tap 450 -120")            # play again
 say("wait 1.2")
 
@@ -119,6 +133,11 @@ say("tap -560 455"); say("wait 0.3")
 say("tap -710 455"); say("wait 1")
 say("expect-log Game state: Feedback")
 shot("16_rate_panel")
+say("tap -180 -170")           # the star: the store page, behind the grown-up's gate
+say("wait 0.6")
+shot("16a_store_gate")
+say("tap 500 330")             # closed again
+say("wait 0.6")
 say("tap 180 -170")            # later
 say("wait 1.5")
 say("back")

@@ -502,7 +502,7 @@ def grown_up_gate():
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
             obj("Ask", pos=(-270, -15), comps=[label("Ask a grown-up!", 54, 3)]),
             obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
-            obj("Task", id="gateTask", pos=(-270, -170), comps=[label("", 46, 3, color="#d9539b")]),
+            obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b")]),
             button("Close", "ui/button_no", g, "OnCloseButtonClicked", (500, 330), depth=5, scale=0.8)] + keys)
     board = obj("Board", id="gateBoard", active=False, comps=[comp("Panel", depth=90)], children=[dim(g), card])
     return obj("GrownUpGate", id=g, comps=[

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A child who taps keys at random: each showing, three taps on keys drawn uniformly (taps beside
 // the keys change nothing, and the close button only ends a try, so this is the best a random
 // tapper can do). A wrong key closes the gate, so one showing is one try.
-TEST(Gate, ARandomTapperPassesFarLessThanOnceInTwenty) {
+TEST(GateRandomTapper, PassesFarLessThanOnceInTwenty) {
   if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
   std::string dir = TempFolder("gate_random");
   constexpr int kTries = 3000;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "tests/fixture.h"
 #include "tests/gate/gate_script.h"
@@ -91,13 +92,17 @@ TEST_P(PhotoWindow, APngOfTheFramedGirlAtFullSizeUnderANewName) {
   GameRun run = Play(pictures, PhotoWithScreenshot(dir + "/moment.png") + "wait 3\ntap " + kCamera + "\nwait 1\n",
                      GetParam().args);
   ASSERT_TRUE(run.exited && run.status == 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
-  auto photos = Photos(pictures + "/" + kFolder);
+  // Both photos, in the order taken (headless, they often fall in the same second: "-2").
+  std::vector<fs::path> photos;
+  std::istringstream log(run.err);
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind("Photo saved: ", 0) == 0) photos.push_back(line.substr(13));
   ASSERT_EQ(photos.size(), 2u) << run.err;
+  EXPECT_EQ(Photos(pictures + "/" + kFolder), (std::vector<fs::path>{std::min(photos[0], photos[1]), std::max(photos[0], photos[1])}));
   const std::regex name(R"(princess-spa-20\d\d-\d\d-\d\d-\d\d-\d\d-\d\d(-\d+)?\.png)");
   for (auto& p : photos) {
     EXPECT_TRUE(std::regex_match(p.filename().string(), name)) << p;
     EXPECT_EQ(PngSize(p.string()), (std::pair<int, int>{1920, 1080})) << p;
-    EXPECT_EQ(CountLines(run.err, "Photo saved: " + p.string()), 1) << run.err;
   }
 
   // The first photo against the screenshot of the moment it was taken.

@@ -79,7 +79,9 @@ std::string WriteNewFile(const std::string& folder, const std::string& base, con
 #if defined(__unix__)
   constexpr int kMaxTries = 1000;
   for (int n = 1; n <= kMaxTries; ++n) {
-    std::string path = folder + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ext;
+    std::string path = folder + "/" + base;
+    if (n > 1) path.append("-").append(std::to_string(n));
+    path += ext;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;

@@ -44,7 +44,7 @@ void GrownUpGate::Open(const std::string& url) {
   std::string words, answer;
   for (int d : task_) {
     words += std::string(words.empty() ? "" : ",  ") + NumberWord(d);
-    answer += " " + std::to_string(d);
+    answer.append(" ").append(std::to_string(d));
   }
   if (auto* label = taskLabel ? taskLabel->GetComponent<eng::ui::Label>() : nullptr) label->text = words;
   for (auto& key : keys) Tint(key.get(), 1, 1, 1);

@@ -48,10 +48,14 @@ int BufferClose(SDL_RWops* rw) {
 
 PhotoComposer::PhotoComposer(std::string rasterCache) : rasterCache_(std::move(rasterCache)) {}
 
-PhotoComposer::~PhotoComposer() {
+PhotoComposer::~PhotoComposer() { Release(); }
+
+void PhotoComposer::Release() {
   draw_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
 }
 
 bool PhotoComposer::Ready(std::string* problem) {
@@ -60,8 +64,7 @@ bool PhotoComposer::Ready(std::string* problem) {
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     if (problem) *problem = std::string("no off-screen surface: ") + SDL_GetError();
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = nullptr;
+    Release();
     return false;
   }
   draw_ = std::make_unique<SdlRenderer>(renderer_);
@@ -91,6 +94,7 @@ std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* p
     if (problem) *problem = std::string("cannot encode the photo: ") + SDL_GetError();
     bytes.clear();
   }
+  if (!rasterCache_.empty()) Release();
   return bytes;
 }
 

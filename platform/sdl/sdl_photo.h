@@ -24,6 +24,8 @@ class PhotoComposer {
   PhotoComposer& operator=(const PhotoComposer&) = delete;
 
   // The world as it stands, as PNG bytes; empty (with `problem` set) when it cannot be drawn.
+  // With a raster cache the off-screen surface and its textures (some 30 MB) are let go after
+  // each photo, since the next one reads its rasters back in milliseconds; without one they stay.
   std::vector<unsigned char> Png(const World& world, std::string* problem);
 
   static constexpr int kWidth = 1920;
@@ -31,6 +33,7 @@ class PhotoComposer {
 
  private:
   bool Ready(std::string* problem);
+  void Release();
   std::string rasterCache_;
   SDL_Surface* surface_ = nullptr;  // made at the first photo and kept for the next
   SDL_Renderer* renderer_ = nullptr;

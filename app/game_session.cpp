@@ -38,6 +38,7 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
   }
   if (!audio) audio = std::make_unique<eng::SilentAudio>();
   world_.SetAudio(std::move(audio));
+  eng::SetPhotos(world_, frontend.OpenPhotos());
 
   runner_ = std::make_unique<eng::Runner>(world_, frontend, eng::RunOptions{options.frames, options.kiosk});
 }

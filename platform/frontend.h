@@ -12,7 +12,7 @@
 //   5. Screenshot      writes what Draw drew, when an input script asks for a picture
 //   6. Show            shows what Draw drew
 //   7. Now / Sleep     the pacing before the next frame (a native front end's loop only)
-// At start-up the game asks once for SettingsPath and (unless muted) OpenAudio;
+// At start-up the game asks once for SettingsPath, OpenPhotos and (unless muted) OpenAudio;
 // OpenUrl and ToggleFullScreen come whenever the game or the player asks.
 #pragma once
 #include <memory>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/photo.h"
 #include "platform/services.h"
 #include "platform/ui/draw_list.h"
 
@@ -83,6 +84,11 @@ class Frontend {
   // when it cannot. A front end without a browser to hand it to logs it instead.
   // Quitting is not here: the run loop ends the run when the game asks (AppServices::Quit).
   virtual bool OpenUrl(const std::string& url) = 0;
+
+  // ---- Photos --------------------------------------------------------------------------------
+  // How this front end keeps photos of the screen (platform/photo.h), asked once at start-up;
+  // none: the world's photos are "not kept".
+  virtual std::unique_ptr<PhotoService> OpenPhotos() { return nullptr; }
 
   // ---- Files ---------------------------------------------------------------------------------
   // Where the settings file lives ("" when there is nowhere to keep it: settings then last

@@ -1,11 +1,11 @@
 // Photos of the screen: the game asks for one, the front end draws the world at the layout's
 // full size (1920 x 1080, whatever the window) and keeps the picture its own way: the desktop
-// writes a PNG into the user's pictures folder, a browser front end offers it as a download.
-// Headless worlds (tests) get a recording double.
+// writes a PNG into the user's pictures folder, a browser front end offers it as a download
+// (Frontend::OpenPhotos gives the world its service). Tests use a recording double
+// (tests/support/recording_photos.h).
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -24,18 +24,14 @@ class PhotoService {
   virtual PhotoOutcome KeepPhoto(const World& world) = 0;
 };
 
-// Keeps nothing; remembers what each photo would have shown and answers with `next`.
-class RecordingPhotoService : public PhotoService {
+// A world whose front end keeps no photos: each one is "not kept".
+class NoPhotoService : public PhotoService {
  public:
-  PhotoOutcome KeepPhoto(const World& world) override;
-  // Per photo: the names of the objects that drew something visible in it.
-  std::vector<std::vector<std::string>> shots;
-  PhotoOutcome next{true, "photo.png", ""};
+  PhotoOutcome KeepPhoto(const World&) override { return {false, "", "this front end keeps no photos"}; }
 };
 
-// The world's photo service; a RecordingPhotoService until a front end sets its own.
+// The world's photo service; a NoPhotoService until a front end gives its own.
 PhotoService& Photos(World& world);
 void SetPhotos(World& world, std::unique_ptr<PhotoService> service);
-RecordingPhotoService* RecordingPhotos(World& world);
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_photo.h"
 
 namespace eng::sdl {
 
@@ -35,6 +36,8 @@ bool SdlOutput::Attach(SDL_Renderer* renderer) {
   renderer_ = std::make_unique<SdlRenderer>(renderer);
   return true;
 }
+
+std::unique_ptr<PhotoService> SdlOutput::OpenPhotos() { return std::make_unique<SdlPhotoService>(rasterCache_); }
 
 std::string SdlOutput::DefaultSettingsPath() {
   char* dir = SDL_GetPrefPath("LittleStudio", "PrincessSpa");

@@ -22,7 +22,12 @@ class SdlOutput : public Frontend {
   std::string SettingsPath() override { return DefaultSettingsPath(); }
 
   // Keeps the pictures' rasters in `folder` between runs (see SdlRenderer::SetRasterCache).
-  void SetRasterCache(const std::string& folder) { renderer_->SetRasterCache(folder); }
+  void SetRasterCache(const std::string& folder) {
+    rasterCache_ = folder;
+    renderer_->SetRasterCache(folder);
+  }
+  // Photos as PNG files in the pictures folder, drawn off-screen from the same rasters.
+  std::unique_ptr<PhotoService> OpenPhotos() override;
 
   // "<SDL's per-user preference folder>/settings.txt" (XDG_DATA_HOME moves it); empty when SDL
   // cannot make that folder.
@@ -43,6 +48,7 @@ class SdlOutput : public Frontend {
  private:
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
+  std::string rasterCache_;
   bool librariesStarted_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/photo_files.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/ui/draw_list.h"
 
 namespace eng::sdl {
 
@@ -75,7 +76,7 @@ bool PhotoComposer::Ready(std::string* problem) {
 std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* problem) {
   std::vector<unsigned char> bytes;
   if (!Ready(problem)) return bytes;
-  draw_->Draw(world);
+  draw_->Draw(ui::BuildDrawList(world));
   SDL_RenderFlush(renderer_);
   SDL_RWops* rw = SDL_AllocRW();
   if (!rw) {

@@ -34,7 +34,7 @@ class Gate : public testing_support::GameTest {
     Seconds(0.5f);  // grown in
     ASSERT_TRUE(gate()->isOpen());
   }
-  const std::vector<std::string>& opened() { return world.recordingApp()->openedUrls; }
+  const std::vector<std::string>& opened() { return testing_support::RecordedApp(world)->openedUrls; }
   bool Logged(const std::string& text) { return log.Contains(text); }
 };
 
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gate, OpensWithTheSpokenAskAndSwallowsTouchesUntilItIsGone) {
-  world.recordingAudio()->events.clear();
+  testing_support::RecordedAudio(world)->events.clear();
   OpenIt();
-  auto heard = world.recordingAudio()->OneShots();
+  auto heard = testing_support::RecordedAudio(world)->OneShots();
   EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceAskGrownUp"), heard.end());
   EXPECT_TRUE(Logged("Grown-up's gate opened: tap " + std::to_string(gate()->task()[0]) + " " +
                      std::to_string(gate()->task()[1]) + " " + std::to_string(gate()->task()[2])));

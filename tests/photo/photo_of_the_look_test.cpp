@@ -4,7 +4,7 @@
 
 #include "dressup/photo_of_the_look.h"
 #include "platform/audio.h"
-#include "platform/photo.h"
+#include "tests/support/recording_photos.h"
 #include "platform/ui/widgets.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -44,11 +44,13 @@ void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
 class Photo : public ScreenTest, public testing::WithParamInterface<Outcome> {
  protected:
   void SetUp() override {
+    photos_ = testing_support::UseRecordingPhotos(world);
+    photos_->next = GetParam().answer;
     Load(Scene());
     Frames(2);
-    photos()->next = GetParam().answer;
   }
-  eng::RecordingPhotoService* photos() { return eng::RecordingPhotos(world); }
+  eng::RecordingPhotoService* photos() { return photos_; }
+  eng::RecordingPhotoService* photos_ = nullptr;
   size_t Copies() { return Find("End/Print/Holder")->children().size(); }
 };
 

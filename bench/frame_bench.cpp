@@ -39,7 +39,6 @@ class Game {
     world.random.Seed(1234);
     world.SetSceneFolder(SOURCE_DIR "/scenes");
     world.resources.SetRoot(SOURCE_DIR "/assets");
-    eng::ui::InstallUi(world);
     ok = world.LoadSceneNow("main");
     Frames(3);
   }

@@ -37,7 +37,6 @@ struct Bench {
     RegisterGameClasses();
     eng::Registry::Get().Add<BenchWaiter>("BenchWaiter").method("Ping", &BenchWaiter::Ping);
     world.resources.SetRoot(SOURCE_DIR "/assets");
-    eng::ui::InstallUi(world);
     root = world.CreateObject("UI Root");
     root->AddComponent<eng::ui::UIRoot>();
     panel = world.CreateObject("Panel", root);

@@ -27,8 +27,9 @@ void MenuManagerVellin::Start() {
 }
 
 void MenuManagerVellin::Update() {
-  // With one state left (the root screen) the key belongs to that screen.
-  if (world().input.backKeyDown && navigationStack->size() > 1) PopMenu();
+  // With one state left (the root screen) the key belongs to that screen; otherwise it is ours,
+  // taken so that the screen beneath does not act on the same press.
+  if (navigationStack->size() > 1 && world().input.TakeBackKey()) PopMenu();
 }
 
 void MenuManagerVellin::OnDestroy() {

@@ -12,6 +12,7 @@ using eng::Ref;
 using eng::Vec2;
 using eng::ui::EventCamera;
 using eng::ui::Touch;
+using eng::ui::TouchHandle;
 
 namespace {
 struct DraggedItemList {
@@ -40,18 +41,9 @@ Object* UIDragDropItemCustom::Trans() const {
   return t ? t : object();
 }
 
-Touch* UIDragDropItemCustom::LiveTouch() const {
-  if (!mTouch) return nullptr;
-  auto& cam = EventCamera::Of(world());
-  if (mTouch == cam.currentTouch) return mTouch;
-  for (auto& [id, t] : cam.touches())
-    if (&t == mTouch) return mTouch;
-  return nullptr;  // the touch has ended since
-}
-
 bool UIDragDropItemCustom::PressLost() const {
   // The finger went up while the item was inactive, so the release never reached it.
-  return mPressed && mTouch && !LiveTouch();
+  return mPressed && mTouch && !EventCamera::Of(world()).IsLive(mTouch);
 }
 
 void UIDragDropItemCustom::FindContainers() {
@@ -84,8 +76,9 @@ void UIDragDropItemCustom::Start() { mDragScrollView = object()->GetComponent<en
 void UIDragDropItemCustom::OnPress(bool pressed) {
   if (!interactable) return;
   auto& cam = EventCamera::Of(world());
-  Touch* current = cam.currentTouch;
-  int id = current ? current->id : -1;
+  TouchHandle current = cam.current();
+  const Touch* currentTouch = cam.Find(current);
+  int id = currentTouch ? currentTouch->id : -1;
   if (id == -2 || id == -3) return;  // right and middle mouse buttons
 
   if (pressed) {
@@ -98,7 +91,7 @@ void UIDragDropItemCustom::OnPress(bool pressed) {
   }
   if (!mPressed || mTouch != current) return;
   mPressed = false;
-  mTouch = nullptr;
+  mTouch = {};
   if (mDragging) {
     // A drag the toolkit never saw (begun by holding the press, finger not moved far enough):
     // no drag end will come for it, so the release lets the item go.
@@ -110,7 +103,7 @@ void UIDragDropItemCustom::OnPress(bool pressed) {
 void UIDragDropItemCustom::Update() {
   if (PressLost()) {
     mPressed = false;
-    mTouch = nullptr;
+    mTouch = {};
   }
   if (restriction == Restriction::PressAndHold && mPressed && !mDragging && mDragStartTime < world().realtime())
     StartDragging();
@@ -119,8 +112,9 @@ void UIDragDropItemCustom::Update() {
 void UIDragDropItemCustom::OnDragStart() {
   if (!interactable || !enabled()) return;
   auto& cam = EventCamera::Of(world());
-  if (mTouch != cam.currentTouch) return;
-  Vec2 d = mTouch ? mTouch->totalDelta : Vec2{0, 0};
+  if (mTouch != cam.current()) return;
+  const Touch* touch = cam.Find(mTouch);
+  Vec2 d = touch ? touch->totalDelta : Vec2{0, 0};
   float dx = std::fabs(d.x), dy = std::fabs(d.y);
   switch (restriction) {
     case Restriction::PressAndHold: return;  // the per-frame check begins those
@@ -138,7 +132,7 @@ void UIDragDropItemCustom::OnDragStart() {
 void UIDragDropItemCustom::OnDrag(Vec2 screenDelta) {
   if (!interactable || !mDragging || !enabled()) return;
   auto& cam = EventCamera::Of(world());
-  if (mTouch != cam.currentTouch) return;
+  if (mTouch != cam.current()) return;
   float adjust = mRoot ? mRoot->pixelSizeAdjustment() : cam.PixelSizeAdjustment(world());
   OnDragDropMove({screenDelta.x * adjust, screenDelta.y * adjust});
 }
@@ -146,9 +140,9 @@ void UIDragDropItemCustom::OnDrag(Vec2 screenDelta) {
 void UIDragDropItemCustom::OnDragEnd() {
   if (!interactable || !enabled()) return;
   auto& cam = EventCamera::Of(world());
-  if (mTouch != cam.currentTouch) return;
+  if (mTouch != cam.current()) return;
   Object* surface = cam.hoveredObject();
-  if (!mPressed) mTouch = nullptr;  // the release of this touch has already been seen
+  if (!mPressed) mTouch = {};  // the release of this touch has already been seen
   StopDragging(surface);
 }
 
@@ -175,14 +169,9 @@ void UIDragDropItemCustom::StartDragging() {
     if (auto* sourceColor = source->GetComponent<eng::ui::ButtonColor>())
       copyColor->SetDefaultColor(sourceColor->defaultColor());
 
-  Touch* touch = LiveTouch();
-  if (touch && touch->pressed.get() == source) {
-    // The rest of the gesture goes to the copy.
-    touch->current = copyObject;
-    touch->pressed = copyObject;
-    touch->dragged = copyObject;
-    touch->last = copyObject;
-  }
+  auto& cam = EventCamera::Of(world());
+  // The rest of the gesture goes to the copy.
+  if (mTouch && cam.TouchPressing(source) == mTouch) cam.HandOver(mTouch, copyObject);
 
   if (auto* item = copyObject->GetComponent<UIDragDropItemCustom>()) {
     if (!item->mTrans) item->mTrans = copyObject;
@@ -194,15 +183,8 @@ void UIDragDropItemCustom::StartDragging() {
     item->OnDragDropStart();
   }
 
-  auto& cam = EventCamera::Of(world());
-  if (!cam.currentTouch && touch) {
-    cam.currentTouch = touch;
-    // Touch records end with their touch: hand the slot back before the next frame.
-    RunAtEndOfFrame([&cam, touch] {
-      if (cam.currentTouch == touch) cam.currentTouch = nullptr;
-    });
-  }
-  mTouch = nullptr;
+  if (!cam.current()) cam.MakeCurrent(mTouch);
+  mTouch = {};
 
   SendBoolMessage("OnPress", false);
   SendBoolMessage("OnHover", false);

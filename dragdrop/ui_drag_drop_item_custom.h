@@ -40,7 +40,7 @@ class UIDragDropItemCustom : public eng::Behaviour {
   // Working state, read-only from outside.
   bool isPressed() const { return mPressed; }
   bool isDragging() const { return mDragging; }
-  eng::ui::Touch* touch() const { return mTouch; }
+  eng::ui::TouchHandle touch() const { return mTouch; }
   float dragStartTime() const { return mDragStartTime; }
   eng::Object* dragParent() const { return mParent.get(); }
 
@@ -72,13 +72,12 @@ class UIDragDropItemCustom : public eng::Behaviour {
   eng::Ref<eng::ui::DragScrollView> mDragScrollView;
   bool mPressed = false;
   bool mDragging = false;
-  // The touch record that pressed the item. Touch records belong to the event camera and end
-  // with the touch, so the pointer is only followed after checking that it is still live.
-  eng::ui::Touch* mTouch = nullptr;
+  // The touch that pressed the item. Its record belongs to the event camera and ends with the
+  // touch; the handle finds nothing after that.
+  eng::ui::TouchHandle mTouch;
 
  private:
   eng::Object* Trans() const;
-  eng::ui::Touch* LiveTouch() const;
   bool PressLost() const;
   void FindContainers();
 };

@@ -68,6 +68,23 @@ struct InputState {
   std::vector<PointerEvent> pointerEvents;
   Vec2 windowPixels{1920, 1080};
   std::optional<Vec2> mousePixel;  // last known mouse position, for hover
+
+  // A press of the back key is acted on once: the first handler to take it gets true, every
+  // later reader in the same frame false, whatever order the handlers run in.
+  bool TakeBackKey() {
+    if (!backKeyDown || backKeyTaken_) return false;
+    backKeyTaken_ = true;
+    return true;
+  }
+  // The frame is over: this frame's key press and pointer events are spent.
+  void EndFrame() {
+    backKeyDown = false;
+    backKeyTaken_ = false;
+    pointerEvents.clear();
+  }
+
+ private:
+  bool backKeyTaken_ = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,9 @@
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
+#include "platform/ui/event_camera.h"
+#include "platform/ui/physics.h"
+#include "platform/ui/tween.h"
 
 namespace eng {
 namespace {
@@ -47,7 +50,7 @@ void World::Step(float dt) {
   time_ += deltaTime_;
   // 2. Input and event dispatch: the event camera turns this frame's touches into press,
   //    click and drag events on the objects under them.
-  RunHooks(FramePhase::Input);
+  ui::EventCamera::Of(*this).Process(*this);
   // 3. Behaviours that became active get their Start before anyone's Update; then Update.
   RunStarts();
   RunUpdates();
@@ -56,10 +59,9 @@ void World::Step(float dt) {
   // 5. Routines waiting for the end of the frame.
   RunRoutines();
   // 6. Tweens, after the logic so that a tween begun this frame already moves.
-  RunHooks(FramePhase::Tweens);
+  ui::RunTweens(*this);
   // 7. Contacts: overlaps that began after this frame's movements become contact events.
-  RunHooks(FramePhase::Contacts);
-  RunHooks(FramePhase::LateFrame);
+  ui::RunContacts(*this);
   // 8. Destruction last, so that every step above could still reach what it destroyed; then a
   //    requested scene load (which destroys the old scene's objects at once).
   RunDestruction();
@@ -68,19 +70,11 @@ void World::Step(float dt) {
     next.swap(pendingScene_);
     LoadSceneNow(next);
   }
-  input.backKeyDown = false;
-  input.pointerEvents.clear();
+  input.EndFrame();
   graveyard_.clear();
   componentGraveyard_.clear();
   inFrame_ = false;
 }
-
-void World::RunHooks(FramePhase phase) {
-  for (size_t i = 0; i < hooks_.size(); ++i)
-    if (hooks_[i].first == phase) hooks_[i].second();
-}
-
-void World::AddHook(FramePhase phase, std::function<void()> fn) { hooks_.emplace_back(phase, std::move(fn)); }
 
 void World::RunStarts() {
   // A Start may activate more objects; their Starts run in the same pass.

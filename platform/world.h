@@ -19,9 +19,6 @@
 
 namespace eng {
 
-// Subsystems (the UI toolkit, physics) hook their work into fixed phases of the frame.
-enum class FramePhase { Input, Tweens, Contacts, LateFrame };
-
 class World {
  public:
   World();
@@ -98,8 +95,6 @@ class World {
   size_t PendingCallCount() const { return calls_.size(); }
   void RunAtEndOfFrame(Component* c, std::function<void()> fn);
 
-  void AddHook(FramePhase phase, std::function<void()> fn);
-
   // ---- Services ------------------------------------------------------------------------
   InputState input;
   Random random;
@@ -144,7 +139,6 @@ class World {
   void RunUpdates();
   void RunDelayedCalls();
   void RunRoutines();
-  void RunHooks(FramePhase phase);
   void RunDestruction();
   void DestroyNow(Object* o);
 
@@ -168,7 +162,6 @@ class World {
   std::vector<std::weak_ptr<Component>> pendingStart_;
   std::priority_queue<Call, std::vector<Call>, std::greater<Call>> calls_;
   std::vector<Routine> routines_;
-  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
   std::vector<Component*> updateScratch_;
   std::vector<std::weak_ptr<Component>> updateList_;
 

@@ -24,8 +24,11 @@ void MainMenuPanel::Start() {
 }
 
 void MainMenuPanel::Update() {
-  // Every press asks again, also while the question is already up.
+  // The key is ours only with the main menu alone on the stack; while anything lies over it
+  // (the question too) the menu manager takes the press and pops.
   if (!world().input.backKeyDown) return;
+  if (auto* menu = screens::Menu(); menu && menu->navigationStack->size() > 1) return;
+  if (!world().input.TakeBackKey()) return;
   Cue(&SoundManager::PlayClickSoundSound);
   if (auto* game = screens::Game()) game->isQuitPopupActive = true;
   screens::Push(GameState::Quit);

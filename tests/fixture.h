@@ -34,7 +34,6 @@ class WorldTest : public ::testing::Test {
     world.random.Seed(1234);
     world.SetSceneFolder(SOURCE_DIR "/scenes");
     world.resources.SetRoot(SOURCE_DIR "/assets");
-    eng::ui::InstallUi(world);
   }
   // Loads scene text; fails the test with the loader's message when it is refused.
   std::vector<eng::Object*> Load(const std::string& text) {

@@ -11,27 +11,7 @@
 
 namespace eng::ui {
 
-void RunTweens(World& world);
-void RunContacts(World& world);
-
 namespace {
-struct UiInstalled {
-  bool done = false;
-};
-
-template <class Fn>
-void Notify(EventCamera& cam, Touch& touch, Object* target, Fn fn) {
-  if (!IsAlive(target) || !target->activeInHierarchy()) return;
-  Touch* previous = cam.currentTouch;
-  cam.currentTouch = &touch;
-  auto comps = target->components();  // a handler may add or remove components
-  for (auto& c : comps) {
-    if (!IsAlive(target) || !target->activeInHierarchy()) break;
-    if (c->isActiveAndEnabled()) fn(*c);
-  }
-  cam.currentTouch = previous;
-}
-
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 // Window pixels count y downwards; drag deltas are handed out with y up, like the UI.
 Vec2 YUp(Vec2 v) { return {v.x, -v.y}; }
@@ -39,15 +19,82 @@ Vec2 YUp(Vec2 v) { return {v.x, -v.y}; }
 
 EventCamera& EventCamera::Of(World& world) { return world.Service<EventCamera>(); }
 
-void InstallUi(World& world) {
-  auto& flag = world.Service<UiInstalled>();
-  if (flag.done) return;
-  flag.done = true;
-  World* w = &world;
-  world.AddHook(FramePhase::Input, [w] { EventCamera::Of(*w).Process(*w); });
-  world.AddHook(FramePhase::Tweens, [w] { RunTweens(*w); });
-  world.AddHook(FramePhase::Contacts, [w] { RunContacts(*w); });
+// ---- Touch records ---------------------------------------------------------------------------
+
+const Touch* EventCamera::Find(TouchHandle h) const {
+  if (h.index == 0 || h.index > slots_.size()) return nullptr;
+  const Slot& s = slots_[h.index - 1];
+  return s.live && s.generation == h.generation ? &s.touch : nullptr;
 }
+
+Touch* EventCamera::Live(TouchHandle h) { return const_cast<Touch*>(Find(h)); }
+
+TouchHandle EventCamera::HandleOf(int id) const {
+  auto it = slotOfId_.find(id);
+  if (it == slotOfId_.end()) return {};
+  return {it->second, slots_[it->second - 1].generation};
+}
+
+TouchHandle EventCamera::Open(int id) {
+  uint32_t index = 0;
+  for (uint32_t i = 0; i < slots_.size() && index == 0; ++i)
+    if (!slots_[i].live) index = i + 1;
+  if (index == 0) {
+    slots_.emplace_back();
+    index = uint32_t(slots_.size());
+  }
+  Slot& s = slots_[index - 1];
+  s.live = true;
+  s.touch = Touch{};
+  s.touch.id = id;
+  slotOfId_[id] = index;
+  return {index, s.generation};
+}
+
+void EventCamera::Close(TouchHandle h) {
+  if (!Find(h)) return;
+  Slot& s = slots_[h.index - 1];
+  slotOfId_.erase(s.touch.id);
+  s.live = false;
+  s.touch = Touch{};
+  ++s.generation;  // every handle to the ended touch now finds nothing
+}
+
+TouchHandle EventCamera::TouchPressing(const Object* o) const {
+  if (!o) return {};
+  for (uint32_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].live && slots_[i].touch.pressed.get() == o) return {i + 1, slots_[i].generation};
+  return {};
+}
+
+bool EventCamera::HandOver(TouchHandle h, Object* to) {
+  Touch* t = Live(h);
+  if (!t) return false;
+  t->pressed = to;
+  t->current = to;
+  t->dragged = to;
+  t->last = to;
+  return true;
+}
+
+void EventCamera::MakeCurrent(TouchHandle h) {
+  if (!delivering_ && !lent_ && IsLive(h)) lent_ = h;
+}
+
+template <class Fn>
+void EventCamera::Notify(TouchHandle h, Object* target, Fn fn) {
+  if (!IsAlive(target) || !target->activeInHierarchy()) return;
+  TouchHandle previous = delivering_;
+  delivering_ = h;
+  auto comps = target->components();  // a handler may add or remove components
+  for (auto& c : comps) {
+    if (!IsAlive(target) || !target->activeInHierarchy()) break;
+    if (c->isActiveAndEnabled()) fn(*c);
+  }
+  delivering_ = previous;
+}
+
+// ---- Screen and UI ---------------------------------------------------------------------------
 
 float EventCamera::PixelSizeAdjustment(World& world) const {
   return 1.0f / PixelsPerUiUnit(world.input.windowPixels);
@@ -89,6 +136,7 @@ Object* EventCamera::Raycast(World& world, Vec2 p, const Object* ignore) const {
 }
 
 void EventCamera::Process(World& world) {
+  lent_ = {};  // a touch made current last frame speaks for itself again through its events
   auto events = world.input.pointerEvents;
   for (auto& e : events) {
     switch (e.type) {
@@ -97,27 +145,24 @@ void EventCamera::Process(World& world) {
       case PointerEvent::Type::Up: Up(world, e.id, e.pixel); break;
     }
   }
-  if (world.input.mousePixel && touches_.empty()) UpdateHover(world, *world.input.mousePixel);
+  if (world.input.mousePixel && slotOfId_.empty()) UpdateHover(world, *world.input.mousePixel);
 }
 
 void EventCamera::UpdateHover(World& world, Vec2 px) {
   Object* now = Raycast(world, ScreenToUI(world, px));
   Object* before = mouseHover_.get();
   if (now == before) return;
-  Touch t;
-  t.id = -1;
-  t.pos = px;
-  if (before) Notify(*this, t, before, [](Component& c) { c.OnHover(false); });
+  // Hovering is no touch: no touch is current while it is delivered.
+  if (before) Notify({}, before, [](Component& c) { c.OnHover(false); });
   mouseHover_ = now;
   hovered_ = now;
-  if (now) Notify(*this, t, now, [](Component& c) { c.OnHover(true); });
+  if (now) Notify({}, now, [](Component& c) { c.OnHover(true); });
 }
 
 void EventCamera::Down(World& world, int id, Vec2 px) {
-  if (touches_.count(id)) Up(world, id, px);  // a lost release: finish the old touch first
-  Touch& t = touches_[id];
-  t = Touch{};
-  t.id = id;
+  if (HandleOf(id)) Up(world, id, px);  // a lost release: finish the old touch first
+  TouchHandle h = Open(id);
+  Touch& t = *Live(h);
   t.pos = px;
   t.down = true;
   Object* hit = Raycast(world, ScreenToUI(world, px));
@@ -125,57 +170,59 @@ void EventCamera::Down(World& world, int id, Vec2 px) {
   t.current = hit;
   t.last = hit;
   hovered_ = hit;
-  if (hit) Notify(*this, t, hit, [](Component& c) { c.OnPress(true); });
+  if (hit) Notify(h, hit, [](Component& c) { c.OnPress(true); });
 }
 
 void EventCamera::Move(World& world, int id, Vec2 px) {
-  auto it = touches_.find(id);
-  if (it == touches_.end()) return;
-  Touch& t = it->second;
-  t.delta = px - t.pos;
-  t.pos = px;
-  t.totalDelta = t.totalDelta + t.delta;
-  Object* over = Raycast(world, ScreenToUI(world, px), t.dragged.get());
-  t.current = over;
+  TouchHandle h = HandleOf(id);
+  Touch* t = Live(h);
+  if (!t) return;
+  t->delta = px - t->pos;
+  t->pos = px;
+  t->totalDelta = t->totalDelta + t->delta;
+  Object* over = Raycast(world, ScreenToUI(world, px), t->dragged.get());
+  t->current = over;
   hovered_ = over;
-  if (!t.dragStarted && t.pressed) {
+  if (!t->dragStarted && t->pressed) {
     float threshold = id < 0 ? mouseDragThreshold : touchDragThreshold;
-    if (Length(t.totalDelta) > threshold) {
-      t.dragStarted = true;
-      t.dragged = t.pressed.get();
-      Notify(*this, t, t.dragged.get(), [](Component& c) { c.OnDragStart(); });
+    if (Length(t->totalDelta) > threshold) {
+      t->dragStarted = true;
+      t->dragged = t->pressed.get();
+      Notify(h, t->dragged.get(), [](Component& c) { c.OnDragStart(); });
       // The first move catches up with the finger from the press point.
-      Vec2 d = YUp(t.totalDelta);
-      Notify(*this, t, t.dragged.get(), [d](Component& c) { c.OnDrag(d); });
+      if (!(t = Live(h))) return;
+      Vec2 d = YUp(t->totalDelta);
+      Notify(h, t->dragged.get(), [d](Component& c) { c.OnDrag(d); });
       return;
     }
   }
-  if (t.dragStarted && t.dragged) {
-    Vec2 d = YUp(t.delta);
-    Notify(*this, t, t.dragged.get(), [d](Component& c) { c.OnDrag(d); });
+  if (t->dragStarted && t->dragged) {
+    Vec2 d = YUp(t->delta);
+    Notify(h, t->dragged.get(), [d](Component& c) { c.OnDrag(d); });
   }
 }
 
 void EventCamera::Up(World& world, int id, Vec2 px) {
-  auto it = touches_.find(id);
-  if (it == touches_.end()) return;
-  if (px.x != it->second.pos.x || px.y != it->second.pos.y) Move(world, id, px);
-  Touch& t = it->second;
-  Object* over = Raycast(world, ScreenToUI(world, px), t.dragged.get());
-  t.current = over;
+  TouchHandle h = HandleOf(id);
+  Touch* t = Live(h);
+  if (!t) return;
+  if (px.x != t->pos.x || px.y != t->pos.y) Move(world, id, px);
+  if (!(t = Live(h))) return;
+  Object* over = Raycast(world, ScreenToUI(world, px), t->dragged.get());
+  t->current = over;
   hovered_ = over;
-  t.down = false;
+  t->down = false;
   // Drag end and drop come before the release, as the dragged item expects its touch to be
   // still pressed when its drag ends.
-  if (t.dragStarted) {
-    Object* dragged = t.dragged.get();
-    if (dragged) Notify(*this, t, dragged, [](Component& c) { c.OnDragEnd(); });
-    if (over && dragged) Notify(*this, t, over, [dragged](Component& c) { c.OnDrop(dragged); });
+  if (t->dragStarted) {
+    Object* dragged = t->dragged.get();
+    if (dragged) Notify(h, dragged, [](Component& c) { c.OnDragEnd(); });
+    if (over && dragged) Notify(h, over, [dragged](Component& c) { c.OnDrop(dragged); });
   }
-  if (t.pressed) Notify(*this, t, t.pressed.get(), [](Component& c) { c.OnPress(false); });
-  if (!t.dragStarted && t.pressed && over == t.pressed.get())
-    Notify(*this, t, over, [](Component& c) { c.OnClick(); });
-  touches_.erase(id);
+  if (Object* pressed = t->pressed.get()) Notify(h, pressed, [](Component& c) { c.OnPress(false); });
+  if (!(t = Live(h))) return;
+  if (!t->dragStarted && t->pressed && over == t->pressed.get()) Notify(h, over, [](Component& c) { c.OnClick(); });
+  Close(h);
 }
 
 }  // namespace eng::ui

@@ -3,6 +3,7 @@
 // On a release the order is drag end, drop, release (OnPress false), click. OnDrag deltas are
 // screen pixels with y up.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,16 @@ class World;
 }
 
 namespace eng::ui {
+
+// Names one touch across frames: the slot its record lives in and that slot's generation. The
+// slot's generation moves on when the touch ends, so a handle kept past the end of its touch
+// finds nothing, even once the slot holds a newer touch. TouchHandle{} (all zero) is none.
+struct TouchHandle {
+  uint32_t index = 0;  // 1-based slot number; 0 is none
+  uint32_t generation = 0;
+  explicit operator bool() const { return index != 0; }
+  bool operator==(const TouchHandle&) const = default;
+};
 
 // One finger or mouse button: -1 left mouse, -2 right, -3 middle, 0 and up fingers.
 struct Touch {
@@ -40,10 +51,21 @@ class EventCamera {
   float mouseDragThreshold = 16;  // small hands wiggle: a tap that slides a little is still a tap
   float touchDragThreshold = 32;
 
-  // The touch whose event is being delivered; none between events.
-  Touch* currentTouch = nullptr;
+  // The touch whose event is being delivered; none between events (but see MakeCurrent).
+  TouchHandle current() const { return delivering_ ? delivering_ : lent_; }
+  // The record of a touch that is still down; none once it has ended.
+  const Touch* Find(TouchHandle h) const;
+  bool IsLive(TouchHandle h) const { return Find(h) != nullptr; }
+  // The live touch that pressed `o`; none when no finger holds it.
+  TouchHandle TouchPressing(const Object* o) const;
+  // The rest of a live touch's gesture goes to `to`: it becomes the touch's pressed, current,
+  // dragged and last object. False (and nothing changes) when the touch has ended.
+  bool HandOver(TouchHandle h, Object* to);
+  // Outside event delivery, with no touch current: makes a live touch the current one until
+  // the next frame's events are taken (a drag begun by a held press speaks for its touch).
+  void MakeCurrent(TouchHandle h);
+
   Object* hoveredObject() const { return hovered_.get(); }
-  void SetHovered(Object* o) { hovered_ = o; }
 
   // Takes this frame's pointer events from world.input.
   void Process(World& world);
@@ -53,19 +75,33 @@ class EventCamera {
   Vec2 UIToScreen(World& world, Vec2 ui) const;
   float PixelSizeAdjustment(World& world) const;
 
-  const std::map<int, Touch>& touches() const { return touches_; }
-
  private:
+  struct Slot {
+    Touch touch;
+    uint32_t generation = 1;
+    bool live = false;
+  };
+  Touch* Live(TouchHandle h);
+  TouchHandle Open(int id);
+  void Close(TouchHandle h);
+  TouchHandle HandleOf(int id) const;
+  template <class Fn>
+  void Notify(TouchHandle h, Object* target, Fn fn);
   void Down(World& world, int id, Vec2 px);
   void Move(World& world, int id, Vec2 px);
   void Up(World& world, int id, Vec2 px);
   void UpdateHover(World& world, Vec2 px);
-  std::map<int, Touch> touches_;
+
+  std::vector<Slot> slots_;
+  std::map<int, uint32_t> slotOfId_;  // pointer id -> slot number of its live touch
+  TouchHandle delivering_;
+  TouchHandle lent_;
   Ref<Object> hovered_;
   Ref<Object> mouseHover_;
 };
 
-// Installs the toolkit into a world: the event camera, tweens and contacts in their phases.
-void InstallUi(World& world);
+// The toolkit needs no installing any more: the frame calls the event camera, the tweens and
+// the contacts by name. Kept while a front end still calls it.
+inline void InstallUi(World&) {}
 
 }  // namespace eng::ui

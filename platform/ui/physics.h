@@ -51,6 +51,10 @@ class CircleCollider2D : public Collider2D {
 
 bool Overlaps(const Collider2D& a, const Collider2D& b);
 
+// The frame's contact phase: raises a contact event for every pair that began to overlap since
+// the last frame, ordered by the colliders' first enabling (the other's, then the trigger's).
+void RunContacts(World& world);
+
 }  // namespace eng::ui
 
 namespace eng {

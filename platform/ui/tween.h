@@ -105,4 +105,7 @@ class SpringPosition : public Component {
   void OnEnable() override;
 };
 
+// The frame's tween phase: advances every running tween and spring of the world.
+void RunTweens(World& world);
+
 }  // namespace eng::ui

@@ -77,16 +77,13 @@ TEST_F(DragItem, RestrictionDecidesWhichGestureBeginsADrag) {
       {"Vertical", {3, -4}, true},    {"None", {0, 9}, true},        {"PressAndHold", {30, 0}, false},
   };
   auto& cam = EventCamera::Of(world);
+  cam.touchDragThreshold = 0;  // the first movement reports the gesture, however small
   for (const auto& c : cases) {
     auto* item = LoadTool(std::string(R"("restriction": ")") + c.restriction + "\"");
-    Touch finger;
-    finger.id = 0;
-    finger.totalDelta = c.totalMovement;
-    cam.currentTouch = &finger;
-    item->OnPress(true);
-    item->OnDragStart();
-    cam.currentTouch = nullptr;
+    Press(kToolAt, 0);
+    MoveTo(kToolAt + c.totalMovement, 0);
     EXPECT_EQ(item->isDragging(), c.drags) << c.restriction << " (" << c.totalMovement.x << ", " << c.totalMovement.y << ")";
+    Release(kToolAt + c.totalMovement, 0);
     world.DestroyImmediate(Find("UI"));
   }
 }
@@ -103,7 +100,7 @@ TEST_F(DragItem, InputsThatBeginNothing) {
 
   Tap(kToolAt);
   EXPECT_FALSE(item->isPressed()) << "a press released without a drag goes back to idle";
-  EXPECT_EQ(item->touch(), nullptr);
+  EXPECT_FALSE(item->touch());
   EXPECT_EQ(tool->parent()->name, "Shelf");
   EXPECT_FLOAT_EQ(tool->localPosition.x, 0);
 
@@ -190,8 +187,9 @@ TEST_F(DragItem, ASecondFingerNeitherTakesNorMovesTheItem) {
   auto* item = LoadTool("");
   Press(kToolAt, 0);
   Press(kToolAt, 1);
-  ASSERT_NE(item->touch(), nullptr);
-  EXPECT_EQ(item->touch()->id, 0);
+  const Touch* holder = EventCamera::Of(world).Find(item->touch());
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->id, 0);
   MoveTo(kToolAt + Vec2{0, 200}, 1);
   EXPECT_FALSE(item->isDragging()) << "the second finger's drag gesture is not the item's";
 
@@ -256,7 +254,7 @@ TEST_F(DragItem, ACopyIsDraggedInsteadAndDestroyedWhereverItIsDropped) {
   BeginDrag(grab);
   EXPECT_FALSE(source->isDragging());
   EXPECT_FALSE(source->isPressed());
-  EXPECT_EQ(source->touch(), nullptr);
+  EXPECT_FALSE(source->touch());
   EXPECT_EQ(tool->parent(), shelf) << "the source stays where it is";
   EXPECT_EQ(tool->localPosition, (Vec3{10, 20, 5}));
   EXPECT_EQ(tool->GetComponent<MessageLog>()->seen, (std::vector<std::string>{"press", "release", "unhover"}));
@@ -338,7 +336,27 @@ TEST_F(DragItem, AFingerLiftedWhileTheItemWasAwayLetsTheNextPressIn) {
   Vec2 at = tool->WorldPosition();
   BeginDrag(at, 1);
   EXPECT_TRUE(item->isDragging());
-  EXPECT_EQ(item->touch()->id, 1);
+  const Touch* holder = EventCamera::Of(world).Find(item->touch());
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->id, 1);
+}
+
+// The finger that held the item lifts while the item is away, and the same finger presses
+// somewhere else: the item's old touch has ended even though a new touch has its identifier
+// (and its record's place), so the item is not held by it and begins no drag by itself.
+TEST_F(DragItem, ATouchThatEndedUnseenNeverHoldsTheItemAgain) {
+  auto* item = LoadTool(R"("restriction": "PressAndHold", "pressAndHoldDelay": 0.5)");
+  Press(kToolAt, 0);
+  ASSERT_TRUE(item->isPressed());
+  tool->SetActive(false);
+  Release(kToolAt, 0);
+  Press(kZoneAt, 0);
+  tool->SetActive(true);
+  Seconds(1);
+  EXPECT_FALSE(item->isPressed());
+  EXPECT_FALSE(item->isDragging());
+  EXPECT_EQ(tool->parent()->name, "Shelf");
+  Release(kZoneAt, 0);
 }
 
 TEST_F(DragItem, StartingTheDragStageTwiceListsTheItemOnce) {

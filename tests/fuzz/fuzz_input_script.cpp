@@ -38,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (auto& c : script->commands)
     if (c.line < 1) __builtin_trap();
   eng::World world;
-  eng::ui::InstallUi(world);
   if (!eng::LoadSceneText(world, kScene, "fuzz_scene.json")) __builtin_trap();
   eng::ScriptPlayer player(std::move(*script));
   for (int frame = 0; frame < kMaxFrames && !player.finished(); ++frame) {

@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   eng::World world;
   world.resources.SetRoot(FUZZ_SOURCE_DIR "/assets");
-  eng::ui::InstallUi(world);
   eng::SceneLoader loader(world);
   if (loader.PrepareText(text, "fuzz.json")) {
     loader.Build();

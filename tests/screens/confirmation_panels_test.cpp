@@ -95,16 +95,17 @@ INSTANTIATE_TEST_SUITE_P(ConfirmationPanels, DoublePress,
                                          DoublePressCase{"FeedbackLater", "Feedback/Later", GameState::Feedback}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The back key closes the rate panel before Later's pop has run (and, the main menu being shown
-// beneath, asks to quit): Later's pop is dropped with the panel instead of closing the question.
+// The back key closes the rate panel before Later's pop has run: Later's pop is dropped with the
+// panel, and the main menu beneath does not act on the same press (no quit question).
 TEST_F(ConfirmationPanels, PanelClosedByTheBackKeyDropsItsPendingPop) {
   OpenFeedback();
   TapAt("Feedback/Later");
   BackKey();
-  EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel, GameState::Quit}));
+  EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel}));
   Seconds(1.5f);
-  EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel, GameState::Quit}));
-  EXPECT_TRUE(Active("Quit"));
+  EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel}));
+  EXPECT_FALSE(Active("Quit"));
+  EXPECT_FALSE(game()->isQuitPopupActive);
   EXPECT_TRUE(Errors().empty());
 }
 

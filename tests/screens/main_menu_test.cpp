@@ -21,7 +21,6 @@ struct DeviceRun {
     testing_support::UseRecordingServices(world);
     world.SetSettings(std::make_unique<eng::SettingsStore>(settingsFile));
     world.resources.SetRoot(SOURCE_DIR "/assets");
-    eng::ui::InstallUi(world);
     std::string error;
     EXPECT_TRUE(eng::LoadSceneText(world, MainMenuSceneJson(), "main.json", &error)) << error;
     world.Step(1.0f / 60);
@@ -137,3 +136,42 @@ TEST_F(MainMenuPanelTest, BackKeyAsksToQuitAndDeadensPlayAndFeedbackUntilNo) {
   EXPECT_EQ(Stack().back(), GameState::CharacterSelectionPanel);
   EXPECT_EQ(Cues(), (Clips{"clickSound"}));
 }
+
+// One press of the back key is acted on once, by the menu manager when something lies over the
+// main menu and by the main menu when it is alone, whichever of the two updates first.
+struct BackKeyCase {
+  const char* name;
+  const char* over;  // what lies over the main menu when the key goes down: "", "Quit" or "Feedback"
+  bool managerUpdatesLast;
+  std::vector<GameState> after;
+};
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.name; }
+class BackKeyOnce : public ScreenTest, public testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKeyOnce, OnePressOneReaction) {
+  Load(MainMenuSceneJson());
+  Frames(2);
+  if (GetParam().managerUpdatesLast) {  // activated again, it joins the end of the frame's updates
+    Find("MenuManager")->SetActive(false);
+    Frames(1);
+    Find("MenuManager")->SetActive(true);
+  }
+  if (std::string(GetParam().over) == "Quit") BackKey();
+  if (std::string(GetParam().over) == "Feedback") TapAt("Main/FeedbackButton");
+  Seconds(0.5f);
+  BackKey();
+  EXPECT_EQ(Stack(), GetParam().after);
+  Seconds(1);
+  EXPECT_EQ(Stack(), GetParam().after) << "nothing follows later either";
+}
+
+using S = GameState;
+INSTANTIATE_TEST_SUITE_P(
+    MainMenuPanelTest, BackKeyOnce,
+    testing::Values(BackKeyCase{"AloneManagerFirst", "", false, {S::MainMenuPanel, S::Quit}},
+                    BackKeyCase{"AloneManagerLast", "", true, {S::MainMenuPanel, S::Quit}},
+                    BackKeyCase{"QuestionUpManagerFirst", "Quit", false, {S::MainMenuPanel}},
+                    BackKeyCase{"QuestionUpManagerLast", "Quit", true, {S::MainMenuPanel}},
+                    BackKeyCase{"RatePanelUpManagerFirst", "Feedback", false, {S::MainMenuPanel}},
+                    BackKeyCase{"RatePanelUpManagerLast", "Feedback", true, {S::MainMenuPanel}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -5,25 +5,25 @@
 void RegisterAmbientClasses() {
   auto& r = eng::Registry::Get();
   r.Add<BlinkAction>("BlinkAction")
-      .field("blinkEye", &BlinkAction::blinkEye)
-      .field("blinkTime", &BlinkAction::blinkTime)
+      .field(SCENE_FIELD(BlinkAction, blinkEye))
+      .field(SCENE_FIELD(BlinkAction, blinkTime))
       .method("showBlinkImage", &BlinkAction::showBlinkImage)
       .method("hideBlinkImage", &BlinkAction::hideBlinkImage);
   r.Add<HandIndicator>("HandIndicator")
-      .field("handIndicator", &HandIndicator::handIndicator)
+      .field(SCENE_FIELD(HandIndicator, handIndicator))
       .method("PlayReverseTween", &HandIndicator::PlayReverseTween)
       .method("PlayForwardTween", &HandIndicator::PlayForwardTween);
   r.Add<TweenJumpContinous>("TweenJumpContinous")
-      .field("INTERVAL", &TweenJumpContinous::INTERVAL)
+      .field(SCENE_FIELD(TweenJumpContinous, INTERVAL))
       .method("PlayReverseTween", &TweenJumpContinous::PlayReverseTween)
       .method("PlaForwardTween", &TweenJumpContinous::PlaForwardTween);
   r.Add<TweenRotationContinous>("TweenRotationContinous")
-      .field("INTERVAL", &TweenRotationContinous::INTERVAL)
+      .field(SCENE_FIELD(TweenRotationContinous, INTERVAL))
       .method("PlayReverseTween", &TweenRotationContinous::PlayReverseTween)
       .method("PlaForwardTween", &TweenRotationContinous::PlaForwardTween);
   r.Add<CloudMovementGimic>("CloudMovementGimic")
-      .field("cloud_1", &CloudMovementGimic::cloud_1)
-      .field("cloud_2", &CloudMovementGimic::cloud_2)
+      .field(SCENE_FIELD(CloudMovementGimic, cloud_1))
+      .field(SCENE_FIELD(CloudMovementGimic, cloud_2))
       .method("PlayReverseMovement", &CloudMovementGimic::PlayReverseMovement)
       .method("PlayForwardMovement", &CloudMovementGimic::PlayForwardMovement);
   r.Add<TweenWaves>("TweenWaves").method("StartReverseTween", &TweenWaves::StartReverseTween);

@@ -35,7 +35,8 @@ class Game {
     eng::Debug::SetSink([](eng::LogLevel level, const std::string& text) {
       if (level == eng::LogLevel::Error) std::fprintf(stderr, "ERROR: %s\n", text.c_str());
     });
-    RegisterGameClasses();
+    static const bool registered = (RegisterGameClasses(), true);  // once: the registry refuses a second time
+    (void)registered;
     world.random.Seed(1234);
     world.SetSceneFolder(SOURCE_DIR "/scenes");
     world.resources.SetRoot(SOURCE_DIR "/assets");

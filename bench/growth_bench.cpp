@@ -34,8 +34,12 @@ class BenchWaiter : public eng::Behaviour {
 struct Bench {
   Bench() {
     eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
-    RegisterGameClasses();
-    eng::Registry::Get().Add<BenchWaiter>("BenchWaiter").method("Ping", &BenchWaiter::Ping);
+    static const bool registered = [] {  // once per process: the registry refuses a second time
+      RegisterGameClasses();
+      eng::Registry::Get().Add<BenchWaiter>("BenchWaiter").method("Ping", &BenchWaiter::Ping);
+      return true;
+    }();
+    (void)registered;
     world.resources.SetRoot(SOURCE_DIR "/assets");
     root = world.CreateObject("UI Root");
     root->AddComponent<eng::ui::UIRoot>();

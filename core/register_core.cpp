@@ -11,19 +11,19 @@ void RegisterCoreClasses() {
   r.AddEnum<Mode>("Mode", {{"Prefabs", 0}, {"Objects", 1}});
 
   r.Add<GameManagerVellin>("GameManagerVellin")
-      .field("initialState", &GameManagerVellin::initialState)
-      .field("count", &GameManagerVellin::count)
-      .field("isPopupActive", &GameManagerVellin::isPopupActive)
-      .field("isQuitPopupActive", &GameManagerVellin::isQuitPopupActive)
-      .field("isFirstPassOfShowerDone", &GameManagerVellin::isFirstPassOfShowerDone)
-      .field("selectedCharacter", &GameManagerVellin::selectedCharacter)
+      .field(SCENE_FIELD(GameManagerVellin, initialState))
+      .field(SCENE_FIELD(GameManagerVellin, count))
+      .field(SCENE_FIELD(GameManagerVellin, isPopupActive))
+      .field(SCENE_FIELD(GameManagerVellin, isQuitPopupActive))
+      .field(SCENE_FIELD(GameManagerVellin, isFirstPassOfShowerDone))
+      .field(SCENE_FIELD(GameManagerVellin, selectedCharacter))
       .method("PauseGame", &GameManagerVellin::PauseGame)
       .method("UnPauseGame", &GameManagerVellin::UnPauseGame)
       .method("PlayRandomVoices", &GameManagerVellin::PlayRandomVoices);
 
   r.Add<BaseMenuVellin>("BaseMenuVellin")
-      .field("state", &BaseMenuVellin::state)
-      .field("isPopup", &BaseMenuVellin::isPopup)
+      .field(SCENE_FIELD(BaseMenuVellin, state))
+      .field(SCENE_FIELD(BaseMenuVellin, isPopup))
       .method("BackBtnPressed", &BaseMenuVellin::BackBtnPressed)
       .method("MenuWillAppear", &BaseMenuVellin::MenuWillAppear)
       .method("MenuDidAppear", &BaseMenuVellin::MenuDidAppear)
@@ -31,8 +31,8 @@ void RegisterCoreClasses() {
       .method("MenuDidDisappear", &BaseMenuVellin::MenuDidDisappear);
 
   r.Add<MenuManagerVellin>("MenuManagerVellin")
-      .field("menus", &MenuManagerVellin::menus)
-      .field("mode", &MenuManagerVellin::mode)
+      .field(SCENE_FIELD(MenuManagerVellin, menus))
+      .field(SCENE_FIELD(MenuManagerVellin, mode))
       .method("PopMenu", &MenuManagerVellin::PopMenu)
       .method("PurgeNavigationStack", &MenuManagerVellin::PurgeNavigationStack);
 

@@ -7,11 +7,11 @@ void RegisterDragdropClasses() {
   using R = UIDragDropItemCustom::Restriction;
   r.AddEnum<R>("Restriction", {{"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"PressAndHold", 3}});
   r.Add<UIDragDropItemCustom>("UIDragDropItemCustom")
-      .field("restriction", &UIDragDropItemCustom::restriction)
-      .field("cloneOnDrag", &UIDragDropItemCustom::cloneOnDrag)
-      .field("isPouringFinished", &UIDragDropItemCustom::isPouringFinished)
-      .field("pressAndHoldDelay", &UIDragDropItemCustom::pressAndHoldDelay)
-      .field("interactable", &UIDragDropItemCustom::interactable)
+      .field(SCENE_FIELD(UIDragDropItemCustom, restriction))
+      .field(SCENE_FIELD(UIDragDropItemCustom, cloneOnDrag))
+      .field(SCENE_FIELD(UIDragDropItemCustom, isPouringFinished))
+      .field(SCENE_FIELD(UIDragDropItemCustom, pressAndHoldDelay))
+      .field(SCENE_FIELD(UIDragDropItemCustom, interactable))
       .method("StartDragging", &UIDragDropItemCustom::StartDragging)
       .method("StopDragging", &UIDragDropItemCustom::StopDragging);
 }

@@ -8,16 +8,16 @@ void RegisterDressupScreensClasses() {
   auto& r = eng::Registry::Get();
 
   r.Add<DressupPanel, BaseMenuVellin>("DressupPanel")
-      .field("dressOnCharacter", &DressupPanel::dressOnCharacter)
-      .field("crownOnCharacter", &DressupPanel::crownOnCharacter)
-      .field("earingOnCharacter", &DressupPanel::earingOnCharacter)
-      .field("earingOnCharacter_2", &DressupPanel::earingOnCharacter_2)
-      .field("necklaceOnCharacter", &DressupPanel::necklaceOnCharacter)
-      .field("grid", &DressupPanel::grid)
-      .field("character", &DressupPanel::character)
-      .field("rightArrow", &DressupPanel::rightArrow)
-      .field("endGamePanel", &DressupPanel::endGamePanel)
-      .field("fenwyckBundleID", &DressupPanel::fenwyckBundleID)
+      .field(SCENE_FIELD(DressupPanel, dressOnCharacter))
+      .field(SCENE_FIELD(DressupPanel, crownOnCharacter))
+      .field(SCENE_FIELD(DressupPanel, earingOnCharacter))
+      .field(SCENE_FIELD(DressupPanel, earingOnCharacter_2))
+      .field(SCENE_FIELD(DressupPanel, necklaceOnCharacter))
+      .field(SCENE_FIELD(DressupPanel, grid))
+      .field(SCENE_FIELD(DressupPanel, character))
+      .field(SCENE_FIELD(DressupPanel, rightArrow))
+      .field(SCENE_FIELD(DressupPanel, endGamePanel))
+      .field(SCENE_FIELD(DressupPanel, fenwyckBundleID))
       .method("OnDressButtonClicked", &DressupPanel::OnDressButtonClicked)
       .method("OnCrownButtonClicked", &DressupPanel::OnCrownButtonClicked)
       .method("OnEaringButtonClicked", &DressupPanel::OnEaringButtonClicked)
@@ -35,8 +35,8 @@ void RegisterDressupScreensClasses() {
       .method("AdsDelayCallback", &DressupPanel::AdsDelayCallback);
 
   r.Add<EndGameDecorationPanel>("EndGameDecorationPanel")
-      .field("navigationArrows", &EndGameDecorationPanel::navigationArrows)
-      .field("frame", &EndGameDecorationPanel::frame)
+      .field(SCENE_FIELD(EndGameDecorationPanel, navigationArrows))
+      .field(SCENE_FIELD(EndGameDecorationPanel, frame))
       .method("OnEatButtonClicked", &EndGameDecorationPanel::OnEatButtonClicked)
       .method("AdsDelayCallback", &EndGameDecorationPanel::AdsDelayCallback);
 

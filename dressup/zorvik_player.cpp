@@ -43,7 +43,7 @@ int32_t ZorvikPlayer::GetHighLevelStats(const std::map<std::string, int32_t>& di
 void RegisterZorvikPlayerClasses() {
   eng::Registry::Get()
       .Add<ZorvikPlayer>("ZorvikPlayer")
-      .field("score", &ZorvikPlayer::score)
-      .field("stars", &ZorvikPlayer::stars)
-      .field("maxStars", &ZorvikPlayer::maxStars);
+      .field(SCENE_FIELD(ZorvikPlayer, score))
+      .field(SCENE_FIELD(ZorvikPlayer, stars))
+      .field(SCENE_FIELD(ZorvikPlayer, maxStars));
 }

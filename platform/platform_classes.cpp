@@ -10,11 +10,11 @@ void RegisterUiClasses();  // platform/ui
 void RegisterPlatformClasses() {
   Registry::Get()
       .Add<AudioSource>("AudioSource")
-      .field("clip", &AudioSource::clip)
-      .field("loop", &AudioSource::loop)
-      .field("mute", &AudioSource::mute)
-      .field("playOnAwake", &AudioSource::playOnAwake)
-      .field("volume", &AudioSource::volume);
+      .field(SCENE_FIELD(AudioSource, clip))
+      .field(SCENE_FIELD(AudioSource, loop))
+      .field(SCENE_FIELD(AudioSource, mute))
+      .field(SCENE_FIELD(AudioSource, playOnAwake))
+      .field(SCENE_FIELD(AudioSource, volume));
   RegisterUiClasses();
 }
 

@@ -1,5 +1,9 @@
 #include "platform/registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "platform/log.h"
 
 namespace eng {
@@ -66,17 +70,32 @@ Registry& Registry::Get() {
   return r;
 }
 
-ClassInfo& Registry::Slot(const std::string& name, std::type_index t, bool& existed) {
-  auto& slot = byName_[name];
-  existed = slot != nullptr;
-  if (!slot) {
-    slot = std::make_unique<ClassInfo>();
-    slot->name = name;
-    slot->type = t;
-    byType_[t] = slot.get();
+ClassInfo* Registry::NewSlot(const std::string& name, std::type_index t) {
+  if (byName_.count(name)) {
+    Fail("the class name '" + name + "' is registered twice");
+    return nullptr;
   }
-  return *slot;
+  if (auto* other = Find(t)) {
+    Fail("class '" + name + "' is already registered as '" + other->name + "'");
+    return nullptr;
+  }
+  auto& slot = byName_[name];
+  slot = std::make_unique<ClassInfo>();
+  slot->name = name;
+  slot->type = t;
+  byType_[t] = slot.get();
+  return slot.get();
 }
+
+namespace detail {
+std::string ReadableTypeName(std::type_index t) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && readable ? readable : t.name();
+  std::free(readable);
+  return out;
+}
+}  // namespace detail
 
 const EnumInfo* Registry::FindEnum(std::type_index t) const {
   auto it = enums_.find(t);

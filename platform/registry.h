@@ -1,6 +1,10 @@
 // One registry maps class names to factories, field tables and method tables. The scene loader
 // builds objects from it, delayed calls find methods by name in it, bindings call through it,
 // and copies of objects use its field tables to remap references.
+//
+// Registering is strict: a class name or a class registered twice, a base class that is not
+// registered yet, a field or a method named twice in a class and its bases, each leaves one line
+// in errors(), and a world refuses to load a scene while there is any (the game does not start).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -80,9 +84,28 @@ struct ClassInfo {
 template <class T>
 class ClassBuilder;
 
+// A field as scene files name it, made from its member so that the name cannot drift from the
+// member: .field(SCENE_FIELD(SpaPanel, soapButton)). Where a scene name differs from its member
+// on purpose (a few toolkit fields), SCENE_FIELD_NAMED(TextureWidget, texturePath, "texture").
+template <class C, class M>
+struct SceneField {
+  const char* name;
+  M C::*member;
+};
+#define SCENE_FIELD(Class, member) ::eng::SceneField{#member, &Class::member}
+#define SCENE_FIELD_NAMED(Class, member, sceneName) ::eng::SceneField{sceneName, &Class::member}
+
 class Registry {
  public:
+  // The game's registry; tests may make their own.
   static Registry& Get();
+  Registry() = default;
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
+  // What went wrong while registering, one line each (empty when all is well).
+  const std::vector<std::string>& errors() const { return errors_; }
+  void Fail(const std::string& line) { errors_.push_back("Registry: " + line); }
 
   template <class T>
   ClassBuilder<T> Add(const std::string& name);
@@ -92,6 +115,10 @@ class Registry {
   template <class E>
   void AddEnum(const std::string& name, std::vector<std::pair<std::string, int32_t>> values) {
     static_assert(sizeof(E) == sizeof(int32_t), "enums in scene data are 32-bit");
+    if (enums_.count(typeid(E))) {
+      Fail("the enumeration '" + name + "' is registered twice");
+      return;
+    }
     auto& e = enums_[std::type_index(typeid(E))];
     e.name = name;
     e.values = std::move(values);
@@ -108,8 +135,10 @@ class Registry {
   const ClassInfo* ClassOf(const Component& c) const;
 
  private:
-  ClassInfo& Slot(const std::string& name, std::type_index t, bool& existed);
+  // A new class slot, or none (with the error written) when the name or the type is taken.
+  ClassInfo* NewSlot(const std::string& name, std::type_index t);
   std::map<std::string, std::unique_ptr<ClassInfo>> byName_;
+  std::vector<std::string> errors_;
   std::unordered_map<std::type_index, ClassInfo*> byType_;
   std::unordered_map<std::type_index, EnumInfo> enums_;
 };
@@ -142,15 +171,20 @@ FieldInfo MakeListOps(FieldInfo f) {
 template <class T>
 class ClassBuilder {
  public:
-  explicit ClassBuilder(ClassInfo* info) : info_(info) {}
+  ClassBuilder(Registry& registry, ClassInfo* info) : registry_(registry), info_(info) {}
 
-  // A field that scene data may set. The member may belong to a base class of T.
+  // A field that scene data may set (SCENE_FIELD). The member may belong to a base class of T.
   template <class C, class M>
-  ClassBuilder& field(const std::string& name, M C::*member) {
+  ClassBuilder& field(SceneField<C, M> declared) {
     static_assert(std::is_base_of_v<C, T>);
+    M C::*member = declared.member;
     if (!info_) return *this;
+    if (info_->FindField(declared.name)) {
+      registry_.Fail("class '" + info_->name + "' registers the field '" + declared.name + "' twice");
+      return *this;
+    }
     FieldInfo f;
-    f.name = name;
+    f.name = declared.name;
     if constexpr (std::is_same_v<M, bool>) f.kind = FieldKind::Bool;
     else if constexpr (std::is_same_v<M, int32_t>) f.kind = FieldKind::Int;
     else if constexpr (std::is_same_v<M, float>) f.kind = FieldKind::Float;
@@ -193,26 +227,46 @@ class ClassBuilder {
   template <class C>
   ClassBuilder& method(const std::string& name, void (C::*fn)()) {
     static_assert(std::is_base_of_v<C, T>);
-    if (info_) info_->methods.push_back({name, false, [fn](Component& c, Object*) { (static_cast<T&>(c).*fn)(); }});
+    if (NewMethod(name)) info_->methods.push_back({name, false, [fn](Component& c, Object*) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
   template <class C>
   ClassBuilder& method(const std::string& name, void (C::*fn)(Object*)) {
     static_assert(std::is_base_of_v<C, T>);
-    if (info_) info_->methods.push_back({name, true, [fn](Component& c, Object* o) { (static_cast<T&>(c).*fn)(o); }});
+    if (NewMethod(name))
+      info_->methods.push_back({name, true, [fn](Component& c, Object* o) { (static_cast<T&>(c).*fn)(o); }});
     return *this;
   }
 
  private:
-  ClassInfo* info_;  // none when the class was registered before: registering is idempotent
+  bool NewMethod(const std::string& name) {
+    if (!info_) return false;
+    if (!info_->FindMethod(name)) return true;
+    registry_.Fail("class '" + info_->name + "' registers the method '" + name + "' twice");
+    return false;
+  }
+  Registry& registry_;
+  ClassInfo* info_;  // none when the class could not be registered (the error is written)
 };
+
+namespace detail {
+std::string ReadableTypeName(std::type_index t);
+}
 
 template <class T, class Base>
 ClassBuilder<T> Registry::Add(const std::string& name) {
   static_assert(std::is_base_of_v<Component, T>);
-  bool existed = false;
-  ClassInfo& info = Slot(name, typeid(T), existed);
-  if (existed) return ClassBuilder<T>(nullptr);
+  if constexpr (!std::is_same_v<Base, void>) {
+    static_assert(std::is_base_of_v<Base, T>);
+    if (!Find(typeid(Base))) {
+      Fail("class '" + name + "' names the base class " + detail::ReadableTypeName(typeid(Base)) +
+           ", which is not registered (register it first)");
+      return ClassBuilder<T>(*this, nullptr);
+    }
+  }
+  ClassInfo* slot = NewSlot(name, typeid(T));
+  if (!slot) return ClassBuilder<T>(*this, nullptr);
+  ClassInfo& info = *slot;
   if constexpr (!std::is_same_v<Base, void>) info.base = Find(typeid(Base));
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
     info.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
@@ -221,7 +275,7 @@ ClassBuilder<T> Registry::Add(const std::string& name) {
       return std::static_pointer_cast<Component>(std::make_shared<T>(static_cast<const T&>(c)));
     };
   info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
-  return ClassBuilder<T>(&info);
+  return ClassBuilder<T>(*this, &info);
 }
 
 template <class T>

@@ -414,6 +414,13 @@ void World::RunAtEndOfFrame(Component* c, std::function<void()> fn) {
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 bool World::LoadSceneNow(const std::string& name) {
+  // A class registered wrongly would only show later, as an unknown class or field of some
+  // scene: no scene loads (and the game does not start) until the registration is mended.
+  if (const auto& errors = Registry::Get().errors(); !errors.empty()) {
+    std::string more = errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "";
+    Debug::LogError(errors.front() + more);
+    return false;
+  }
   SceneLoader loader(*this);
   if (!loader.PrepareFile(name)) {
     Debug::LogError(loader.error());

@@ -72,7 +72,8 @@ class World {
   // Loads scenes/<name>.json in place of the current scene at the end of this frame.
   void LoadScene(const std::string& name);
   // Loads now; false (with one error naming the file and place) when the file is bad, and
-  // then nothing of it is created and the current scene stays.
+  // then nothing of it is created and the current scene stays. False too, with the first
+  // registry error, while the class registry has any.
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
 

@@ -13,8 +13,8 @@ void RegisterScreensClasses() {
   auto& r = eng::Registry::Get();
 
   r.Add<MainMenuPanel, BaseMenuVellin>("MainMenuPanel")
-      .field("gdprPopup", &MainMenuPanel::gdprPopup)
-      .field("privacyPolicyUrl", &MainMenuPanel::privacyPolicyUrl)
+      .field(SCENE_FIELD(MainMenuPanel, gdprPopup))
+      .field(SCENE_FIELD(MainMenuPanel, privacyPolicyUrl))
       .method("OnPlayButtonClicked", &MainMenuPanel::OnPlayButtonClicked)
       .method("OnFeedbackButtonClicked", &MainMenuPanel::OnFeedbackButtonClicked)
       .method("PolicyClicked", &MainMenuPanel::PolicyClicked)
@@ -33,9 +33,9 @@ void RegisterScreensClasses() {
       .method("AdsDelayCallback", &CharacterSelectionPanel::AdsDelayCallback);
 
   r.Add<Menus>("Menus")
-      .field("flag", &Menus::flag)
-      .field("buttons", &Menus::buttons)
-      .field("isSoundEnabled", &Menus::isSoundEnabled)
+      .field(SCENE_FIELD(Menus, flag))
+      .field(SCENE_FIELD(Menus, buttons))
+      .field(SCENE_FIELD(Menus, isSoundEnabled))
       .method("OnMenuButtonPressed", &Menus::OnMenuButtonPressed)
       .method("OnHomeButtonPressed", &Menus::OnHomeButtonPressed)
       .method("OnSoundButtonPressed", &Menus::OnSoundButtonPressed)
@@ -47,16 +47,16 @@ void RegisterScreensClasses() {
       .method("PopQuitPanel", &QuitPanel::PopQuitPanel);
 
   r.Add<FeedbackPanel, BaseMenuVellin>("FeedbackPanel")
-      .field("AndroidBundleID", &FeedbackPanel::AndroidBundleID)
-      .field("IOSBundleID", &FeedbackPanel::IOSBundleID)
-      .field("WP8AppID", &FeedbackPanel::WP8AppID)
+      .field(SCENE_FIELD(FeedbackPanel, AndroidBundleID))
+      .field(SCENE_FIELD(FeedbackPanel, IOSBundleID))
+      .field(SCENE_FIELD(FeedbackPanel, WP8AppID))
       .method("OnYesButtonClicked", &FeedbackPanel::OnYesButtonClicked)
       .method("OnNoButtonClicked", &FeedbackPanel::OnNoButtonClicked)
       .method("OnLaterButtonClicked", &FeedbackPanel::OnLaterButtonClicked)
       .method("PopFeedback", &FeedbackPanel::PopFeedback);
 
   r.Add<PopupPanel, BaseMenuVellin>("PopupPanel")
-      .field("gamePlayPanel", &PopupPanel::gamePlayPanel)
+      .field(SCENE_FIELD(PopupPanel, gamePlayPanel))
       .method("OnYesButtonClicked", &PopupPanel::OnYesButtonClicked)
       .method("OnNoButtonClicked", &PopupPanel::OnNoButtonClicked)
       .method("SwitchPanel", &PopupPanel::SwitchPanel)

@@ -1,12 +1,9 @@
 #include "tests/fixture.h"
 
-#include "platform/platform_classes.h"
-
 void RegisterGameClasses();  // app/game
 
 namespace testing_support {
 void RegisterEverything() {
-  eng::RegisterPlatformClasses();
-  RegisterGameClasses();
+  RegisterOnce([] { RegisterGameClasses(); });
 }
 }  // namespace testing_support

@@ -16,7 +16,16 @@
 
 namespace testing_support {
 
+// Every class of the engine and the game, registered once per test process.
 void RegisterEverything();
+
+// Runs `registerClasses` once per test process (once per call site: each lambda is its own type),
+// as the registry refuses a class registered twice: RegisterOnce([] { Registry::Get().Add<..>(..); }).
+template <class Fn>
+void RegisterOnce(Fn registerClasses) {
+  static const bool done = (registerClasses(), true);
+  (void)done;
+}
 
 // The whole content of a file ("" when it cannot be read).
 inline std::string ReadFile(const std::string& path) {

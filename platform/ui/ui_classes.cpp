@@ -8,30 +8,8 @@
 
 namespace eng {
 
-namespace {
-template <class T>
-ClassBuilder<T> WidgetFields(ClassBuilder<T> b) {
-  return b.field("size", &ui::Widget::size)
-      .field("pivot", &ui::Widget::pivot)
-      .field("depth", &ui::Widget::depth)
-      .field("color", &ui::Widget::color);
-}
-template <class T>
-ClassBuilder<T> TweenFields(ClassBuilder<T> b) {
-  return b.field("duration", &ui::Tweener::duration)
-      .field("delay", &ui::Tweener::delay)
-      .field("style", &ui::Tweener::style)
-      .field("easing", &ui::Tweener::easing)
-      .field("ignoreTimeScale", &ui::Tweener::ignoreTimeScale)
-      .field("onFinished", &ui::Tweener::onFinished)
-      .method("PlayForward", &ui::Tweener::PlayForward)
-      .method("PlayReverse", &ui::Tweener::PlayReverse)
-      .method("ResetToBeginning", &ui::Tweener::ResetToBeginning);
-}
-}  // namespace
-
 void ui::Panel::Register() {
-  Registry::Get().Add<Panel>("Panel").field("depth", &Panel::depth).field("alpha", &Panel::alpha_);
+  Registry::Get().Add<Panel>("Panel").field(SCENE_FIELD(Panel, depth)).field(SCENE_FIELD_NAMED(Panel, alpha_, "alpha"));
 }
 
 void RegisterUiClasses() {
@@ -41,79 +19,86 @@ void RegisterUiClasses() {
   r.AddEnum<TweenEasing>("TweenEasing", {{"Linear", 0}, {"EaseIn", 1}, {"EaseOut", 2}, {"EaseInOut", 3},
                                          {"BounceOut", 4}, {"BackOut", 5}});
 
-  r.Add<Widget>("Widget");
-  WidgetFields(r.Add<TextureWidget, Widget>("TextureWidget"))
-      .field("texture", &TextureWidget::texturePath)
-      .field("pixelPerfect", &TextureWidget::pixelPerfectOnLoad);
-  WidgetFields(r.Add<SpriteWidget, Widget>("SpriteWidget"))
-      .field("sprite", &SpriteWidget::spriteName)
-      .field("pixelPerfect", &SpriteWidget::pixelPerfectOnLoad);
-  WidgetFields(r.Add<Label, Widget>("Label"))
-      .field("text", &Label::text)
-      .field("fontSize", &Label::fontSize)
-      .field("outlineColor", &Label::outlineColor)
-      .field("outlineWidth", &Label::outlineWidth);
+  r.Add<Widget>("Widget")
+      .field(SCENE_FIELD(Widget, size))
+      .field(SCENE_FIELD(Widget, pivot))
+      .field(SCENE_FIELD(Widget, depth))
+      .field(SCENE_FIELD(Widget, color));
+  r.Add<TextureWidget, Widget>("TextureWidget")
+      .field(SCENE_FIELD_NAMED(TextureWidget, texturePath, "texture"))
+      .field(SCENE_FIELD_NAMED(TextureWidget, pixelPerfectOnLoad, "pixelPerfect"));
+  r.Add<SpriteWidget, Widget>("SpriteWidget")
+      .field(SCENE_FIELD_NAMED(SpriteWidget, spriteName, "sprite"))
+      .field(SCENE_FIELD_NAMED(SpriteWidget, pixelPerfectOnLoad, "pixelPerfect"));
+  r.Add<Label, Widget>("Label")
+      .field(SCENE_FIELD(Label, text))
+      .field(SCENE_FIELD(Label, fontSize))
+      .field(SCENE_FIELD(Label, outlineColor))
+      .field(SCENE_FIELD(Label, outlineWidth));
   Panel::Register();
-  r.Add<UIRoot>("UIRoot").field("manualWidth", &UIRoot::manualWidth).field("manualHeight", &UIRoot::manualHeight);
+  r.Add<UIRoot>("UIRoot").field(SCENE_FIELD(UIRoot, manualWidth)).field(SCENE_FIELD(UIRoot, manualHeight));
 
   r.Add<Grid>("Grid")
-      .field("cellWidth", &Grid::cellWidth)
-      .field("cellHeight", &Grid::cellHeight)
-      .field("maxPerLine", &Grid::maxPerLine)
-      .field("hideInactive", &Grid::hideInactive)
-      .field("centered", &Grid::centered)
+      .field(SCENE_FIELD(Grid, cellWidth))
+      .field(SCENE_FIELD(Grid, cellHeight))
+      .field(SCENE_FIELD(Grid, maxPerLine))
+      .field(SCENE_FIELD(Grid, hideInactive))
+      .field(SCENE_FIELD(Grid, centered))
       .method("Reposition", &Grid::Reposition);
   r.Add<Table>("Table")
-      .field("columns", &Table::columns)
-      .field("padding", &Table::padding)
-      .field("hideInactive", &Table::hideInactive)
+      .field(SCENE_FIELD(Table, columns))
+      .field(SCENE_FIELD(Table, padding))
+      .field(SCENE_FIELD(Table, hideInactive))
       .method("Reposition", &Table::Reposition);
-  r.Add<ScrollView>("ScrollView").field("horizontal", &ScrollView::horizontal).field("vertical", &ScrollView::vertical);
-  r.Add<DragScrollView>("DragScrollView").field("scrollView", &DragScrollView::scrollView);
+  r.Add<ScrollView>("ScrollView").field(SCENE_FIELD(ScrollView, horizontal)).field(SCENE_FIELD(ScrollView, vertical));
+  r.Add<DragScrollView>("DragScrollView").field(SCENE_FIELD(DragScrollView, scrollView));
 
-  r.Add<Button>("Button").field("onClick", &Button::onClick);
+  r.Add<Button>("Button").field(SCENE_FIELD(Button, onClick));
   r.Add<EventTrigger>("EventTrigger")
-      .field("onPress", &EventTrigger::onPress)
-      .field("onRelease", &EventTrigger::onRelease)
-      .field("onDragStart", &EventTrigger::onDragStart)
-      .field("onDragEnd", &EventTrigger::onDragEnd);
+      .field(SCENE_FIELD(EventTrigger, onPress))
+      .field(SCENE_FIELD(EventTrigger, onRelease))
+      .field(SCENE_FIELD(EventTrigger, onDragStart))
+      .field(SCENE_FIELD(EventTrigger, onDragEnd));
   r.Add<ButtonColor>("ButtonColor")
-      .field("tweenTarget", &ButtonColor::tweenTarget)
-      .field("hover", &ButtonColor::hover)
-      .field("pressed", &ButtonColor::pressed);
+      .field(SCENE_FIELD(ButtonColor, tweenTarget))
+      .field(SCENE_FIELD(ButtonColor, hover))
+      .field(SCENE_FIELD(ButtonColor, pressed));
   r.Add<ButtonScale>("ButtonScale")
-      .field("tweenTarget", &ButtonScale::tweenTarget)
-      .field("pressedScale", &ButtonScale::pressedScale);
+      .field(SCENE_FIELD(ButtonScale, tweenTarget))
+      .field(SCENE_FIELD(ButtonScale, pressedScale));
   r.Add<DragDropRoot>("DragDropRoot");
-  r.Add<DropContainer>("DropContainer").field("reparentTarget", &DropContainer::reparentTarget);
+  r.Add<DropContainer>("DropContainer").field(SCENE_FIELD(DropContainer, reparentTarget));
 
-  r.Add<Tweener>("Tweener");
-  TweenFields(r.Add<TweenPosition, Tweener>("TweenPosition"))
-      .field("from", &TweenPosition::from)
-      .field("to", &TweenPosition::to);
-  TweenFields(r.Add<TweenScale, Tweener>("TweenScale")).field("from", &TweenScale::from).field("to", &TweenScale::to);
-  TweenFields(r.Add<TweenRotation, Tweener>("TweenRotation"))
-      .field("from", &TweenRotation::from)
-      .field("to", &TweenRotation::to);
-  TweenFields(r.Add<TweenAlpha, Tweener>("TweenAlpha")).field("from", &TweenAlpha::from).field("to", &TweenAlpha::to);
+  r.Add<Tweener>("Tweener")
+      .field(SCENE_FIELD(Tweener, duration))
+      .field(SCENE_FIELD(Tweener, delay))
+      .field(SCENE_FIELD(Tweener, style))
+      .field(SCENE_FIELD(Tweener, easing))
+      .field(SCENE_FIELD(Tweener, ignoreTimeScale))
+      .field(SCENE_FIELD(Tweener, onFinished))
+      .method("PlayForward", &Tweener::PlayForward)
+      .method("PlayReverse", &Tweener::PlayReverse)
+      .method("ResetToBeginning", &Tweener::ResetToBeginning);
+  r.Add<TweenPosition, Tweener>("TweenPosition")
+      .field(SCENE_FIELD(TweenPosition, from))
+      .field(SCENE_FIELD(TweenPosition, to));
+  r.Add<TweenScale, Tweener>("TweenScale").field(SCENE_FIELD(TweenScale, from)).field(SCENE_FIELD(TweenScale, to));
+  r.Add<TweenRotation, Tweener>("TweenRotation")
+      .field(SCENE_FIELD(TweenRotation, from))
+      .field(SCENE_FIELD(TweenRotation, to));
+  r.Add<TweenAlpha, Tweener>("TweenAlpha").field(SCENE_FIELD(TweenAlpha, from)).field(SCENE_FIELD(TweenAlpha, to));
   r.Add<SpringPosition>("SpringPosition")
-      .field("target", &SpringPosition::target)
-      .field("strength", &SpringPosition::strength)
-      .field("onFinished", &SpringPosition::onFinished);
+      .field(SCENE_FIELD(SpringPosition, target))
+      .field(SCENE_FIELD(SpringPosition, strength))
+      .field(SCENE_FIELD(SpringPosition, onFinished));
 
-  r.Add<Collider2D>("Collider2D");
-  r.Add<BoxCollider2D, Collider2D>("BoxCollider2D")
-      .field("isTrigger", &Collider2D::isTrigger)
-      .field("touchable", &Collider2D::touchable)
-      .field("collides", &Collider2D::collides)
-      .field("offset", &Collider2D::offset)
-      .field("size", &BoxCollider2D::size);
-  r.Add<CircleCollider2D, Collider2D>("CircleCollider2D")
-      .field("isTrigger", &Collider2D::isTrigger)
-      .field("touchable", &Collider2D::touchable)
-      .field("collides", &Collider2D::collides)
-      .field("offset", &Collider2D::offset)
-      .field("radius", &CircleCollider2D::radius);
+  r.Add<Collider2D>("Collider2D")
+      .field(SCENE_FIELD(Collider2D, isTrigger))
+      .field(SCENE_FIELD(Collider2D, touchable))
+      .field(SCENE_FIELD(Collider2D, collides))
+      .field(SCENE_FIELD(Collider2D, offset));
+  r.Add<BoxCollider2D, Collider2D>("BoxCollider2D").field(SCENE_FIELD(BoxCollider2D, size));
+  r.Add<CircleCollider2D, Collider2D>("CircleCollider2D").field(SCENE_FIELD(CircleCollider2D, radius));
 }
 
 }  // namespace eng

@@ -17,7 +17,9 @@ class CoreEventListener : public eng::Behaviour {};
 
 class GameManagerTest : public testing_support::WorldTest {
  protected:
-  GameManagerTest() { eng::Registry::Get().Add<CoreEventListener>("CoreEventListener"); }
+  GameManagerTest() {
+    testing_support::RegisterOnce([] { eng::Registry::Get().Add<CoreEventListener>("CoreEventListener"); });
+  }
 };
 
 TEST_F(GameManagerTest, KeptManagerSurvivesLoadsWithItsStateAndDuplicateLeaves) {

@@ -55,7 +55,7 @@ std::string MenuScene(const std::string& mode, const std::string& initialState =
 class MenuManagerTest : public testing_support::WorldTest {
  protected:
   MenuManagerTest() {
-    eng::Registry::Get().Add<CoreTestMenu, BaseMenuVellin>("CoreTestMenu");
+    testing_support::RegisterOnce([] { eng::Registry::Get().Add<CoreTestMenu, BaseMenuVellin>("CoreTestMenu"); });
     g_notes = &notes;
   }
   ~MenuManagerTest() override { g_notes = nullptr; }

@@ -33,8 +33,10 @@ constexpr Vec2 kZoneAt{400, 0};
 class DragItem : public testing_support::WorldTest {
  protected:
   DragItem() {
-    Registry::Get().Add<MessageLog>("DragTestMessageLog");
-    Registry::Get().Add<ProbeItem, UIDragDropItemCustom>("DragTestProbeItem");
+    testing_support::RegisterOnce([] {
+      Registry::Get().Add<MessageLog>("DragTestMessageLog");
+      Registry::Get().Add<ProbeItem, UIDragDropItemCustom>("DragTestProbeItem");
+    });
   }
 
   // A shelf on the left holding the tool, a drop zone on the right whose items go to its

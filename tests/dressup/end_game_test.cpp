@@ -20,7 +20,7 @@ struct AlphaAtActivation : eng::Behaviour {
 class EndGame : public ScreenTest {
  protected:
   void SetUp() override {
-    eng::Registry::Get().Add<AlphaAtActivation>("AlphaAtActivation");
+    testing_support::RegisterOnce([] { eng::Registry::Get().Add<AlphaAtActivation>("AlphaAtActivation"); });
     Load(DressupSceneJson());
     Frames(1);
     menus()->PushMenu(GameState::Spa);

@@ -73,15 +73,13 @@ struct SelfScheduling : Behaviour {
 class FrameOrder : public testing_support::WorldTest {
  protected:
   FrameOrder() {
-    static const bool registered = [] {
+    testing_support::RegisterOnce([] {
       auto& r = Registry::Get();
       r.Add<Actor>("FrameOrderActor").method("Due", &Actor::Due);
       r.Add<Mover>("FrameOrderMover").method("Arrived", &Mover::Arrived);
       r.Add<ContactLog>("FrameOrderContactLog");
       r.Add<SelfScheduling>("FrameOrderSelfScheduling").method("Again", &SelfScheduling::Again);
-      return true;
-    }();
-    (void)registered;
+    });
     g_ledger.clear();
   }
   Object* Box(const std::string& name, Vec2 at, bool trigger, bool active = true) {

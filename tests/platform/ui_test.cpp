@@ -21,7 +21,9 @@ struct Counter : Behaviour {
 
 class UiToolkit : public testing_support::WorldTest {
  protected:
-  UiToolkit() { Registry::Get().Add<Counter>("Counter").method("Count", &Counter::Count); }
+  UiToolkit() {
+    testing_support::RegisterOnce([] { Registry::Get().Add<Counter>("Counter").method("Count", &Counter::Count); });
+  }
 };
 }  // namespace
 

@@ -39,9 +39,9 @@ class Probe : public Behaviour {
 void RegisterProbe() {
   Registry::Get()
       .Add<Probe>("Probe")
-      .field("label", &Probe::label)
-      .field("other", &Probe::other)
-      .field("onPoke", &Probe::onPoke)
+      .field(SCENE_FIELD(Probe, label))
+      .field(SCENE_FIELD(Probe, other))
+      .field(SCENE_FIELD(Probe, onPoke))
       .method("Poke", &Probe::Poke)
       .method("PokeWith", &Probe::PokeWith)
       .method("SelfDestruct", &Probe::SelfDestruct);
@@ -50,7 +50,7 @@ void RegisterProbe() {
 class WorldRuntime : public testing_support::WorldTest {
  protected:
   WorldRuntime() {
-    RegisterProbe();
+    testing_support::RegisterOnce(RegisterProbe);
     g_events = &events;
   }
   ~WorldRuntime() override { g_events = nullptr; }
@@ -165,7 +165,7 @@ TEST_F(WorldRuntime, HandlersThatDestroyAndCreateWhileTheFrameLoopsAreSurvived) 
       world().CreateObject("fresh")->AddComponent<Probe>();
     }
   };
-  Registry::Get().Add<Churn>("Churn");
+  testing_support::RegisterOnce([] { Registry::Get().Add<Churn>("Churn"); });
   std::vector<Object*> objs;
   for (int i = 0; i < 5; ++i) objs.push_back(world.CreateObject("o" + std::to_string(i)));
   for (int i = 0; i < 5; ++i) objs[i]->AddComponent<Churn>()->victim = objs[(i + 1) % 5];

@@ -1,0 +1,111 @@
+// The class registry refuses what would otherwise fail later and quietly: a class name or a
+// class registered twice, a base class not registered first, a field or a method named twice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/registry.h"
+#include "platform/world.h"
+#include "tests/fixture.h"
+
+using namespace eng;
+
+namespace {
+struct RegBase : Behaviour {
+  float speed = 1;
+  void Go() {}
+};
+struct RegDerived : RegBase {
+  int laps = 0;
+};
+struct RegOther : Behaviour {};
+enum class RegColour : int32_t { Red = 0 };
+
+struct Case {
+  const char* name;
+  std::function<void(Registry&)> registerClasses;
+  std::string error;  // the one line the registry writes
+};
+
+class RegistryErrors : public testing::TestWithParam<Case> {};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+}  // namespace
+
+TEST_P(RegistryErrors, EachMistakeIsOneLineNamingTheClassAndTheFirstRegistrationStays) {
+  Registry r;
+  GetParam().registerClasses(r);
+  EXPECT_EQ(r.errors(), std::vector<std::string>{GetParam().error});
+  const ClassInfo* base = r.Find("RegBase");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->type, std::type_index(typeid(RegBase))) << "a refused registration replaces nothing";
+  ASSERT_NE(base->FindField("speed"), nullptr);
+  EXPECT_EQ(base->fields.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, RegistryErrors,
+    testing::Values(
+        Case{"NameTakenByAnotherClass",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.Add<RegOther>("RegBase");
+             },
+             "Registry: the class name 'RegBase' is registered twice"},
+        Case{"SameClassUnderASecondName",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.Add<RegBase>("Racer").field(SCENE_FIELD(RegBase, speed));
+             },
+             "Registry: class 'Racer' is already registered as 'RegBase'"},
+        Case{"BaseClassNotRegisteredFirst",
+             [](Registry& r) {
+               r.Add<RegDerived, RegBase>("RegDerived").field(SCENE_FIELD(RegDerived, laps));
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+             },
+             "Registry: class 'RegDerived' names the base class (anonymous namespace)::RegBase, which is not "
+             "registered (register it first)"},
+        Case{"FieldTwiceInOneClass",
+             [](Registry& r) { r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed)).field(SCENE_FIELD(RegBase, speed)); },
+             "Registry: class 'RegBase' registers the field 'speed' twice"},
+        Case{"FieldOfTheBaseAgain",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.Add<RegDerived, RegBase>("RegDerived").field(SCENE_FIELD_NAMED(RegDerived, laps, "speed"));
+             },
+             "Registry: class 'RegDerived' registers the field 'speed' twice"},
+        Case{"MethodTwice",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed)).method("Go", &RegBase::Go);
+               r.Add<RegDerived, RegBase>("RegDerived").method("Go", &RegDerived::Go);
+             },
+             "Registry: class 'RegDerived' registers the method 'Go' twice"},
+        Case{"EnumerationTwice",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.AddEnum<RegColour>("RegColour", {{"Red", 0}});
+               r.AddEnum<RegColour>("RegColour", {{"Blue", 0}});
+             },
+             "Registry: the enumeration 'RegColour' is registered twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Registry, TheGameRegistersEveryClassWithoutAMistake) {
+  testing_support::RegisterEverything();
+  EXPECT_EQ(Registry::Get().errors(), std::vector<std::string>{});
+}
+
+// With a mistake in the registry no scene loads: the game stops at start-up with that line.
+TEST(RegistryDeathTest, AMistakeStopsTheFirstSceneLoadWithItsLine) {
+  testing_support::RegisterEverything();
+  EXPECT_EXIT(
+      {
+        Registry::Get().Add<RegOther>("AudioSource");
+        World world;
+        world.SetSceneFolder(SOURCE_DIR "/scenes");
+        std::exit(world.LoadSceneNow("test_minimal") ? 0 : 3);
+      },
+      testing::ExitedWithCode(3), "ERROR: Registry: the class name 'AudioSource' is registered twice\n");
+}

@@ -92,6 +92,8 @@ struct SceneField {
   const char* name;
   M C::*member;
 };
+template <class C, class M>
+SceneField(const char*, M C::*) -> SceneField<C, M>;
 #define SCENE_FIELD(Class, member) ::eng::SceneField{#member, &Class::member}
 #define SCENE_FIELD_NAMED(Class, member, sceneName) ::eng::SceneField{sceneName, &Class::member}
 

@@ -6,7 +6,6 @@
 #include "core/game_state.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
-#include "platform/ui/event_camera.h"
 
 void RegisterGameClasses();
 
@@ -23,7 +22,6 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
     if (runner_) runner_->OnLogLine(text);
   });
   RegisterGameClasses();
-  eng::ui::InstallUi(world_);
   if (options.seed) world_.random.Seed(*options.seed);
   world_.resources.SetRoot(folders.assets);
   world_.SetSceneFolder(folders.scenes);

@@ -100,8 +100,4 @@ class EventCamera {
   Ref<Object> mouseHover_;
 };
 
-// The toolkit needs no installing any more: the frame calls the event camera, the tweens and
-// the contacts by name. Kept while a front end still calls it.
-inline void InstallUi(World&) {}
-
 }  // namespace eng::ui

@@ -41,15 +41,15 @@ void RegisterDressupScreensClasses() {
       .method("AdsDelayCallback", &EndGameDecorationPanel::AdsDelayCallback);
 
   r.Add<PhotoOfTheLook>("PhotoOfTheLook")
-      .field("leaveOut", &PhotoOfTheLook::leaveOut)
-      .field("subjects", &PhotoOfTheLook::subjects)
-      .field("holders", &PhotoOfTheLook::holders)
-      .field("print", &PhotoOfTheLook::print)
-      .field("flash", &PhotoOfTheLook::flash)
-      .field("failedSign", &PhotoOfTheLook::failedSign)
-      .field("shutterSound", &PhotoOfTheLook::shutterSound)
-      .field("printCorner", &PhotoOfTheLook::printCorner)
-      .field("printScale", &PhotoOfTheLook::printScale)
+      .field(SCENE_FIELD(PhotoOfTheLook, leaveOut))
+      .field(SCENE_FIELD(PhotoOfTheLook, subjects))
+      .field(SCENE_FIELD(PhotoOfTheLook, holders))
+      .field(SCENE_FIELD(PhotoOfTheLook, print))
+      .field(SCENE_FIELD(PhotoOfTheLook, flash))
+      .field(SCENE_FIELD(PhotoOfTheLook, failedSign))
+      .field(SCENE_FIELD(PhotoOfTheLook, shutterSound))
+      .field(SCENE_FIELD(PhotoOfTheLook, printCorner))
+      .field(SCENE_FIELD(PhotoOfTheLook, printScale))
       .method("OnCameraButtonClicked", &PhotoOfTheLook::OnCameraButtonClicked)
       .method("PutPrintAway", &PhotoOfTheLook::PutPrintAway);
 }

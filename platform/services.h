@@ -70,11 +70,19 @@ struct InputState {
   std::optional<Vec2> mousePixel;  // last known mouse position, for hover
 
   // A press of the back key is acted on once: the first handler to take it gets true, every
-  // later reader in the same frame false, whatever order the handlers run in.
-  bool TakeBackKey() {
+  // later reader in the same frame false, whatever order the handlers run in. While a keeper
+  // holds the key, only the keeper itself (`taker`) can take it.
+  bool TakeBackKey(const std::weak_ptr<const void>& taker = {}) {
     if (!backKeyDown || backKeyTaken_) return false;
+    if (!keeper_.expired() && (keeper_.owner_before(taker) || taker.owner_before(keeper_))) return false;
     backKeyTaken_ = true;
     return true;
+  }
+  // Something laid over every screen (the grown-up's gate) keeps the key while it is up, so
+  // that the screen beneath never acts on a press meant for it; a keeper that is gone keeps nothing.
+  void KeepBackKey(std::weak_ptr<const void> keeper) { keeper_ = std::move(keeper); }
+  void LetBackKeyGo(const std::weak_ptr<const void>& keeper) {
+    if (!keeper_.owner_before(keeper) && !keeper.owner_before(keeper_)) keeper_.reset();
   }
   // The frame is over: this frame's key press and pointer events are spent.
   void EndFrame() {
@@ -85,6 +93,7 @@ struct InputState {
 
  private:
   bool backKeyTaken_ = false;
+  std::weak_ptr<const void> keeper_;
 };
 
 }  // namespace eng

@@ -49,6 +49,7 @@ void GrownUpGate::Open(const std::string& url) {
   if (auto* label = taskLabel ? taskLabel->GetComponent<eng::ui::Label>() : nullptr) label->text = words;
   for (auto& key : keys) Tint(key.get(), 1, 1, 1);
   board->SetActive(true);
+  world().input.KeepBackKey(weak_from_this());  // until the board is gone
   if (card) screens::GrowIn(*card.get());
   eng::Debug::Log("Grown-up's gate opened: tap" + answer);
   screens::Cue(&SoundManager::PlayPopupAppearedSound);
@@ -84,9 +85,10 @@ void GrownUpGate::OnCloseButtonClicked() {
   BeginClosing(kCloseSeconds);
 }
 
-// The back key closes the gate like its close button.
+// The back key closes the gate like its close button; while the gate is up (closing too) the
+// screen beneath gets no press of it.
 void GrownUpGate::Update() {
-  if (world().input.backKeyDown && isOpen() && !closing_) OnCloseButtonClicked();
+  if (isOpen() && !closing_ && world().input.TakeBackKey(weak_from_this())) OnCloseButtonClicked();
 }
 
 void GrownUpGate::BeginClosing(float delay) {
@@ -100,6 +102,7 @@ void GrownUpGate::ShrinkAway() { BeginClosing(kCloseSeconds); }
 // The dim stays until the card is gone, so no touch reaches the screen underneath meanwhile.
 void GrownUpGate::CloseBoard() {
   if (board) board->SetActive(false);
+  world().input.LetBackKeyGo(weak_from_this());
   closing_ = false;
   url_.clear();
   task_.clear();

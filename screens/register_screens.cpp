@@ -63,11 +63,11 @@ void RegisterScreensClasses() {
       .method("SetActiveFalse", &PopupPanel::SetActiveFalse);
 
   r.Add<GrownUpGate>("GrownUpGate")
-      .field("board", &GrownUpGate::board)
-      .field("card", &GrownUpGate::card)
-      .field("taskLabel", &GrownUpGate::taskLabel)
-      .field("keys", &GrownUpGate::keys)
-      .field("askVoice", &GrownUpGate::askVoice)
+      .field(SCENE_FIELD(GrownUpGate, board))
+      .field(SCENE_FIELD(GrownUpGate, card))
+      .field(SCENE_FIELD(GrownUpGate, taskLabel))
+      .field(SCENE_FIELD(GrownUpGate, keys))
+      .field(SCENE_FIELD(GrownUpGate, askVoice))
       .method("OnKeyPressed", &GrownUpGate::OnKeyPressed)
       .method("OnCloseButtonClicked", &GrownUpGate::OnCloseButtonClicked)
       .method("ShrinkAway", &GrownUpGate::ShrinkAway)

@@ -89,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"RightAfterAWrongOne", [](Gate& g, auto& t) { g.Key(Other({t[0]})); for (int d : t) g.Key(d); }, false,
                "Grown-up's gate failed"},
         Answer{"CloseButton", [](Gate& g, auto&) { g.Tap({500, 330}); }, false, "Grown-up's gate closed"},
-        Answer{"BackKey", [](Gate& g, auto&) { g.BackKey(); g.Seconds(1.2f); g.Tap({180, -170}); /* the quit question's No */ },
-               false, "Grown-up's gate closed"}),
+        Answer{"BackKey", [](Gate& g, auto&) { g.BackKey(); }, false, "Grown-up's gate closed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gate, OpensWithTheSpokenAskAndSwallowsTouchesUntilItIsGone) {
@@ -114,6 +113,35 @@ TEST_F(Gate, OpensWithTheSpokenAskAndSwallowsTouchesUntilItIsGone) {
   Frames(3);
   EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
 }
+
+// The back key's press closes the gate and nothing beneath: no quit question over the main
+// menu, whether the gate updates before or after the screens. While the gate shrinks away a
+// second press reaches nothing either.
+class GateBackKey : public Gate, public testing::WithParamInterface<bool> {};
+
+TEST_P(GateBackKey, ClosesOnlyTheGateWhicheverUpdatesFirst) {
+  if (GetParam()) {  // activated again, the gate joins the end of the frame's updates
+    eng::Object& holder = gate()->gameObject();
+    holder.SetActive(false);
+    Frames(1);
+    holder.SetActive(true);
+  }
+  const std::vector<GameState> mainMenuAlone{GameState::MainMenuPanel};
+  OpenIt();
+  BackKey();
+  EXPECT_TRUE(Logged("Grown-up's gate closed"));
+  EXPECT_EQ(Stack(), mainMenuAlone);
+  BackKey();
+  EXPECT_EQ(Stack(), mainMenuAlone) << "a press while the gate shrinks away";
+  Seconds(1.2f);
+  EXPECT_FALSE(gate()->isOpen());
+  EXPECT_EQ(Stack(), mainMenuAlone);
+  BackKey();
+  EXPECT_EQ(Top(), GameState::Quit) << "with the gate gone the key is the main menu's again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, GateBackKey, testing::Bool(),
+                         [](const auto& info) { return info.param ? "GateUpdatesLast" : "GateUpdatesFirst"; });
 
 TEST_F(Gate, EveryShowingHasAFreshTaskOfThreeDifferentDigits) {
   std::set<std::vector<int>> tasks;

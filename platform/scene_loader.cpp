@@ -1,18 +1,18 @@
 #include "platform/scene_loader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
 
 #include "platform/audio.h"
+#include "platform/file_read.h"
+#include "platform/json_reader.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "platform/text_escape.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -20,8 +20,10 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
-struct SceneError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// Holds the whole message: names may contain a NUL, which what() would cut.
+struct SceneError {
+  explicit SceneError(std::string m) : message(std::move(m)) {}
+  std::string message;
 };
 
 struct PlanComponent {
@@ -87,21 +89,14 @@ Color ParseColor(const json& v, const std::string& what) {
   throw SceneError(what + " must be [r, g, b(, a)] or \"#rrggbb(aa)\", not " + Describe(v));
 }
 
-// The message stays one line on a terminal, whatever names the file held.
-std::string OneLine(const std::string& s) {
-  std::string out;
-  for (unsigned char ch : s) {
-    if (ch == '\n') out += "\\n";
-    else if (ch == '\r') out += "\\r";
-    else if (ch == '\t') out += "\\t";
-    else if (ch < 0x20 || ch == 0x7f) {
-      static const char* hex = "0123456789abcdef";
-      out += "\\x";
-      out += hex[ch >> 4];
-      out += hex[ch & 15];
-    } else out += char(ch);
-  }
-  return out;
+// A whole number that fits 32 bits; one above 2^63 is unsigned in the document and must not
+// wrap around into range.
+int32_t Int32(const json& v, const std::string& what) {
+  bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
+                                     : v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                           v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+  if (!fits) throw SceneError(what + " is out of range: " + Describe(v));
+  return static_cast<int32_t>(v.get<int64_t>());
 }
 
 std::string RefId(const json& v, const std::string& what) {
@@ -196,10 +191,8 @@ class Checker {
         break;
       case FieldKind::Int: {
         if (!v.is_number_integer()) throw SceneError(what + " must be a whole number, not " + Describe(v));
-        auto i = v.get<int64_t>();
-        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
-          throw SceneError(what + " is out of range: " + Describe(v));
-        if (a) *static_cast<int32_t*>(a) = static_cast<int32_t>(i);
+        int32_t i = Int32(v, what);
+        if (a) *static_cast<int32_t*>(a) = i;
         break;
       }
       case FieldKind::Float: {
@@ -231,10 +224,7 @@ class Checker {
         const EnumInfo* e = Registry::Get().FindEnum(f.valueType);
         int32_t x = 0;
         if (v.is_number_integer()) {
-          auto i = v.get<int64_t>();
-          if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
-            throw SceneError(what + " is out of range: " + Describe(v));
-          x = static_cast<int32_t>(i);
+          x = Int32(v, what);
         } else if (!v.is_string() || !e || !e->Parse(v.get<std::string>(), x)) {
           throw SceneError(what + " is not a value of " + (e ? e->name : std::string("its enumeration")) + ": " + Describe(v));
         }
@@ -369,22 +359,6 @@ std::unique_ptr<PlanObject> ParseObject(const json& j, const std::string& label,
   return o;
 }
 
-std::string SyntaxMessage(const std::string& text, const std::string& label, const json::parse_error& e) {
-  size_t line = 1, col = 1;
-  for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      col = 1;
-    } else {
-      ++col;
-    }
-  }
-  std::string what = e.what();
-  auto colon = what.rfind(": ");
-  std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
-  return label + ": line " + std::to_string(line) + ", column " + std::to_string(col) + ": " + detail;
-}
-
 std::shared_ptr<Object> BuildObject(World& world, PlanObject& p) {
   auto o = Object::NewForBuild(world, p.name);
   o->tag = p.tag;
@@ -410,14 +384,12 @@ bool SceneLoader::PrepareFile(const std::string& sceneName) {
     error_ = OneLine(label + ": not a valid scene name");
     return false;
   }
-  std::ifstream in(label, std::ios::binary);
-  if (!in) {
-    error_ = OneLine(label + ": the scene file cannot be opened");
+  FileRead file = ReadRegularFile(label, kMaxSceneBytes);
+  if (!file.ok) {
+    error_ = OneLine(label + ": the scene file " + file.error);
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return PrepareText(ss.str(), label);
+  return PrepareText(file.bytes, label);
 }
 
 bool SceneLoader::PrepareText(const std::string& text, const std::string& label) {
@@ -426,12 +398,10 @@ bool SceneLoader::PrepareText(const std::string& text, const std::string& label)
   auto plan = std::make_unique<Plan>();
   plan->label = label;
   try {
-    json doc;
-    try {
-      doc = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
-      throw SceneError(SyntaxMessage(text, label, e));
-    }
+    std::string syntax;
+    std::optional<json> read = ReadJson(text, label, syntax);
+    if (!read) throw SceneError(syntax);
+    const json& doc = *read;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       throw SceneError(label + ": a scene is an object with an \"objects\" list");
     for (auto& [k, _] : doc.items())
@@ -440,7 +410,7 @@ bool SceneLoader::PrepareText(const std::string& text, const std::string& label)
     Checker check(world_, *plan);
     for (auto& r : plan->roots) check.Fields(*r);
   } catch (const SceneError& e) {
-    error_ = OneLine(e.what());
+    error_ = OneLine(e.message);
     return false;
   } catch (const std::exception& e) {
     error_ = OneLine(label + ": " + e.what());
@@ -461,6 +431,8 @@ std::vector<Object*> SceneLoader::Build() {
     for (auto& r : plan_->roots) write.Fields(*r);
   } catch (const std::exception& e) {
     Debug::LogError(std::string("Scene build: ") + e.what());
+  } catch (const SceneError& e) {
+    Debug::LogError("Scene build: " + OneLine(e.message));
   }
   // The whole scene joins the world before any object is created, so that creation handlers
   // can find every object of the scene.

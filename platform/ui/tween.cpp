@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/log.h"
 #include "platform/ui/widgets.h"
 #include "platform/world.h"
 
@@ -12,6 +13,10 @@ namespace eng::ui {
 struct TweenSystem {
   std::vector<std::pair<std::weak_ptr<Component>, const Component*>> items;
   std::unordered_set<const Component*> members;
+  // Finish handlers running inside one another: a zero-length tween that plays itself when it
+  // finishes (or two that play each other) would otherwise recurse until the stack runs out.
+  int finishing = 0;
+  bool chainReported = false;
   void Add(Component* c) {
     if (members.insert(c).second) items.emplace_back(c->weak_from_this(), c);
   }
@@ -38,6 +43,8 @@ void RunTweens(World& world) {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+// Deeper than any real chain of tweens that start one another in the same frame.
+constexpr int kMaxFinishChain = 32;
 float Ease(TweenEasing e, float f) {
   switch (e) {
     case TweenEasing::Linear: return f;
@@ -69,6 +76,16 @@ void Tweener::Play(bool forward) {
   if (!enabled()) {
     started_ = false;
     SetEnabled(true);
+  }
+  auto& sys = world().Service<TweenSystem>();
+  if (sys.finishing >= kMaxFinishChain) {
+    // Enabled, it starts in the next frame: a chain that never ends runs a bounded part a frame.
+    if (!sys.chainReported) {
+      sys.chainReported = true;
+      Debug::LogError("Tweens on '" + object()->name + "' start each other without end when they finish; "
+                      "the rest of the chain waits for the next frame.");
+    }
+    return;
   }
   Advance(0);
 }
@@ -120,7 +137,10 @@ void Tweener::Advance(float dt) {
     factor_ = factor_ < 0 ? 0 : (factor_ > 1 ? 1 : (duration <= 0 ? (direction_ > 0 ? 1.0f : 0.0f) : factor_));
     Sample(factor_, true);
     SetEnabled(false);
+    auto& sys = world().Service<TweenSystem>();
+    ++sys.finishing;
     InvokeAll(onFinished);
+    --sys.finishing;
   } else {
     Sample(factor_, false);
   }

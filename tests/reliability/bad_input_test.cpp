@@ -2,7 +2,11 @@
 // error line that names the file and the place, exit status 2, no crash, nothing run or loaded.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "tests/fixture.h"
 #include "tests/reliability/run_game.h"
@@ -24,7 +28,12 @@ struct BadScene {
   const char* name;
   std::string text;                    // written as <name>.json; empty: no file at all
   std::vector<std::string> mustName;   // fragments of the one error line
+  std::function<void(const std::string& path)> make = nullptr;  // makes a file that is no text
 };
+
+std::string Nested(const std::string& head, int levels, const std::string& tail) {
+  return head + std::string(size_t(levels), '[') + std::string(size_t(levels), ']') + tail;
+}
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
   size_t at = s.find(from);
@@ -51,7 +60,42 @@ std::vector<BadScene> BadScenes() {
       {"line_break_in_name", Replace(good, R"("class": "Button")", R"("class": "But\nton\r\u001b[2J")"),
        {"line_break_in_name.json: object 'btn'", "unknown class 'But\\nton\\r\\x1b[2J'"}},
       {"missing_file", "", {"missing_file.json", "cannot be opened"}},
+      // Deep nesting is refused while reading, before anything copies or prints it.
+      {"deep_objects", Nested(R"({ "objects": [)", 80000, "] }"),
+       {"deep_objects.json: line 1, column 173: nested more than 160 levels deep"}},
+      {"deep_field", Replace(good, R"("duration": 0.5)", Nested(R"("duration": )", 80000, "")),
+       {"deep_field.json: line 6, column", "nested more than 160 levels deep"}},
+      {"deep_in_message", Replace(good, R"("name": "Btn",)", Nested(R"("name": "Btn", "position": )", 80000, ",")),
+       {"deep_in_message.json: line 3, column", "nested more than 160 levels deep"}},
+      {"duplicate_key", Replace(good, R"("size": [100, 100] })", R"("size": [100, 100], "size": [1, 1] })"),
+       {"duplicate_key.json: line 4, column 67: the key \"size\" appears twice in one object"}},
+      {"number_overflow", Replace(good, R"("duration": 0.5)", R"("duration": 1e999)"),
+       {"number_overflow.json: line 6, column", "number overflow"}},
+      {"wraps_around", Replace(good, R"("duration": 0.5)", R"("style": 18446744073709551615)"),
+       {"wraps_around.json: object 'btn' > component TweenScale > field 'style' is out of range"}},
+      // The message goes on past a NUL, and terminal controls in it are shown, not obeyed.
+      {"nul_in_name", Replace(good, R"("class": "Button")", R"("class": "But\u0000ton")"),
+       {"unknown class 'But\\x00ton'"}},
+      {"c1_and_bidi_in_name", Replace(good, R"("class": "Button")", R"("class": "A\u009b2J\u202eB\u2066")"),
+       {"unknown class 'A\\u009b2J\\u202eB\\u2066'"}},
+      // Only a regular file of a sane size is read: nothing here blocks or fills the memory.
+      {"dev_zero", "", {"dev_zero.json: the scene file is not a regular file"},
+       [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"fifo", "", {"fifo.json: the scene file is not a regular file"},
+       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"folder", "", {"folder.json: the scene file is a folder"}, [](const std::string& p) { fs::create_directory(p); }},
+      {"huge", "", {"huge.json: the scene file is larger than"},
+       [](const std::string& p) {
+         WriteFile(p, "");
+         ASSERT_EQ(::truncate(p.c_str(), 17 << 20), 0);
+       }},
   };
+}
+
+void MakeFile(const std::string& dir, const BadScene& c) {
+  std::string path = dir + "/" + c.name + ".json";
+  if (c.make) c.make(path);
+  else if (!c.text.empty()) WriteFile(path, c.text);
 }
 
 class BadSceneTest : public WorldTest {};
@@ -60,8 +104,7 @@ TEST_F(BadSceneTest, TheRealBinaryRefusesEachWithOneLineNamingTheFileAndPlace) {
   if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
   std::string dir = TempFolder("bad_scenes");
   WriteFile(dir + "/good.json", kGoodScene);
-  for (auto& c : BadScenes())
-    if (!c.text.empty()) WriteFile(dir + "/" + c.name + ".json", c.text);
+  for (auto& c : BadScenes()) MakeFile(dir, c);
   auto base = [&](const std::string& scene) {
     return std::vector<std::string>{"--headless", "--frames", "2", "--settings", dir + "/settings.txt",
                                     "--scenes", dir, "--scene", scene};
@@ -84,8 +127,7 @@ TEST_F(BadSceneTest, TheRealBinaryRefusesEachWithOneLineNamingTheFileAndPlace) {
 
 TEST_F(BadSceneTest, AFailedLoadLeavesTheWorldAsItWas) {
   std::string dir = TempFolder("bad_scenes_in_process");
-  for (auto& c : BadScenes())
-    if (!c.text.empty()) WriteFile(dir + "/" + c.name + ".json", c.text);
+  for (auto& c : BadScenes()) MakeFile(dir, c);
   WriteFile(dir + "/good.json", kGoodScene);
   world.SetSceneFolder(dir);
   ASSERT_TRUE(world.LoadSceneNow("good"));

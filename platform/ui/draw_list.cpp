@@ -33,7 +33,7 @@ void Walk(const Object& o, const Affine2& parentMatrix, float alpha, int32_t pan
     DrawItem d;
     d.texture = w->texture();
     if (auto* label = dynamic_cast<const Label*>(w)) {
-      d.text = label->text;
+      d.text = CapLabelText(label->text);
       d.fontSize = label->fontSize;
       d.outlineColor = label->outlineColor;
       d.outlineWidth = label->outlineWidth;
@@ -50,6 +50,20 @@ void Walk(const Object& o, const Affine2& parentMatrix, float alpha, int32_t pan
   for (auto& ch : o.children()) Walk(*ch, m, alpha, panelDepth, panelOrder, counter, out);
 }
 }  // namespace
+
+std::string CapLabelText(const std::string& text) {
+  size_t end = std::min(text.size(), kMaxLabelBytes);
+  size_t lines = 1;
+  for (size_t i = 0; i < end; ++i)
+    if (text[i] == '\n' && ++lines > kMaxLabelLines) {
+      end = i;
+      break;
+    }
+  // Not inside a UTF-8 sequence: back up over continuation bytes to the start of a character.
+  if (end < text.size())
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return end == text.size() ? text : text.substr(0, end);
+}
 
 std::vector<DrawItem> BuildDrawList(const World& world) {
   std::vector<Keyed> keyed;

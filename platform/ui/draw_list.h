@@ -30,4 +30,10 @@ struct DrawItem {
 
 std::vector<DrawItem> BuildDrawList(const World& world);
 
+// A label carries a few words; what the renderer gets of its text is cut to this many bytes
+// (at a character boundary) and lines, so a runaway text cannot stall or exhaust it.
+constexpr size_t kMaxLabelBytes = 1000;
+constexpr size_t kMaxLabelLines = 10;
+std::string CapLabelText(const std::string& text);
+
 }  // namespace eng::ui

@@ -1,0 +1,96 @@
+// Scene data that would make a frame run without end: finish bindings that start each other,
+// and label text far beyond a few words.
+#include <gtest/gtest.h>
+
+#include "platform/ui/draw_list.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widgets.h"
+#include "tests/fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Runaway : public WorldTest {};
+
+// A zero-length tween ends in the frame it starts and calls its finish bindings at once, so a
+// cycle of them used to recurse until the stack ran out on the first frame.
+struct FinishCycle {
+  const char* name;
+  const char* scene;
+};
+class FinishCycles : public WorldTest, public ::testing::WithParamInterface<FinishCycle> {};
+
+TEST_P(FinishCycles, RunBoundedFrameAfterFrameAndAreReportedOnce) {
+  Load(GetParam().scene);
+  Frames(120);
+  // Said once, and the game goes on: the chain keeps going, a bounded part each frame.
+  auto errors = log.Texts(eng::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("start each other without end"), std::string::npos) << errors[0];
+  EXPECT_TRUE(Find("A")->GetComponent<eng::ui::Tweener>()->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runaway, FinishCycles,
+    ::testing::Values(
+        FinishCycle{"PlaysItself", R"({ "objects": [ { "id": "a", "name": "A", "components": [
+           { "class": "TweenScale", "fields": { "duration": 0, "to": [2, 2, 1],
+             "onFinished": [ { "target": "@a", "method": "PlayForward" } ] } } ] } ] })"},
+        FinishCycle{"TwoPlayEachOther", R"({ "objects": [
+           { "id": "a", "name": "A", "components": [ { "class": "TweenScale", "fields": { "duration": 0,
+             "onFinished": [ { "target": "@b", "method": "PlayForward" } ] } } ] },
+           { "id": "b", "name": "B", "components": [ { "class": "TweenPosition", "fields": { "duration": 0,
+             "onFinished": [ { "target": "@a", "method": "ResetToBeginning" }, { "target": "@a", "method": "PlayForward" } ] } } ] } ] })"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A real chain (each tween starting the next when it ends) still runs whole in one frame.
+TEST_F(Runaway, AFiniteChainOfZeroLengthTweensStillEndsInOneFrame) {
+  std::string scene = R"({ "objects": [)";
+  constexpr int kLinks = 20;
+  for (int i = 0; i < kLinks; ++i) {
+    std::string next = i + 1 < kLinks ? R"({ "target": "@t)" + std::to_string(i + 1) + R"(", "method": "PlayForward" })" : "";
+    scene += std::string(i ? "," : "") + R"({ "id": "t)" + std::to_string(i) + R"(", "name": "T)" + std::to_string(i) +
+             R"(", "components": [ { "class": "TweenPosition", "enabled": )" + (i ? "false" : "true") +
+             R"(, "fields": { "duration": 0, "to": [7, 7, 0], "onFinished": [ )" + next + " ] } } ] }";
+  }
+  Load(scene + "] }");
+  Frames(1);
+  for (int i = 0; i < kLinks; ++i) EXPECT_EQ(Find("T" + std::to_string(i))->localPosition.x, 7) << i;
+  EXPECT_TRUE(log.Texts(eng::LogLevel::Error).empty());
+}
+
+// A label of a hundred thousand lines took minutes to render, one of 300,000 characters 1.5 GB.
+TEST_F(Runaway, LabelTextReachesTheRendererCutToAFewLines) {
+  std::string manyLines;
+  for (int i = 0; i < 100000; ++i) manyLines += "line\n";
+  std::string longWide;
+  for (int i = 0; i < 100000; ++i) longWide += "\xc3\xa9\xe2\x9c\xbf";  // two- and three-byte characters
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {{"short", "Tap to play\nagain"}, {"many lines", manyLines}, {"long and wide", longWide}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Object* o = world.CreateObject(c.name);
+    o->AddComponent<eng::ui::Label>()->text = c.text;
+    auto items = eng::ui::BuildDrawList(world);
+    ASSERT_FALSE(items.empty());
+    const std::string drawn = items.back().text;
+    o->SetActive(false);
+    EXPECT_LE(drawn.size(), eng::ui::kMaxLabelBytes);
+    size_t lines = size_t(std::count(drawn.begin(), drawn.end(), '\n')) + 1;
+    EXPECT_LE(lines, eng::ui::kMaxLabelLines);
+    EXPECT_EQ(c.text.compare(0, drawn.size(), drawn), 0) << "a beginning of the text";
+    if (c.text.size() <= eng::ui::kMaxLabelBytes) {
+      EXPECT_EQ(drawn, c.text);
+    } else {
+      // Cut at a limit, not before.
+      EXPECT_TRUE(lines == eng::ui::kMaxLabelLines || drawn.size() + 4 > eng::ui::kMaxLabelBytes) << drawn.size();
+      // Cut between characters: the next byte starts one.
+      EXPECT_NE(static_cast<unsigned char>(c.text[drawn.size()]) & 0xc0, 0x80);
+    }
+  }
+}
+
+}  // namespace

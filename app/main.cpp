@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "platform/input_script.h"
+#include "platform/settings_store.h"
 #include "platform/sdl/headless_frontend.h"
 #include "platform/sdl/window_frontend.h"
 
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
   auto frontend = OpenFrontend(opt, folders.assets, &status);
   if (!frontend) return status;
   if (folders.settingsFile.empty()) folders.settingsFile = frontend->SettingsPath();
+  // A file at the settings path that is not ours is left alone, and the game does not start.
+  if (!eng::SettingsStore::Open(folders.settingsFile, &error)) {
+    std::fprintf(stderr, "ERROR: %s\n", error.c_str());
+    return kExitBadInput;
+  }
   // Performance: the pictures' rasters are kept beside the settings ("<settings>.rasters/"),
   // so that a later start copies them instead of rasterising the SVGs again (the main menu's
   // background alone takes ~200 ms to rasterise). What is drawn stays the same.

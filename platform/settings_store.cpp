@@ -1,41 +1,167 @@
 #include "platform/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <dirent.h>
+#include <random>
 #include <sstream>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/text_escape.h"
 
 namespace eng {
 namespace {
 constexpr const char* kHeader = "# settings 1";
 constexpr size_t kMaxFileBytes = 64 * 1024;  // the game stores one key; anything huge is not ours
+constexpr const char* kTempInfix = ".tmp.";
 
-bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
-  missing = false;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    missing = (errno == ENOENT);
-    return false;
-  }
-  if (!S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxFileBytes)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return !in.bad();
+// Whether bytes that begin a file look like a settings file of ours, whole or damaged: empty,
+// zeros (a file the disk lost after a crash), or beginning with (a part of) our header line.
+bool LooksOurs(const std::string& head) {
+  if (head.find_first_not_of('\0') == std::string::npos) return true;
+  std::string header = std::string(kHeader) + "\n";
+  size_t n = std::min(head.size(), header.size());
+  return head.compare(0, n, header, 0, n) == 0;
 }
+
+// The first bytes of a regular file too big to read whole.
+std::string Head(const std::string& path) {
+  std::string head(64, '\0');
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return "";
+  ssize_t n = ::read(fd, head.data(), head.size());
+  ::close(fd);
+  head.resize(n > 0 ? size_t(n) : 0);
+  return head;
+}
+
+std::string Quoted(const std::string& path) { return "'" + OneLine(path) + "'"; }
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t off = 0;
+  while (off < data.size()) {
+    ssize_t n = ::write(fd, data.data() + off, data.size() - off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    off += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string Folder(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string BaseName(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporaries of writers that died mid-write. Called under the lock, when no writer is busy.
+void RemoveStaleTemporaries(const std::string& path) {
+  std::string prefix = BaseName(path) + kTempInfix;
+  DIR* d = ::opendir(Folder(path).c_str());
+  if (!d) return;
+  while (dirent* e = ::readdir(d))
+    if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(d), e->d_name, 0);
+  ::closedir(d);
+}
+
+// Held while alive: the advisory lock of one settings file.
+class FileLock {
+ public:
+  explicit FileLock(const std::string& path) {
+    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+      why_ = std::string("its lock file cannot be opened: ") + std::strerror(errno);
+      return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      why_ = std::string("it cannot be locked: ") + std::strerror(errno);
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~FileLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  bool held() const { return fd_ >= 0; }
+  const std::string& why() const { return why_; }
+
+ private:
+  int fd_ = -1;
+  std::string why_;
+};
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+// What stands at the settings path now.
+struct SettingsStore::DiskState {
+  bool missing = false;
+  bool folder = false;
+  std::optional<std::map<std::string, int32_t>> values;  // a well-formed file of ours
+  std::string damage;   // ours, but not usable: why (the next write replaces it)
+  std::string refusal;  // not ours: why it is left alone
+};
+
+SettingsStore::DiskState SettingsStore::ReadDisk() const {
+  DiskState s;
+  FileRead r = ReadRegularFile(path_, kMaxFileBytes);
+  if (r.ok) {
+    if (!LooksOurs(r.bytes)) {
+      s.refusal = "is not a settings file of this game";
+    } else if (!(s.values = Parse(r.bytes))) {
+      s.damage = "is damaged";
+    }
+  } else if (struct stat st {}; r.missing || ::stat(path_.c_str(), &st) != 0) {
+    s.missing = true;  // nothing stands there (or no way leads there): a write says why it fails
+  } else {
+    bool regular = S_ISREG(st.st_mode);
+    s.folder = S_ISDIR(st.st_mode);
+    if (s.folder) s.damage = "is a folder";
+    else if (regular && st.st_size > static_cast<off_t>(kMaxFileBytes) && LooksOurs(Head(path_))) s.damage = "is damaged (too large)";
+    else if (regular && st.st_size > static_cast<off_t>(kMaxFileBytes)) s.refusal = "is not a settings file of this game";
+    else s.refusal = r.error;  // unreadable, or not a regular file: nothing tells it is ours
+  }
+  return s;
+}
+
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
+  if (path_.empty()) return;
+  DiskState s = ReadDisk();
+  if (s.values) {
+    values_ = std::move(*s.values);
+  } else if (!s.refusal.empty()) {
+    refusal_ = s.refusal;
+    Debug::LogWarning("Settings file " + Quoted(path_) + " " + refusal_ + "; it is left alone and nothing is stored.");
+  } else if (!s.damage.empty()) {
+    Debug::LogWarning("Settings file " + Quoted(path_) + " " + s.damage + "; starting with no settings.");
+  }
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* error) {
+  SettingsStore probe;
+  probe.path_ = path;
+  if (!path.empty()) {
+    DiskState s = probe.ReadDisk();
+    if (!s.refusal.empty()) {
+      if (error)
+        *error = "The settings file " + Quoted(path) + " " + s.refusal +
+                 ": it is left as it is and the game does not start. Move it away or choose another file.";
+      return nullptr;
+    }
+  }
+  return std::make_unique<SettingsStore>(path);
+}
 
 bool SettingsStore::IsValidKey(const std::string& key) {
   if (key.empty() || key.size() > 128) return false;
@@ -83,23 +209,6 @@ std::string SettingsStore::Serialize(const std::map<std::string, int32_t>& value
   return out;
 }
 
-void SettingsStore::Load() {
-  values_.clear();
-  if (path_.empty()) return;
-  std::string text;
-  bool missing = false;
-  if (!ReadWholeFile(path_, text, missing)) {
-    if (!missing) Debug::LogWarning("Settings file '" + path_ + "' could not be read; starting with no settings.");
-    return;
-  }
-  auto parsed = Parse(text);
-  if (!parsed) {
-    Debug::LogWarning("Settings file '" + path_ + "' is damaged; starting with no settings.");
-    return;
-  }
-  values_ = std::move(*parsed);
-}
-
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 int32_t SettingsStore::GetInt(const std::string& key, int32_t fallback) const {
@@ -107,42 +216,61 @@ int32_t SettingsStore::GetInt(const std::string& key, int32_t fallback) const {
   return it == values_.end() ? fallback : it->second;
 }
 
-void SettingsStore::SetInt(const std::string& key, int32_t value) {
+bool SettingsStore::SetInt(const std::string& key, int32_t value) {
   if (!IsValidKey(key)) {
-    Debug::LogError("Settings key '" + key + "' is not a valid key; not stored.");
-    return;
+    Debug::LogError("Settings key '" + OneLine(key) + "' is not a valid key; not stored.");
+    return false;
   }
   values_[key] = value;
-  if (!Save()) Debug::LogWarning("Settings file '" + path_ + "' could not be written.");
+  if (path_.empty()) return true;
+  std::string why;
+  if (Save(key, value, why)) return true;
+  Debug::LogWarning("Settings file " + Quoted(path_) + " could not be written (" + why +
+                    "); the setting is kept until the game ends.");
+  return false;
 }
 
-bool SettingsStore::Save() const {
-  if (path_.empty()) return true;
-  std::string data = Serialize(values_);
-  std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t off = 0;
-  while (off < data.size()) {
-    ssize_t n = ::write(fd, data.data() + off, data.size() - off);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    off += static_cast<size_t>(n);
+bool SettingsStore::Save(const std::string& key, int32_t value, std::string& why) {
+  if (!refusal_.empty()) return why = "it " + refusal_, false;
+  FileLock lock(path_);
+  if (!lock.held()) return why = lock.why(), false;
+  // Another copy of the game may have written since: its keys are kept, this one changes.
+  DiskState disk = ReadDisk();
+  if (!disk.refusal.empty()) return why = "it " + disk.refusal + " now", false;
+  if (disk.values) {
+    values_ = std::move(*disk.values);
+    values_[key] = value;
   }
-  bool ok = ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) {
-    // A folder standing where the file should be is cleared out of the way if it is empty.
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ::rmdir(path_.c_str());
-    ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
+  RemoveStaleTemporaries(path_);
+
+  // A name of this write's own, made only if nothing (file or link) has it yet.
+  static std::atomic<unsigned> counter{0};
+  static const unsigned salt = std::random_device{}();
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+    temp = path_ + kTempInfix + std::to_string(::getpid()) + "." + std::to_string(salt) + "." + std::to_string(counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  if (fd < 0) return why = std::string("no temporary file: ") + std::strerror(errno), false;
+  bool ok = WriteAll(fd, Serialize(values_));
+  if (!ok) why = std::string("writing: ") + std::strerror(errno);
+  if (ok && ::fsync(fd) != 0) ok = false, why = std::string("flushing: ") + std::strerror(errno);
+  if (::close(fd) != 0 && ok) ok = false, why = std::string("closing: ") + std::strerror(errno);
+  if (ok && disk.folder) ::rmdir(path_.c_str());  // an empty folder in the file's place goes
+  if (ok && ::rename(temp.c_str(), path_.c_str()) != 0) ok = false, why = std::string("renaming: ") + std::strerror(errno);
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  int dir = ::open(Folder(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
 }
 
 }  // namespace eng

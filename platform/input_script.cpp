@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/file_read.h"
+#include "platform/text_escape.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -158,7 +159,7 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     cmd.line = lineNo;
     std::string why;
     if (!ParseLine(line, cmd, why)) {
-      if (error) *error = label + ":" + std::to_string(lineNo) + ": " + why;
+      if (error) *error = OneLine(label + ":" + std::to_string(lineNo) + ": " + why);
       return std::nullopt;
     }
     script.commands.push_back(std::move(cmd));
@@ -167,14 +168,12 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
 }
 
 std::optional<InputScript> LoadInputScript(const std::string& path, std::string* error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    if (error) *error = path + ": cannot read the input script";
+  FileRead f = ReadRegularFile(path, kMaxScriptBytes);
+  if (!f.ok) {
+    if (error) *error = OneLine(path + ": cannot read the input script: it " + f.error);
     return std::nullopt;
   }
-  std::ostringstream s;
-  s << f.rdbuf();
-  return ParseInputScript(s.str(), path, error);
+  return ParseInputScript(f.bytes, path, error);
 }
 
 // ---- Player ------------------------------------------------------------------------------

@@ -174,6 +174,8 @@ TEST(BadInputScript, TheRealBinaryNamesTheLineAndRunsNothing) {
       {"tap 0 0 id 1 2", "\"id\" must end the line"},
       {"back now", "takes nothing"},
       {"screenshot", "needs a file path"},
+      // Terminal controls in a bad word are shown, not obeyed.
+      {"\x1b[2Jjump\xc2\x9b\xe2\x80\xae", "unknown command \"\\x1b[2Jjump\\u009b\\u202e\""},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.bad);
@@ -190,10 +192,38 @@ TEST(BadInputScript, TheRealBinaryNamesTheLineAndRunsNothing) {
     EXPECT_FALSE(fs::exists(shot));
     EXPECT_FALSE(fs::exists(dir + "/settings.txt"));
   }
-  GameRun missing = RunGame({"--headless", "--replay", dir + "/nothere.txt"}, dir);
-  EXPECT_EQ(missing.status, 2);
-  ASSERT_EQ(missing.errLines().size(), 1u) << missing.err;
-  EXPECT_NE(missing.err.find("nothere.txt: cannot read"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+// A script that is no script file is an error before anything runs, and so is a recording
+// that cannot be written: neither may end as a run that did nothing and exited 0.
+TEST(BadInputScript, TheRealBinaryRefusesAnUnreadableScriptAndALostRecording) {
+  if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+  std::string dir = TempFolder("bad_script_files");
+  fs::create_directory(dir + "/folder");
+  fs::create_symlink("/dev/zero", dir + "/zero.txt");
+  ASSERT_EQ(::mkfifo((dir + "/fifo.txt").c_str(), 0644), 0);
+  struct Case {
+    const char* file;
+    const char* why;
+  } cases[] = {
+      {"nothere.txt", "nothere.txt: cannot read the input script: it cannot be opened"},
+      {"folder", "folder: cannot read the input script: it is a folder"},
+      {"zero.txt", "zero.txt: cannot read the input script: it is not a regular file"},
+      {"fifo.txt", "fifo.txt: cannot read the input script: it is not a regular file"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    GameRun run = RunGame({"--headless", "--settings", dir + "/settings.txt", "--replay", dir + "/" + c.file}, dir);
+    EXPECT_TRUE(run.exited && run.status == 2) << run.status << run.err;
+    ASSERT_EQ(run.errLines().size(), 1u) << run.err;
+    EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+  }
+  WriteFile(dir + "/play.txt", "wait 0.1\ntap 0 0\nwait 0.1\n");
+  GameRun full = RunGame({"--headless", "--settings", dir + "/settings.txt", "--replay", dir + "/play.txt", "--record",
+                          "/dev/full"}, dir);
+  EXPECT_TRUE(full.exited && full.status == 2) << full.status << full.err;
+  EXPECT_NE(full.err.find("ERROR: cannot write the recording /dev/full"), std::string::npos) << full.err;
   fs::remove_all(dir);
 }
 

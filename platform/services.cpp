@@ -11,6 +11,25 @@ namespace eng {
 
 namespace {
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A path as the path of a file URL: every byte but unreserved characters and '/' escaped, so
+// that a folder named "a b", "#1" or "100%" stays part of the path.
+std::string PercentEscapedPath(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char ch : path) {
+    bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                 std::string_view("/-_.~").find(char(ch)) != std::string_view::npos;
+    if (plain) {
+      out += char(ch);
+    } else {
+      out += '%';
+      out += hex[ch >> 4];
+      out += hex[ch & 15];
+    }
+  }
+  return out;
+}
 }  // namespace
 
 float PixelsPerUiUnit(Vec2 win) {
@@ -65,7 +84,7 @@ std::string InstalledFileUrl(const std::string& url, const std::string& assetRoo
   if (ec || !fs::is_regular_file(file, ec)) return "";
   fs::path rel = file.lexically_relative(root);
   if (rel.empty() || *rel.begin() == "..") return "";
-  return "file://" + file.string();
+  return "file://" + PercentEscapedPath(file.string());
 }
 
 }  // namespace eng

@@ -31,8 +31,9 @@ class NoAppServices : public AppServices {
 bool IsAllowedUrl(const std::string& url);
 
 // A file:// URL of the scene names a page installed with the assets, relative to the asset
-// folder ("file://docs/privacy.html"). Gives "file://<absolute path>" of that file, or "" when
-// the URL is not allowed, or the file is missing or lies outside the asset folder.
+// folder ("file://docs/privacy.html"). Gives "file://<absolute path>" of that file, its path
+// percent-escaped (a space is %20, '#' %23), or "" when the URL is not allowed, or the file is
+// missing or lies outside the asset folder.
 std::string InstalledFileUrl(const std::string& url, const std::string& assetRoot);
 
 // Seedable random integers.

@@ -79,6 +79,12 @@ TEST(Urls, AFileUrlIsAPageInsideTheAssetFolder) {
   };
   for (auto& c : cases) EXPECT_EQ(eng::InstalledFileUrl(c.url, root), c.expected) << c.url;
   EXPECT_EQ(eng::InstalledFileUrl("file://docs/privacy.html", ""), "");
+  // Installed under a folder whose name a URL would read as a fragment, an escape or a break.
+  std::string odd = fs::canonical(dir).string() + "/Games & Toys #1 100% \xc3\xa9t\xc3\xa9";
+  fs::create_directories(odd + "/assets/docs");
+  testing_support::WriteFile(odd + "/assets/docs/privacy.html", "<p>ok</p>");
+  EXPECT_EQ(eng::InstalledFileUrl("file://docs/privacy.html", odd + "/assets"),
+            "file://" + fs::canonical(dir).string() + "/Games%20%26%20Toys%20%231%20100%25%20%C3%A9t%C3%A9/assets/docs/privacy.html");
   fs::remove_all(dir);
 }
 

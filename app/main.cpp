@@ -14,6 +14,7 @@
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
 #include "platform/sdl/headless_frontend.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/window_frontend.h"
 
 #ifndef PRINCESS_SPA_SOURCE_DIR
@@ -103,10 +104,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ERROR: %s\n", error.c_str());
     return kExitBadInput;
   }
-  // Performance: the pictures' rasters are kept beside the settings ("<settings>.rasters/"),
-  // so that a later start copies them instead of rasterising the SVGs again (the main menu's
-  // background alone takes ~200 ms to rasterise). What is drawn stays the same.
-  if (!folders.settingsFile.empty()) frontend->SetRasterCache(folders.settingsFile + ".rasters");
+  // Performance: the pictures' rasters are kept in the user's cache folder, so that a later
+  // start copies them instead of rasterising the SVGs again (the main menu's background alone
+  // takes ~200 ms to rasterise). What is drawn stays the same.
+  frontend->SetRasterCache(eng::sdl::DefaultRasterCacheFolder());
 
   GameSession game(opt, *frontend, folders);
   if (game.Start(std::move(script))) eng::RunUntilDone(game.runner(), *frontend);

@@ -17,6 +17,7 @@ floor=$build/bench/floor_sdl
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 settings=$work/settings.txt
+export XDG_CACHE_HOME=$work/cache  # the raster cache: emptied for the cold start
 out=$work/results.txt
 : >"$out"
 
@@ -35,7 +36,7 @@ timed() {
 # cold figure is that first run.
 pairs() {  # label, then the game command and the floor command as two strings
   local label=$1 a=$2 b=$3 i
-  rm -rf "$settings" "$settings.rasters"
+  rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
   echo "cold $label $(timed $a)" >>"$out"
   timed $b >/dev/null
   for ((i = 0; i < runs; ++i)); do

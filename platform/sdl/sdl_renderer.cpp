@@ -6,18 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#if defined(__unix__)
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-#include <filesystem>
-#include <fstream>
 #include <atomic>
-#include <iterator>
+#include <filesystem>
 #include <thread>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sdl/font_finder.h"
@@ -64,36 +57,15 @@ bool IsOpaque(SDL_Surface* s) {
   return true;
 }
 
-// The raster cache: one file per picture and drawn size, "PSR1", width, height, opaque, then
-// the ARGB8888 rows. The cache never grows past this; beyond it new rasters are not kept.
-constexpr char kRasterMagic[4] = {'P', 'S', 'R', '1'};
-constexpr long long kRasterCacheLimit = 96ll << 20;
-
-uint64_t Fnv1a(const std::string& bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-// The disk cache's name for a raster: the picture's content and the size it is drawn at.
-std::string RasterKey(const std::string& svg, int w, int h) {
-  char key[64];
-  std::snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(svg)), w, h);
-  return key;
-}
-
 std::string AheadKey(const std::string& file, int w, int h) {
   return file + "|" + std::to_string(w) + "|" + std::to_string(h);
 }
 
+// A picture file, whole; false when it is not a regular file of a sane size.
 bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  FileRead f = ReadRegularFile(path, kMaxPictureBytes);
+  out = std::move(f.bytes);
+  return f.ok;
 }
 
 }  // namespace
@@ -172,8 +144,8 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     }
     std::string svg;
     if (madeAhead || ReadWholeFile(tex.file, svg)) {
-      if (!cacheFolder_.empty()) {
-        cacheKey = madeAhead ? ahead.cacheKey : RasterKey(svg, wantW, wantH);
+      if (cache_.enabled()) {
+        cacheKey = madeAhead ? ahead.cacheKey : RasterCache::KeyFor(svg, wantW, wantH);
         // A raster made ahead was made because the cache had none.
         if (!ahead.surface) {
           p.texture = TextureFromCache(cacheKey, p);
@@ -210,7 +182,8 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   }
   if (surface) {
     p.opaque = IsOpaque(surface);
-    if (!cacheKey.empty()) WriteCachedRaster(cacheKey, surface, p.opaque);
+    if (!cacheKey.empty() && !SDL_MUSTLOCK(surface))
+      cache_.Write(cacheKey, surface->w, surface->h, surface->pixels, surface->pitch, p.opaque);
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     p.width = surface->w;
     p.height = surface->h;
@@ -227,88 +200,23 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   return &p;
 }
 
-void SdlRenderer::SetRasterCache(std::string folder) {
-  cacheFolder_ = std::move(folder);
-  cacheBytes_ = -1;
-  if (cacheFolder_.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(cacheFolder_, ec);
-  if (!std::filesystem::is_directory(cacheFolder_, ec)) cacheFolder_.clear();  // no cache, as before
-}
+void SdlRenderer::SetRasterCache(std::string folder, uint64_t capBytes) { cache_ = RasterCache(std::move(folder), capBytes); }
 
-// A texture made straight from a cached raster (mapped, not read, so its pixels are copied
-// once), or none when there is none or it is not a whole one.
+// A texture made straight from a cached raster that is whole and made for this key, or none.
 SDL_Texture* SdlRenderer::TextureFromCache(const std::string& key, Picture& p) {
-  std::string path = cacheFolder_ + "/" + key + ".raster";
-  SDL_Texture* texture = nullptr;
-  auto make = [&](const char* bytes, size_t size) {
-    int32_t head[3];
-    if (size < 16 || std::memcmp(bytes, kRasterMagic, 4) != 0) return;
-    std::memcpy(head, bytes + 4, sizeof head);
-    int w = head[0], h = head[1];
-    if (w < 1 || h < 1 || w > maxTextureW_ || h > maxTextureH_ || size != 16 + 4ull * w * h) return;
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, bytes + 16, w * 4) != 0) {
-      SDL_DestroyTexture(texture);
-      texture = nullptr;
-    }
-    if (!texture) return;
-    p.width = w;
-    p.height = h;
-    p.opaque = head[2] != 0;
-  };
-#if defined(__unix__)
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && st.st_size >= 16) {
-    size_t size = static_cast<size_t>(st.st_size);
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (map != MAP_FAILED) {
-      make(static_cast<const char*>(map), size);
-      ::munmap(map, size);
-    }
+  auto raster = cache_.Read(key, maxTextureW_, maxTextureH_);
+  if (!raster) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster->width, raster->height);
+  if (texture && SDL_UpdateTexture(texture, nullptr, raster->pixels(), raster->width * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
   }
-  ::close(fd);
-#else
-  std::string bytes;
-  if (ReadWholeFile(path, bytes)) make(bytes.data(), bytes.size());
-#endif
+  if (!texture) return nullptr;
+  p.width = raster->width;
+  p.height = raster->height;
+  p.opaque = raster->opaque;
   return texture;
-}
-
-// Written to a temporary name and renamed, so a reader never sees half a raster.
-void SdlRenderer::WriteCachedRaster(const std::string& key, SDL_Surface* s, bool opaque) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (cacheBytes_ < 0) {
-    cacheBytes_ = 0;
-    for (auto& e : fs::directory_iterator(cacheFolder_, ec))
-      if (e.is_regular_file(ec)) cacheBytes_ += static_cast<long long>(e.file_size(ec));
-  }
-  long long bytes = 16 + 4ll * s->w * s->h;
-  if (cacheBytes_ + bytes > kRasterCacheLimit || SDL_MUSTLOCK(s)) return;
-  std::string path = cacheFolder_ + "/" + key + ".raster";
-  std::string temp = path + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    int32_t head[3] = {s->w, s->h, opaque ? 1 : 0};
-    out.write(kRasterMagic, 4);
-    out.write(reinterpret_cast<const char*>(head), sizeof head);
-    for (int y = 0; out && y < s->h; ++y)
-      out.write(static_cast<const char*>(s->pixels) + y * s->pitch, std::streamsize(s->w) * 4);
-    if (!out.flush()) {
-      out.close();
-      fs::remove(temp, ec);
-      return;
-    }
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return;
-  }
-  cacheBytes_ += bytes;
 }
 
 TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
@@ -409,16 +317,33 @@ void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float 
   }
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
-  const Vec2* corners = q.corners;
-  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    v[i].position = {corners[i].x, corners[i].y};
-    v[i].color = c;
-    v[i].tex_coord = {uv[i][0], uv[i][1]};
-  }
-  static const int indices[6] = {0, 1, 2, 2, 3, 0};
-  SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
+  // SDL's software renderer (headless, and any window without GL) crashes on a triangle that
+  // is both big on screen and big in texels (from about 900 x 900 of each): the rectangle goes
+  // as a grid of tiles, each at most kTile pixels on screen and kTile texels of the texture.
+  constexpr float kTile = 256;
+  int tw = 1, th = 1;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  Vec2 origin = q.corners[0], right = q.corners[1], down = q.corners[3];
+  Vec2 du = right - origin, dv = down - origin;
+  int nx = std::max(1, static_cast<int>(std::ceil(std::max(std::hypot(du.x, du.y), float(tw)) / kTile)));
+  int ny = std::max(1, static_cast<int>(std::ceil(std::max(std::hypot(dv.x, dv.y), float(th)) / kTile)));
+  if (nx > 1024 || ny > 1024) return;  // over 250,000 pixels across: a hundred screens, nothing to see
+  std::vector<SDL_Vertex> v;
+  v.reserve(size_t(nx + 1) * size_t(ny + 1));
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      float u = float(i) / float(nx), w = float(j) / float(ny);
+      Vec2 at = origin + du * u + dv * w;
+      v.push_back({{at.x, at.y}, c, {u, w}});
+    }
+  std::vector<int> indices;
+  indices.reserve(size_t(nx) * size_t(ny) * 6);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      int a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+      indices.insert(indices.end(), {a, b, e, e, d, a});
+    }
+  SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {
@@ -495,10 +420,9 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     if (ahead_.count(key) || !seen.emplace(key, true).second) continue;
     Job job{key, "", "", w, h};
     if (!ReadWholeFile(file, job.svg)) continue;
-    if (!cacheFolder_.empty()) {
-      job.cacheKey = RasterKey(job.svg, w, h);
-      std::error_code ec;
-      if (std::filesystem::exists(cacheFolder_ + "/" + job.cacheKey + ".raster", ec)) {
+    if (cache_.enabled()) {
+      job.cacheKey = RasterCache::KeyFor(job.svg, w, h);
+      if (cache_.Has(job.cacheKey)) {
         ahead_[key] = {nullptr, job.cacheKey};  // read back on this thread, without hashing again
         continue;
       }

@@ -11,10 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ui/draw_list.h"
-#include <vector>
-
 #include "platform/math.h"
+#include "platform/sdl/raster_cache.h"
+#include "platform/ui/draw_list.h"
 
 namespace eng {
 class World;
@@ -35,11 +34,11 @@ class SdlRenderer {
   void Draw(const std::vector<ui::DrawItem>& items);
   // Writes what is in the output now as a PNG; false (with one warning) when it cannot.
   bool Screenshot(const std::string& path);
-  // Keeps the rasters of SVG pictures in `folder` (made when missing), so that the next start
-  // copies them instead of rasterising again: a full-screen background takes ~200 ms to
-  // rasterise and ~2 ms to read back. A raster is found by the picture file's content and the
-  // drawn size, so an edited picture is rasterised anew. Empty: no cache (the default).
-  void SetRasterCache(std::string folder);
+  // Keeps the rasters of SVG pictures in `folder` (made when missing; see raster_cache.h), so
+  // that the next start copies them instead of rasterising again. A raster is found by the
+  // picture file's content and the drawn size, so an edited picture is rasterised anew.
+  // Empty: no cache (the default).
+  void SetRasterCache(std::string folder, uint64_t capBytes = RasterCache::kDefaultCap);
 
   size_t cachedPictures() const { return pictures_.size(); }
   int rasterisations() const { return rasterisations_; }
@@ -72,7 +71,6 @@ class SdlRenderer {
   void Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c);
   void ForgetUnused();
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
-  void WriteCachedRaster(const std::string& key, SDL_Surface* s, bool opaque);
 
   SDL_Renderer* renderer_;
   int maxTextureW_ = 4096, maxTextureH_ = 4096;
@@ -90,8 +88,7 @@ class SdlRenderer {
     std::string cacheKey;
   };
   std::unordered_map<std::string, Ahead> ahead_;
-  std::string cacheFolder_;
-  long long cacheBytes_ = -1;  // what the cache folder holds, counted at the first write
+  RasterCache cache_;
 };
 
 }  // namespace eng::sdl

@@ -7,7 +7,7 @@ set -uo pipefail
 game="$1"; src="$2"; out="$3"
 rm -rf "$out"; mkdir -p "$out"
 sed "s|@SHOTS@|$out|" "$src/tests/e2e/road.txt" > "$out/road.txt"
-XDG_DATA_HOME="$out/data" XDG_PICTURES_DIR="$out/pictures" "$game" --headless --replay "$out/road.txt" \
+XDG_DATA_HOME="$out/data" XDG_CACHE_HOME="$out/cache" XDG_PICTURES_DIR="$out/pictures" "$game" --headless --replay "$out/road.txt" \
   --settings "$out/settings.txt" 2> "$out/game.log"
 status=$?
 if [ $status -ne 0 ]; then tail -20 "$out/game.log"; echo "FAIL: the game exited with $status"; exit 1; fi

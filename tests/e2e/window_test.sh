@@ -9,6 +9,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data"   # the settings file goes here, not into the user's folder
+export XDG_CACHE_HOME="$work/cache" # and the raster cache here
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 cat > "$work/inside.sh" <<'INSIDE'

@@ -1,0 +1,118 @@
+// The SDL renderer on SDL's own software renderer (the headless game, and a window without GL):
+// rotated pictures of any size, and the pictures of a frame rasterised on worker threads.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "platform/ui/widgets.h"
+#include "tests/reliability/run_game.h"
+#include "tests/sdl/offscreen.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A flat half-transparent square: any gap or overlap between the pieces it is drawn in shows.
+constexpr const char* kFlatSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 10 10">)"
+    R"(<rect width="10" height="10" fill="#3070d0" fill-opacity="0.5"/></svg>)";
+
+class Renderer : public WorldTest {
+ protected:
+  Renderer() {
+    assets = TempFolder("renderer_assets");
+    fs::create_directories(assets + "/textures");
+    WriteFile(assets + "/textures/flat.svg", kFlatSvg);
+    world.resources.SetRoot(assets);
+  }
+  ~Renderer() override { fs::remove_all(assets); }
+  std::string assets;
+};
+
+// SDL_RenderGeometry of the software renderer crashed on a triangle both big on screen and big
+// in texels (a 900 x 900 picture turned by 15 degrees was enough).
+TEST_F(Renderer, RotatedPicturesOfAnySizeAreDrawnWholeWithoutCrashing) {
+  struct Case {
+    const char* name;
+    float w, h, degrees;
+    eng::Vec3 parentScale;  // not uniform: the picture is sheared, not only turned
+  } cases[] = {
+      {"900 square, 15 degrees", 900, 900, 15, {1, 1, 1}},
+      {"1000 square, 15 degrees", 1000, 1000, 15, {1, 1, 1}},
+      {"2000 square, 97 degrees", 2000, 2000, 97, {1, 1, 1}},
+      {"4000 x 700, 200 degrees", 4000, 700, 200, {1, 1, 1}},
+      {"1200 square, sheared", 1200, 1200, 30, {1.5f, 0.6f, 1}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Offscreen out;
+    ASSERT_TRUE(out.ok());
+    auto roots = Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+      { "id": "holder", "name": "Holder", "children": [
+        { "id": "pic", "name": "Pic", "components": [ { "class": "TextureWidget", "fields": { "texture": "flat" } } ] } ] } ] } ] })");
+    eng::Object* holder = Find("Root/Holder");
+    eng::Object* pic = Find("Root/Holder/Pic");
+    holder->localScale = c.parentScale;
+    pic->localRotation = {0, 0, c.degrees};
+    pic->GetComponent<eng::ui::TextureWidget>()->size = {c.w, c.h};
+    auto px = out.Frame(world);
+    // The middle of the picture, and a ring around it that every piece of the grid crosses.
+    uint32_t centre = out.At(px, 960, 540);
+    EXPECT_NE(centre, 0xfffff5fau) << "the picture is drawn over the layout's ground";
+    int differing = 0, samples = 0;
+    for (int r = 20; r <= 300; r += 7)
+      for (int k = 0; k < 64; ++k) {
+        float a = float(k) * 6.2831853f / 64;
+        int x = 960 + int(std::lround(r * std::cos(a))), y = 540 + int(std::lround(r * std::sin(a)));
+        ++samples;
+        differing += out.At(px, x, y) != centre;
+      }
+    EXPECT_EQ(differing, 0) << "of " << samples << " pixels inside the picture";
+    world.DestroyImmediate(roots[0]);
+  }
+}
+
+// The same crash through the real binary, headless: it draws the frame and exits normally.
+TEST_F(Renderer, TheRealBinaryDrawsABigRotatedPicture) {
+  if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+  std::string dir = TempFolder("renderer_binary");
+  WriteFile(dir + "/rotated.json", R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ],
+    "children": [ { "id": "p", "name": "P", "rotation": [0, 0, 15], "components": [
+      { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [1000, 1000] } } ] } ] } ] })");
+  ::setenv("XDG_CACHE_HOME", (dir + "/cache").c_str(), 1);
+  GameRun run = RunGame({"--headless", "--frames", "3", "--settings", dir + "/settings.txt", "--scenes", dir, "--scene", "rotated"}, dir);
+  ::unsetenv("XDG_CACHE_HOME");
+  EXPECT_TRUE(run.exited && run.status == 0) << "status " << run.status << "\n" << run.err;
+  fs::remove_all(dir);
+}
+
+// Pictures new in a frame are rasterised together on worker threads; the frame is the same as
+// when each comes alone (and is made where it is drawn).
+TEST_F(Renderer, PicturesMadeOnWorkersDrawTheSameAsPicturesMadeOneByOne) {
+  const char* scene = R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+    { "id": "a", "name": "A", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [900, 620] } } ] },
+    { "id": "b", "name": "B", "position": [-500, 200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_play", "size": [300, 300] } } ] },
+    { "id": "c", "name": "C", "position": [500, -200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/title", "size": [800, 300] } } ] },
+    { "id": "d", "name": "D", "position": [0, -350], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/cloud_1", "size": [400, 200] } } ] },
+    { "id": "e", "name": "E", "position": [600, 350], "rotation": [0, 0, 20], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/hand", "size": [250, 250] } } ] } ] } ] })";
+  world.resources.SetRoot(SOURCE_DIR "/assets");
+  Load(scene);
+  Offscreen together;
+  auto all = together.Frame(world);
+  EXPECT_EQ(together.draw->rasterisations(), 5);
+
+  Offscreen alone;
+  const char* names[] = {"A", "B", "C", "D", "E"};
+  for (auto* n : names) Find(std::string("Root/") + n)->SetActive(false);
+  std::vector<uint32_t> last;
+  for (auto* n : names) {
+    Find(std::string("Root/") + n)->SetActive(true);
+    last = alone.Frame(world);
+  }
+  EXPECT_EQ(alone.draw->rasterisations(), 5);
+  EXPECT_EQ(Differences(all, last), 0u);
+}
+
+}  // namespace

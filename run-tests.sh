@@ -13,11 +13,21 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 tests/desktop/user_build_test.sh build-user
 tests/desktop/install_test.sh build-user
 
-# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (headless only).
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_SDL=OFF -DBUILD_BENCH=OFF > /dev/null
-ninja -C build-asan unit_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SOAK_FRAMES=20000 \
+# The same suite, the SDL backend and the game binary included, under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the suppressions name leaks of the system's libraries only.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_BENCH=OFF > /dev/null
+ninja -C build-asan
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SOAK_FRAMES=20000 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-# Bounded fuzzing of the scene loader, the settings parser and the input-script parser.
+# The renderer's worker threads (the pictures of a frame rasterised together) under
+# ThreadSanitizer.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE_THREAD=ON -DBUILD_BENCH=OFF > /dev/null
+ninja -C build-tsan sdl_tests
+TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/sdl_tests \
+  --gtest_filter='Renderer.PicturesMadeOnWorkers*:RasterCacheFrames.*'
+
+# Bounded fuzzing of the scene loader, the settings parser, the input-script parser and the
+# raster cache's file check.
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -38,5 +38,5 @@ for levels in 200 5000 80000; do
     > "$nest/fields_$levels.json"
   printf '{ "objects": [ { "position": %s%s } ] }' "$open" "$close" > "$nest/position_$levels.json"
 done
-run fuzz_scene_loader build-fuzz/corpus/nesting "$nest" -max_len=262144
+run fuzz_scene_loader build-fuzz/corpus/nesting "$nest" -max_len=262144 -len_control=0
 exit $status

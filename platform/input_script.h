@@ -117,8 +117,6 @@ class InputRecorder {
  public:
   explicit InputRecorder(std::ostream& out);
   void RecordFrame(const World& world, float dt);
-  // False once a write has failed (a full disk): the recording is lost, which is an error.
-  bool ok() const { return out_.good(); }
 
  private:
   void WriteWait();

@@ -43,7 +43,12 @@ std::string Head(const std::string& path) {
   return head;
 }
 
-std::string Quoted(const std::string& path) { return "'" + OneLine(path) + "'"; }
+std::string Quoted(const std::string& path) {
+  std::string q(1, '\'');  // built up: g++ 12 warns falsely on "'" + string in Release
+  q += OneLine(path);
+  q += '\'';
+  return q;
+}
 
 bool WriteAll(int fd, const std::string& data) {
   size_t off = 0;

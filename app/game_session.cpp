@@ -1,6 +1,8 @@
 #include "app/game_session.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/game_manager_vellin.h"
 #include "core/game_state.h"
@@ -70,6 +72,10 @@ bool GameSession::Start(std::optional<eng::InputScript> replay) {
 }
 
 int GameSession::Finish() {
+  // PRINCESS_SPA_COUNT_FRAMES=1: how many frames drew (and showed) anything.
+  if (const char* count = std::getenv("PRINCESS_SPA_COUNT_FRAMES"); count && std::strcmp(count, "1") == 0)
+    eng::Debug::Log("Frames drawn: " + std::to_string(runner_->framesDrawn()) + " of " +
+                    std::to_string(runner_->framesRun()));
   if (status_ == 0 && runner_->exitStatus() != 0) {
     std::fprintf(stderr, "ERROR: %s\n", runner_->failure().c_str());
     status_ = runner_->exitStatus();

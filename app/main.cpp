@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
   // start copies them instead of rasterising the SVGs again (the main menu's background alone
   // takes ~200 ms to rasterise). What is drawn stays the same.
   frontend->SetRasterCache(eng::sdl::DefaultRasterCacheFolder());
+  // PRINCESS_SPA_FULL_REDRAW=1 redraws every drawn frame whole: the reference that drawing only
+  // what changed is compared against.
+  const char* full = SDL_getenv("PRINCESS_SPA_FULL_REDRAW");
+  frontend->SetFullRedraw(full && std::strcmp(full, "1") == 0);
 
   GameSession game(opt, *frontend, folders);
   if (game.Start(std::move(script))) eng::RunUntilDone(game.runner(), *frontend);

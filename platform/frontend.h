@@ -8,9 +8,10 @@
 //   2. PollInput       the coming frame's input into world.input, and what the player asked for;
 //      WindowPixels    the size that input is measured in
 //   3. (the world steps: World::Step, its own order in platform/world.cpp)
-//   4. Draw            draws the frame's draw list into the output, not shown yet
-//   5. Screenshot      writes what Draw drew, when an input script asks for a picture
-//   6. Show            shows what Draw drew
+//   4. Draw            draws the frame's draw list into the output, not shown yet; says
+//                      whether any pixel changed
+//   5. Screenshot      writes what the output holds, when an input script asks for a picture
+//   6. Show            shows what Draw drew, only when it changed something
 //   7. Now / Sleep     the pacing before the next frame (a native front end's loop only)
 // At start-up the game asks once for SettingsPath, OpenPhotos and (unless muted) OpenAudio;
 // OpenUrl and ToggleFullScreen come whenever the game or the player asks.
@@ -54,12 +55,14 @@ class Frontend {
   // ---- Output --------------------------------------------------------------------------------
   // Draws one frame into the output: the 1920 x 1080 layout letterboxed into the whole of it
   // (the maths is in platform/ui/letterbox.h, shared by every renderer), `items` in order over
-  // it. Shown by Show.
-  virtual void Draw(const std::vector<ui::DrawItem>& items) = 0;
-  // Writes what the last Draw drew as a PNG (folders made as needed); false, with one warning
-  // in the log, when it cannot.
+  // it. Shown by Show. A front end that keeps its output's pixels may draw only what differs
+  // from the last Draw; false when nothing did (nothing was drawn, there is nothing to show).
+  virtual bool Draw(const std::vector<ui::DrawItem>& items) = 0;
+  // Writes what the output holds (everything the Draws so far drew) as a PNG (folders made as
+  // needed); false, with one warning in the log, when it cannot.
   virtual bool Screenshot(const std::string& path) = 0;
   // Shows what the last Draw drew (a window's buffer swap; nothing for a canvas or headless).
+  // Not called after a Draw that changed nothing.
   virtual void Show() {}
   // False when nobody sees the output (headless): a replay then draws only the frames it takes
   // a screenshot of.

@@ -132,8 +132,10 @@ bool Runner::RunFrame() {
 
   // 4. Drawing. A headless replay draws only the frames it writes: software drawing at
   // 1920 x 1080 is the slowest part of a frame, and nobody sees the others.
+  // A frame that changes no pixel is neither drawn nor shown.
   bool draw = frontend_.visible() || !player_ || player_->wantsScreenshot();
-  if (draw) frontend_.Draw(ui::BuildDrawList(world_));
+  bool changed = draw && frontend_.Draw(ui::BuildDrawList(world_));
+  if (changed) ++drawnFrames_;
   if (player_) {
     player_->EndFrame([this](const std::string& path) {
       bool ok = frontend_.Screenshot(path);
@@ -142,7 +144,7 @@ bool Runner::RunFrame() {
     });
     if (!CheckPlayer()) return Finish(false);
   }
-  if (draw) frontend_.Show();
+  if (changed) frontend_.Show();
   if (requests_->quit || (player_ && player_->finished())) return Finish(false);
   return Finish(options_.frameLimit < 0 || frames_ < options_.frameLimit);
 }

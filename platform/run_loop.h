@@ -49,6 +49,8 @@ class Runner {
   // How long to wait from now before the next frame, for the pacing (0: at once).
   double SecondsToNextFrame();
   long framesRun() const { return frames_; }
+  // Frames whose Draw changed the output (and were shown).
+  long framesDrawn() const { return drawnFrames_; }
 
   // 0 while all is well; kExitExpectationFailed when the replayed script failed, with the
   // reason ("<script>: <line>: ...") in failure().
@@ -67,7 +69,7 @@ class Runner {
   std::optional<ScriptPlayer> player_;
   std::string scriptLabel_;
   std::unique_ptr<InputRecorder> recorder_;
-  long frames_ = 0;
+  long frames_ = 0, drawnFrames_ = 0;
   bool over_ = false;
   bool started_ = false;
   double frameStart_ = 0, lastFrameStart_ = 0, lastActive_ = 0;

@@ -30,6 +30,11 @@ void SdlOutput::SetRenderHints() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
 }
 
+bool SdlOutput::Draw(const std::vector<ui::DrawItem>& items) {
+  drawn_ = renderer_->Draw(items);
+  return !drawn_.empty();
+}
+
 bool SdlOutput::Attach(SDL_Renderer* renderer) {
   if (!renderer) return false;
   sdlRenderer_ = renderer;

@@ -17,7 +17,7 @@ class SdlOutput : public Frontend {
   SdlOutput(const SdlOutput&) = delete;
   SdlOutput& operator=(const SdlOutput&) = delete;
 
-  void Draw(const std::vector<ui::DrawItem>& items) override { renderer_->Draw(items); }
+  bool Draw(const std::vector<ui::DrawItem>& items) override;
   bool Screenshot(const std::string& path) override { return renderer_->Screenshot(path); }
   std::string SettingsPath() override { return DefaultSettingsPath(); }
 
@@ -26,6 +26,8 @@ class SdlOutput : public Frontend {
     rasterCache_ = folder;
     renderer_->SetRasterCache(folder);
   }
+  // Every drawn frame redraws the whole output: the reference the partial redraw is compared to.
+  void SetFullRedraw(bool full) { renderer_->SetFullRedraw(full); }
   // Photos as PNG files in the pictures folder, drawn off-screen from the same rasters.
   std::unique_ptr<PhotoService> OpenPhotos() override;
 
@@ -41,6 +43,9 @@ class SdlOutput : public Frontend {
   // Takes `renderer` (and draws with it); false when there is none.
   bool Attach(SDL_Renderer* renderer);
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+  SdlRenderer& renderer() { return *renderer_; }
+  // The rectangles the last Draw drew (none: nothing changed).
+  const std::vector<ui::PixelRect>& drawn() const { return drawn_; }
   // Frees the renderer and stops the libraries (again: nothing); a front end calls it before
   // it frees what the renderer draws into and stops SDL.
   void ReleaseOutput();
@@ -49,6 +54,7 @@ class SdlOutput : public Frontend {
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   std::string rasterCache_;
+  std::vector<ui::PixelRect> drawn_;
   bool librariesStarted_ = false;
 };
 

@@ -76,6 +76,7 @@ bool PhotoComposer::Ready(std::string* problem) {
 std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* problem) {
   std::vector<unsigned char> bytes;
   if (!Ready(problem)) return bytes;
+  draw_->Invalidate();  // a photo is drawn whole
   draw_->Draw(ui::BuildDrawList(world));
   SDL_RenderFlush(renderer_);
   SDL_RWops* rw = SDL_AllocRW();

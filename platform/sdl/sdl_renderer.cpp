@@ -12,6 +12,7 @@
 
 #include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/plain_picture.h"
 #include "platform/resources.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/ui/draw_list.h"
@@ -37,6 +38,8 @@ SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(
 bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
+
+bool AxisAligned(const Affine2& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
 
 // Textures in the output's own pixel format: the software renderer then blends them without
 // converting every pixel of every frame.
@@ -302,14 +305,33 @@ void SdlRenderer::ForgetUnused() {
   }
 }
 
+// Where an axis-aligned copy of a texW x texH texture lands for the rectangle (x0, y0) - (x1, y1)
+// through `toPixels`: a size within half a pixel of the texture's is made exactly the texture's,
+// at whole pixels, so that SDL copies it unscaled (0.85 x 200 is 169.99998 in floats).
+SDL_FRect SdlRenderer::CopyRect(const Affine2& toPixels, float x0, float y0, float x1, float y1, int texW, int texH) {
+  Vec2 p0 = toPixels.Apply({x0, y1}), p1 = toPixels.Apply({x1, y0});
+  SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+  if (std::fabs(dst.w - texW) < 0.5f && std::fabs(dst.h - texH) < 0.5f) {
+    dst.x = std::round(dst.x + (dst.w - texW) * 0.5f);
+    dst.y = std::round(dst.y + (dst.h - texH) * 0.5f);
+    dst.w = static_cast<float>(texW);
+    dst.h = static_cast<float>(texH);
+  }
+  return dst;
+}
+
 // The rectangle (x0, y0) - (x1, y1) in the item's own units (y up) through `toPixels`; the
 // texture's top edge goes to y1. Rotation and mirroring come with the transform.
-void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c) {
+void SdlRenderer::Quad(const Shape& sh) {
+  SDL_Texture* t = sh.texture;
+  const Affine2& toPixels = sh.m;
+  float x0 = sh.x0, y0 = sh.y0, x1 = sh.x1, y1 = sh.y1;
+  SDL_Color c = sh.tint;
   const ui::Quad q = ui::MapQuad(toPixels, x0, y0, x1, y1);
   if (q.upright) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_FRect dst{q.x, q.y, q.w, q.h};
+    SDL_FRect dst = CopyRect(toPixels, x0, y0, x1, y1, sh.texW, sh.texH);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -346,36 +368,62 @@ void SdlRenderer::Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float 
   SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {
+namespace {
+SDL_Rect ToSdl(const ui::PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+}  // namespace
+
+const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {
   ++frame_;
+  drawn_.clear();
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
-  if (outW <= 0 || outH <= 0) return;
+  if (outW <= 0 || outH <= 0) return drawn_;
+  const ui::PixelRect output{0, 0, outW, outH};
 
   // UI units -> output pixels: 1920 x 1080 fitted whole, centred, y down.
   const ui::Letterbox box = ui::FitLayout(outW, outH);
-  SDL_Rect area{box.layout.x, box.layout.y, box.layout.w, box.layout.h};
-  SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
-  SDL_RenderFillRect(renderer_, &area);
-  SDL_RenderSetClipRect(renderer_, &area);
+  const ui::PixelRect area = box.layout;
   const Affine2& uiToPixels = box.uiToPixels;
 
+  // Every item's picture or text is looked up (and made) each frame, drawn or not, so that
+  // which rasters are kept does not depend on what changed.
   RasteriseAhead(items, uiToPixels);
+  shapes_.clear();
+  footprints_.clear();
   for (const auto& item : items) {
     if (item.color.a <= 0) continue;
     const ui::Placement at = ui::Place(item, uiToPixels);
-    const Affine2& m = at.toPixels;
-    SDL_Color tint = ToSdl(item.color);
-    if (item.texture) {
+    Shape sh;
+    sh.m = at.toPixels;
+    sh.x0 = at.x0, sh.x1 = at.x1, sh.y0 = at.y0, sh.y1 = at.y1;
+    sh.tint = ToSdl(item.color);
+    ui::Footprint f;
+    f.look = ui::ItemLook(item, uiToPixels);
+    const Color* plain = item.texture ? PlainColourOf(*item.texture) : nullptr;
+    if (plain) {
+      // A plain rectangle is a fill: nothing to rasterise.
+      Color c = *plain * item.color;
+      sh.fill = true;
+      sh.tint = ToSdl(c);
+      if (sh.tint.a == 0) continue;
+      f.box = ui::ItemBox(item, uiToPixels);
+      if (sh.tint.a == 255) f.solid = ui::ItemSolid(item, uiToPixels);
+      f.whole = !AxisAligned(sh.m);
+      shapes_.push_back(sh);
+      footprints_.push_back(f);
+    } else if (item.texture) {
       int w = at.pictureW, h = at.pictureH;
       if (w < 1 || h < 1) continue;
       if (Picture* p = PictureFor(*item.texture, w, h)) {
+        sh.texture = p->texture;
+        sh.texW = p->width, sh.texH = p->height;
+        f.whole = !Unscaled(sh);
         // An opaque picture drawn opaque (backgrounds) is copied without blending.
-        SDL_SetTextureBlendMode(p->texture, p->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        Quad(p->texture, m, at.x0, at.y0, at.x1, at.y1, tint);
+        sh.opaque = p->opaque && sh.tint.a == 255;
+        f.box = ui::ItemBox(item, uiToPixels);
+        if (sh.opaque) f.solid = ui::ItemSolid(item, uiToPixels);
+        shapes_.push_back(sh);
+        footprints_.push_back(f);
       }
     }
     if (!item.text.empty()) {
@@ -383,20 +431,120 @@ void SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {
       if (size.pixelSize < 2) continue;
       // Lines break at '\n' only: the layout decides the words, not the label's width.
       int wrap = 0;
-      SDL_Color textColor = ToSdl(item.color);
-      Text* t = TextFor(item.text, size.fontSize, textColor, ToSdl(item.outlineColor), size.outline, wrap);
+      Text* t = TextFor(item.text, size.fontSize, ToSdl(item.color), ToSdl(item.outlineColor), size.outline, wrap);
       if (!t) continue;
       // Centred in the label's rectangle, at the exact size wanted.
       const ui::UnitRect r = ui::CentreText(at, size, t->width, t->height);
-      SDL_Color alphaOnly{255, 255, 255, tint.a};
-      Quad(t->texture, m, r.x0, r.y0, r.x1, r.y1, alphaOnly);
+      Shape ts = sh;
+      ts.texture = t->texture;
+      ts.texW = t->width, ts.texH = t->height;
+      ts.fill = false;
+      ts.opaque = false;
+      ts.x0 = r.x0, ts.x1 = r.x1, ts.y0 = r.y0, ts.y1 = r.y1;
+      ts.tint = SDL_Color{255, 255, 255, sh.tint.a};
+      ui::Footprint tf;
+      tf.look = f.look ^ 0x9e3779b97f4a7c15ull;
+      tf.box = ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
+      tf.whole = !Unscaled(ts);
+      shapes_.push_back(ts);
+      footprints_.push_back(tf);
+    }
+  }
+
+  // Items under an opaque picture change no pixel: they are neither drawn nor compared.
+  std::vector<bool> hidden = ui::HiddenUnderOpaque(footprints_);
+  visible_.clear();
+  std::vector<ui::Footprint> seen;
+  for (size_t i = 0; i < shapes_.size(); ++i)
+    if (!hidden[i]) {
+      visible_.push_back(i);
+      seen.push_back(footprints_[i]);
+    }
+  std::vector<ui::PixelRect> changed = damage_.Update(seen, output);
+  if (!changed.empty() && (fullRedraw_ || !keepsPixels_)) changed = {output};
+  changed = ui::GrowToWhole(std::move(changed), seen, output);
+  if (changed.empty()) {
+    if (frame_ % 120 == 0) ForgetUnused();
+    return drawn_;
+  }
+
+  for (const ui::PixelRect& r : changed) {
+    SDL_Rect clip = ToSdl(r);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    ui::PixelRect inArea = ui::Intersect(r, area);
+    bool groundHidden = inArea.empty();
+    for (size_t i : visible_)
+      if (!groundHidden && ui::Contains(footprints_[i].solid, inArea)) groundHidden = true;
+    if (!ui::Contains(area, r)) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
+    if (inArea.empty()) continue;
+    SDL_Rect areaClip = ToSdl(inArea);
+    SDL_RenderSetClipRect(renderer_, &areaClip);
+    if (!groundHidden) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
+      SDL_RenderFillRect(renderer_, &areaClip);
+    }
+    for (size_t i : visible_) {
+      if (ui::Intersect(footprints_[i].box, inArea).empty()) continue;
+      const Shape& sh = shapes_[i];
+      if (sh.fill) {
+        Fill(sh);
+      } else {
+        SDL_SetTextureBlendMode(sh.texture, sh.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Quad(sh);
+      }
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  drawn_ = std::move(changed);
   for (auto& [key, ahead] : ahead_)  // made ahead but not drawn after all
     if (ahead.surface) SDL_FreeSurface(ahead.surface);
   ahead_.clear();
   if (frame_ % 120 == 0) ForgetUnused();
+  return drawn_;
+}
+
+const Color* SdlRenderer::PlainColourOf(const Texture& tex) {
+  auto it = plain_.find(tex.file);
+  if (it == plain_.end()) {
+    std::optional<Color> c;
+    std::string svg;
+    std::error_code ec;
+    if (EndsWith(tex.file, ".svg") && std::filesystem::file_size(tex.file, ec) <= 2048 && !ec &&
+        ReadWholeFile(tex.file, svg))
+      c = PlainFillOf(svg);
+    it = plain_.emplace(tex.file, c).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+// Only an unscaled copy is clipped to the changed rectangles: SDL's scaled and rotated copies
+// give other pixels along a clip edge than the same copy unclipped.
+bool SdlRenderer::Unscaled(const Shape& sh) {
+  if (!AxisAligned(sh.m)) return false;
+  SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
+  return dst.w == static_cast<float>(sh.texW) && dst.h == static_cast<float>(sh.texH);
+}
+
+void SdlRenderer::Fill(const Shape& sh) {
+  SDL_SetRenderDrawBlendMode(renderer_, sh.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, sh.tint.r, sh.tint.g, sh.tint.b, sh.tint.a);
+  const Affine2& m = sh.m;
+  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+    Vec2 p0 = m.Apply({sh.x0, sh.y1}), p1 = m.Apply({sh.x1, sh.y0});
+    SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  Vec2 corners[4] = {m.Apply({sh.x0, sh.y1}), m.Apply({sh.x1, sh.y1}), m.Apply({sh.x1, sh.y0}), m.Apply({sh.x0, sh.y0})};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, sh.tint, {0, 0}};
+  static const int indices[6] = {0, 1, 2, 2, 3, 0};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
 void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const Affine2& uiToPixels) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 
 #include "platform/math.h"
 #include "platform/sdl/raster_cache.h"
+#include "platform/ui/damage.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng {
@@ -30,8 +32,17 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears, fills the bars and draws a frame's draw list into the whole output.
-  void Draw(const std::vector<ui::DrawItem>& items);
+  // Draws this frame's draw list where the output differs from the last Draw (the bars, the
+  // ground, then the items that reach there) and gives those rectangles: none when nothing on
+  // screen changed, and then nothing was drawn and nothing needs presenting.
+  const std::vector<ui::PixelRect>& Draw(const std::vector<ui::DrawItem>& items);
+  // Every drawn frame redraws the whole output (to compare against the partial redraw).
+  void SetFullRedraw(bool full) { fullRedraw_ = full; }
+  // False for outputs whose pixels do not last from one present to the next (a GL window's
+  // back buffer): a frame that changed anything redraws all of it.
+  void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+  // The next Draw redraws everything (the window was uncovered, or its pixels were lost).
+  void Invalidate() { damage_.Invalidate(); }
   // Writes what is in the output now as a PNG; false (with one warning) when it cannot.
   bool Screenshot(const std::string& path);
   // Keeps the rasters of SVG pictures in `folder` (made when missing; see raster_cache.h), so
@@ -68,7 +79,23 @@ class SdlRenderer {
   TTF_Font* FontFor(int pixelSize, int outline);
   Text* TextFor(const std::string& text, int pixelSize, SDL_Color color, SDL_Color outline, int outlineWidth,
                 int wrapWidth);
-  void Quad(SDL_Texture* t, const Affine2& toPixels, float x0, float y0, float x1, float y1, SDL_Color c);
+  // One thing to draw this frame: a picture, a text or a plain fill over (x0, y0) - (x1, y1)
+  // in its own units through `m`.
+  struct Shape {
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;
+    bool fill = false;
+    bool opaque = false;
+    Affine2 m;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_Color tint{255, 255, 255, 255};
+  };
+  void Fill(const Shape& shape);
+  // The colour of a picture that is one plain rectangle (ui/white.svg), or none.
+  const Color* PlainColourOf(const Texture& tex);
+  void Quad(const Shape& shape);
+  static SDL_FRect CopyRect(const Affine2& toPixels, float x0, float y0, float x1, float y1, int texW, int texH);
+  static bool Unscaled(const Shape& shape);
   void ForgetUnused();
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
 
@@ -89,6 +116,14 @@ class SdlRenderer {
   };
   std::unordered_map<std::string, Ahead> ahead_;
   RasterCache cache_;
+  ui::DamageTracker damage_;
+  std::unordered_map<std::string, std::optional<Color>> plain_;  // by file
+  bool fullRedraw_ = false;
+  bool keepsPixels_ = true;
+  std::vector<Shape> shapes_;
+  std::vector<ui::Footprint> footprints_;
+  std::vector<size_t> visible_;
+  std::vector<ui::PixelRect> drawn_;
 };
 
 }  // namespace eng::sdl

@@ -51,6 +51,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
   SDL_Renderer* r = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!r) r = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!fe->Attach(r)) return fail(Failure::NoWindow, SDL_GetError());
+  // A GL back buffer does not keep its pixels from one present to the next.
+  fe->renderer().SetKeepsPixels(false);
   return fe;
 }
 
@@ -67,6 +69,10 @@ PollResult WindowFrontend::PollInput(InputState& input) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     input_.Handle(e, input, size, r);
+    // Uncovered or resized: the window's pixels are drawn anew.
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      renderer().Invalidate();
     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN ||
         e.type == SDL_FINGERMOTION || e.type == SDL_KEYDOWN)
       out.playerActive = true;

@@ -7,8 +7,12 @@
 
 namespace eng::ui {
 
+// Output pixels, x right, y down; empty when w or h <= 0.
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  long long area() const { return empty() ? 0 : 1ll * w * h; }
+  bool operator==(const PixelRect&) const = default;
 };
 
 struct Letterbox {

@@ -101,6 +101,18 @@ TEST_F(RunLoop, TheFrameLimitRunsExactlyThatMany) {
   }
 }
 
+TEST_F(RunLoop, AFrameThatChangesNothingOnScreenIsNotShown) {
+  Runner runner(world, frontend);
+  frontend.drawChanges = true;
+  ASSERT_TRUE(runner.RunFrame());
+  frontend.drawChanges = false;
+  ASSERT_TRUE(runner.RunFrame());
+  ASSERT_TRUE(runner.RunFrame());
+  EXPECT_EQ(frontend.draws, 3) << "every frame is offered to the front end";
+  EXPECT_EQ(frontend.shows, 1);
+  EXPECT_EQ(runner.framesDrawn(), 1);
+}
+
 TEST_F(RunLoop, AReplayRunsOnFixedFramesAndHeadlessDrawsOnlyTheFramesItWrites) {
   std::string error;
   auto script = ParseInputScript("wait 0.5\nscreenshot a.png\nwait 0.5\nscreenshot b.png\n", "s.txt", &error);

@@ -20,7 +20,10 @@ class ScriptedFrontend : public eng::Frontend {
   }
   eng::Vec2 WindowPixels() override { return window; }
   void ToggleFullScreen() override { ++fullScreenToggles; }
-  void Draw(const std::vector<eng::ui::DrawItem>&) override { ++draws; }
+  bool Draw(const std::vector<eng::ui::DrawItem>&) override {
+    ++draws;
+    return drawChanges;
+  }
   bool Screenshot(const std::string& path) override {
     shots.push_back(path);
     return screenshotsWork;
@@ -43,6 +46,7 @@ class ScriptedFrontend : public eng::Frontend {
   eng::Vec2 window{1920, 1080};
   bool isVisible = true;
   bool screenshotsWork = true;
+  bool drawChanges = true;  // what Draw answers: whether the frame changed the output
   double clock = 100;
   int draws = 0, shows = 0, fullScreenToggles = 0;
   std::vector<std::string> shots, opened;

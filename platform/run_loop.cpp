@@ -10,8 +10,8 @@ namespace eng {
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
-constexpr double kIdleFrame = 1.0 / 30;
-constexpr double kIdleAfter = 10.0;      // seconds without a touch before the idle pacing
+constexpr double kIdleFrame = 1.0 / 20;
+constexpr double kIdleAfter = 4.0;       // seconds without a touch before the idle pacing
 constexpr double kLongestFrame = 0.1;    // a stall (a window dragged) is not a jump in game time
 constexpr double kSleepAtLeast = 1.0 / 240;
 }  // namespace
@@ -151,8 +151,9 @@ bool Runner::RunFrame() {
 
 double Runner::SecondsToNextFrame() {
   double now = frontend_.Now();
-  // Left alone for a while (a tablet put down on the main menu), the decorations go on at half
-  // the frame rate, which halves the drawing and the battery it costs.
+  // Left alone for a while (a tablet put down on the main menu), only the slow decorations move
+  // (a pulse, drifting clouds): 20 frames a second show them as smoothly to the eye, at a third
+  // of the drawing and the battery it costs.
   bool idle = !player_ && now - lastActive_ > kIdleAfter;
   double frameTime = idle ? kIdleFrame : kFrame;
   double elapsed = now - frameStart_;

@@ -1,7 +1,7 @@
 // The run loop every front end shares, one frame at a time: input (from the player, or from a
 // replayed input script on fixed frames), recording, World::Step, drawing, screenshots, the
-// frame limit, quitting, and the pacing between frames (60 frames a second; 30 once nobody has
-// touched the game for 10 seconds). A native front end calls RunUntilDone; the browser calls
+// frame limit, quitting, and the pacing between frames (60 frames a second; 20 once nobody has
+// touched the game for 4 seconds). A native front end calls RunUntilDone; the browser calls
 // RunFrame from each animation frame and never blocks.
 #pragma once
 #include <memory>

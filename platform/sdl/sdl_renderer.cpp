@@ -418,6 +418,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
         sh.texture = p->texture;
         sh.texW = p->width, sh.texH = p->height;
         f.whole = !Unscaled(sh);
+        if (!f.whole) f.look = CopyLook(sh);
         // An opaque picture drawn opaque (backgrounds) is copied without blending.
         sh.opaque = p->opaque && sh.tint.a == 255;
         f.box = ui::ItemBox(item, uiToPixels);
@@ -446,6 +447,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       tf.look = f.look ^ 0x9e3779b97f4a7c15ull;
       tf.box = ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
       tf.whole = !Unscaled(ts);
+      if (!tf.whole) tf.look = CopyLook(ts);
       shapes_.push_back(ts);
       footprints_.push_back(tf);
     }
@@ -528,6 +530,20 @@ bool SdlRenderer::Unscaled(const Shape& sh) {
   if (!AxisAligned(sh.m)) return false;
   SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
   return dst.w == static_cast<float>(sh.texW) && dst.h == static_cast<float>(sh.texH);
+}
+
+// An unscaled copy's pixels follow from whole-pixel places alone: a picture drifting by a third of
+// a pixel a frame changes the screen every third frame.
+uint64_t SdlRenderer::CopyLook(const Shape& sh) {
+  SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
+  // SDL's software copy lands at the whole pixel below the rectangle's corner.
+  int64_t v[] = {reinterpret_cast<intptr_t>(sh.texture), static_cast<int64_t>(std::floor(dst.x)),
+                 static_cast<int64_t>(std::floor(dst.y)), sh.texW, sh.texH, sh.m.a < 0, sh.m.d > 0,
+                 (int64_t(sh.tint.r) << 24) | (sh.tint.g << 16) | (sh.tint.b << 8) | sh.tint.a, sh.opaque};
+  uint64_t h = 1469598103934665603ull;
+  for (int64_t x : v)
+    for (int i = 0; i < 8; ++i) h = (h ^ ((uint64_t(x) >> (8 * i)) & 0xff)) * 1099511628211ull;
+  return h;
 }
 
 void SdlRenderer::Fill(const Shape& sh) {

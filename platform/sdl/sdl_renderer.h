@@ -96,6 +96,7 @@ class SdlRenderer {
   void Quad(const Shape& shape);
   static SDL_FRect CopyRect(const Affine2& toPixels, float x0, float y0, float x1, float y1, int texW, int texH);
   static bool Unscaled(const Shape& shape);
+  static uint64_t CopyLook(const Shape& shape);
   void ForgetUnused();
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
 

@@ -48,11 +48,12 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
       SDL_FreeSurface(icon);
     }
   }
-  SDL_Renderer* r = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!fe->Attach(r)) return fail(Failure::NoWindow, SDL_GetError());
-  // A GL back buffer does not keep its pixels from one present to the next.
-  fe->renderer().SetKeepsPixels(false);
+  fe->output_ = OpenWindowOutput(fe->window_);
+  if (!fe->Attach(fe->output_.renderer)) return fail(Failure::NoWindow, SDL_GetError());
+  Debug::Log(fe->output_.why);
+  // A GL back buffer does not keep its pixels from one present to the next; the window's own
+  // framebuffer does.
+  fe->renderer().SetKeepsPixels(fe->output_.software);
   return fe;
 }
 

@@ -1,5 +1,6 @@
-// The front end in a window through SDL2: a GL (else software) renderer with VSync, the mixer
-// for sound, mouse, touch and keys for input, the real clock.
+// The front end in a window through SDL2: GL with VSync where there is a GPU, else SDL's
+// software renderer on the window's framebuffer (platform/sdl/window_output.h); the mixer for
+// sound, mouse, touch and keys for input, the real clock.
 #pragma once
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_output.h"
+#include "platform/sdl/window_output.h"
 
 namespace eng::sdl {
 
@@ -31,7 +33,9 @@ class WindowFrontend : public SdlOutput {
   PollResult PollInput(InputState& input) override;
   Vec2 WindowPixels() override;
   void ToggleFullScreen() override;
-  void Show() override { SDL_RenderPresent(sdlRenderer()); }
+  // Only the rectangles the last Draw changed, where the renderer draws into the window's own
+  // framebuffer; the whole frame on GL.
+  void Show() override { Present(window_, output_, drawn()); }
   bool visible() const override { return true; }
   double Now() override;
   void Sleep(double seconds) override;
@@ -41,6 +45,7 @@ class WindowFrontend : public SdlOutput {
  private:
   WindowFrontend() = default;
   SDL_Window* window_ = nullptr;
+  WindowOutput output_;
   bool sdlStarted_ = false;
   bool audioStarted_ = false;
   SdlInput input_;

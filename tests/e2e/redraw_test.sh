@@ -24,6 +24,6 @@ done
 # A still scene draws its first frame and nothing after it.
 drawn=$(PRINCESS_SPA_COUNT_FRAMES=1 "$game" --headless --scenes "$src/tests/e2e/still" --scene still --frames 60 --settings "$out/still.txt" 2>&1 |
   sed -n 's/^Frames drawn: //p')
-[ "$drawn" = "1 of 60" ] || { echo "FAIL: a still screen drew $drawn frames, not 1 of 60"; fail=1; }
+[ "${drawn%%,*}" = "1 of 60" ] || { echo "FAIL: a still screen drew $drawn frames, not 1 of 60"; fail=1; }
 [ $fail -eq 0 ] && echo "PASS: every screenshot of the road is the same as a full redraw; a still screen draws once"
 exit $fail

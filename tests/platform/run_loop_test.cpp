@@ -71,22 +71,22 @@ TEST_F(RunLoop, LinksGoThroughTheFrontEndOnlyWhenAllowedAndNeverInKioskMode) {
   }
 }
 
-TEST_F(RunLoop, PacesSixtyFramesASecondAndThirtyOnceLeftAloneForTenSeconds) {
+TEST_F(RunLoop, PacesSixtyFramesASecondAndTwentyOnceLeftAloneForFourSeconds) {
   frontend.isVisible = false;
-  Runner runner(world, frontend, {.frameLimit = 1200});
+  Runner runner(world, frontend, {.frameLimit = 1100});
   // Frame 900 sees a touch: from then on the full frame rate again.
   for (int i = 0; i < 900; ++i) frontend.polls.push_back({});
   frontend.polls.push_back({.playerActive = true});
   EXPECT_EQ(RunUntilDone(runner, frontend), 0);
-  EXPECT_EQ(runner.framesRun(), 1200);
-  ASSERT_EQ(frontend.sleeps.size(), 1199u) << "no sleep after the last frame";
+  EXPECT_EQ(runner.framesRun(), 1100);
+  ASSERT_EQ(frontend.sleeps.size(), 1099u) << "no sleep after the last frame";
   auto frameRate = [&](size_t i) { return int(1.0 / frontend.sleeps[i] + 0.5); };
   EXPECT_EQ(frameRate(10), 60);
-  EXPECT_EQ(frameRate(598), 60);
-  EXPECT_EQ(frameRate(610), 30) << "ten seconds after the start without a touch";
-  EXPECT_EQ(frameRate(899), 30);
+  EXPECT_EQ(frameRate(238), 60);
+  EXPECT_EQ(frameRate(250), 20) << "four seconds after the start without a touch";
+  EXPECT_EQ(frameRate(899), 20);
   EXPECT_EQ(frameRate(900), 60) << "the touch";
-  EXPECT_EQ(frameRate(1198), 60);
+  EXPECT_EQ(frameRate(1098), 60);
   // The game's time follows the clock: a frame is as long as its pacing was.
   EXPECT_NEAR(world.unscaledDeltaTime(), 1.0 / 60, 1e-6);
 }

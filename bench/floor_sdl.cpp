@@ -5,7 +5,9 @@
 //   floor_sdl --headless a 1920 x 1080 surface with a software renderer, clear, present one
 //                        frame, exit (as the game does with --headless)
 //   floor_sdl --idle     the window, presenting a cleared frame at VSync (or at most 60 a
-//                        second, as the game caps itself) until it is killed: the idle CPU floor
+//                        second, as the game caps itself) until it is killed: the old idle floor
+//   floor_sdl --still    the window, its events read 60 times a second, presenting only when
+//                        something changed (its first frame, and when uncovered): the idle floor
 #include <SDL.h>
 
 #include <cstdio>
@@ -13,7 +15,8 @@
 
 int main(int argc, char** argv) {
   bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
-  bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
+  bool still = argc > 1 && std::strcmp(argv[1], "--still") == 0;
+  bool idle = still || (argc > 1 && std::strcmp(argv[1], "--idle") == 0);
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -36,14 +39,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool quit = false;
+  bool changed = true;
   do {
     Uint64 start = SDL_GetTicks64();
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) quit = true;
-    SDL_SetRenderDrawColor(renderer, 246, 222, 236, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) changed = true;
+    }
+    if (changed || !still) {
+      SDL_SetRenderDrawColor(renderer, 246, 222, 236, 255);
+      SDL_RenderClear(renderer);
+      SDL_RenderPresent(renderer);
+      changed = false;
+    }
     Uint64 took = SDL_GetTicks64() - start;
     if (idle && took < 16) SDL_Delay(static_cast<Uint32>(16 - took));
   } while (idle && !quit);

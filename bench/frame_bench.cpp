@@ -1,6 +1,7 @@
 // Frame cost on every screen of the shipped scene, headless: one world.Step (logic, delayed
 // calls, tweens, contacts) plus building the draw list that a backend would submit. Nothing is
-// rasterised. Each benchmark drives the game to its screen the way a child would (touches at
+// rasterised. Built as draw_bench (BENCH_DRAWS), each frame also draws what changed into a
+// 1920 x 1080 software output, and BM_DrawnFloor times the floor of a drawn frame. Each benchmark drives the game to its screen the way a child would (touches at
 // the places things are drawn), then times frames there.
 #include <benchmark/benchmark.h>
 
@@ -10,112 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager_vellin.h"
-#include "core/menu_manager_vellin.h"
-#include "platform/log.h"
-#include "platform/ui/draw_list.h"
-#include "platform/ui/event_camera.h"
-#include "platform/ui/physics.h"
-#include "platform/world.h"
-
-void RegisterGameClasses();
-
-#ifndef SOURCE_DIR
-#define SOURCE_DIR "."
-#endif
+#include "bench/bench_game.h"
 
 namespace {
-
-constexpr float kDt = 1.0f / 60;
-
-// A running game in-process, touched at UI positions (1920 x 1080, origin centre, y up).
-class Game {
- public:
-  Game() {
-    eng::Debug::SetSink([](eng::LogLevel level, const std::string& text) {
-      if (level == eng::LogLevel::Error) std::fprintf(stderr, "ERROR: %s\n", text.c_str());
-    });
-    static const bool registered = (RegisterGameClasses(), true);  // once: the registry refuses a second time
-    (void)registered;
-    world.random.Seed(1234);
-    world.SetSceneFolder(SOURCE_DIR "/scenes");
-    world.resources.SetRoot(SOURCE_DIR "/assets");
-    ok = world.LoadSceneNow("main");
-    Frames(3);
-  }
-  ~Game() { eng::Debug::SetSink({}); }
-
-  // One timed frame: the step and the draw list.
-  size_t Frame() {
-    world.Step(kDt);
-    auto list = eng::ui::BuildDrawList(world);
-    return list.size();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kDt);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
-
-  static eng::Vec2 Pixel(eng::Vec2 ui) { return {ui.x + 960.0f, 540.0f - ui.y}; }
-  void Pointer(eng::PointerEvent::Type type, eng::Vec2 ui) {
-    world.input.pointerEvents.push_back({type, -1, Pixel(ui)});
-  }
-  void Press(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Down, ui), Frames(1); }
-  void MoveTo(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Move, ui), Frames(1); }
-  void Release(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Up, ui), Frames(1); }
-
-  // The active object of that name in the live screens (under the camera).
-  eng::Object* Live(const std::string& name) {
-    eng::Object* cam = world.FindWithTag("Camera");
-    return cam ? cam->FindInSubtree(name, true) : nullptr;
-  }
-  bool TapOn(const std::string& name) {
-    eng::Object* o = Live(name);
-    if (!o) {
-      std::fprintf(stderr, "bench: no live object '%s'\n", name.c_str());
-      ok = false;
-      return false;
-    }
-    Press(o->WorldPosition());
-    Release(o->WorldPosition());
-    Frames(2);
-    return true;
-  }
-  GameState Top() { return MenuManagerVellin::Instance()->NavigationStackPeek(); }
-
-  // The tool's working end, where its colliding collider is.
-  static eng::Vec2 Tip(eng::Object* tool) {
-    for (auto* c : tool->GetComponents<eng::ui::Collider2D>())
-      if (c->collides) return c->WorldCentre();
-    return tool->WorldPosition();
-  }
-
-  void ToCharacterSelection() {
-    if (Live("ConsentPopup")) TapOn("OkButton");
-    TapOn("PlayButton");
-  }
-  void ToSpa() {
-    ToCharacterSelection();
-    TapOn("Girl2");
-    Seconds(1.5f);
-  }
-  void ToDressup() {
-    // The spa is left through its right arrow once the treatment is done; the treatment's
-    // state lives in the game manager, so the bench asks for the dress-up screen directly.
-    ToSpa();
-    MenuManagerVellin::Instance()->PushMenu(GameState::Dressup);
-    Seconds(1.5f);
-    for (const char* cat : {"Cat_dress", "Cat_crown", "Cat_earing", "Cat_necklace"}) {
-      TapOn(cat);
-      Seconds(1.5f);
-      TapOn("Cell3");
-      Seconds(0.5f);
-    }
-  }
-
-  eng::World world;
-  bool ok = false;
-};
+using bench::Game;
 
 void Report(benchmark::State& state, Game& g, size_t items, const char* expectScreen = nullptr) {
   state.counters["objects"] = static_cast<double>(g.world.ObjectCount());
@@ -214,6 +113,26 @@ void BM_QuitPopup(benchmark::State& state) {
     g.ok = g.ok && g.Top() == GameState::Quit;
   });
 }
+
+#ifdef BENCH_DRAWS
+// The floor of a drawn frame: clear, one opaque full-screen copy, at 1920 x 1080 in software.
+void BM_DrawnFloor(benchmark::State& state) {
+  Game::Output out;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(picture, nullptr, 0xff80c0e0);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(out.renderer, picture);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(out.renderer, 246, 222, 236, 255);
+    SDL_RenderClear(out.renderer);
+    SDL_RenderCopy(out.renderer, t, nullptr, nullptr);
+    SDL_RenderFlush(out.renderer);
+  }
+  SDL_DestroyTexture(t);
+  SDL_FreeSurface(picture);
+}
+BENCHMARK(BM_DrawnFloor);
+#endif
 
 }  // namespace
 

@@ -10,7 +10,7 @@ runs=${RUNS:-15}
 idle_seconds=${IDLE_SECONDS:-5}
 min_time=${BENCH_MIN_TIME:-0.5}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" princess-spa floor_sdl frame_bench growth_bench >/dev/null
+ninja -C "$build" princess-spa floor_sdl frame_bench draw_bench growth_bench >/dev/null
 
 game=$build/princess-spa
 floor=$build/bench/floor_sdl
@@ -50,13 +50,14 @@ lib=$work/lib.sh
 { declare -p out work settings runs; declare -f timed pairs; } >"$lib"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor'"
 
-# CPU while idling in a window: process CPU time over IDLE_SECONDS of wall time, after 2 s.
+# CPU while idling in a window: process CPU time over IDLE_SECONDS of wall time, after 5 s
+# without a touch.
 idle() {  # label, command...
   local label=$1
   shift
   "$@" >/dev/null 2>&1 &
   local pid=$! a b t0 t1
-  sleep 2
+  sleep 5
   a=$(awk '{print $14 + $15}' /proc/$pid/stat); t0=$(date +%s%N)
   sleep "$idle_seconds"
   b=$(awk '{print $14 + $15}' /proc/$pid/stat); t1=$(date +%s%N)
@@ -64,10 +65,15 @@ idle() {  # label, command...
   echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
 }
 { declare -p idle_seconds; declare -f idle; } >>"$lib"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle A $game --settings $settings; idle B $floor --idle"
+# The main menu under the consent popup (a first start), then without it (consent given), then
+# the floors: a bare window presenting only on change, and one presenting every frame.
+rm -rf "$settings" "$settings.rasters"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle popup $game --settings $settings;
+  idle B $floor --still; echo GDPRInit=1 >$settings; idle A $game --settings $settings; idle B60 $floor --idle"
 
 # Frame cost and its growth (Google Benchmark, JSON).
 "$build/bench/frame_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/frame.json" 2>/dev/null
+"$build/bench/draw_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/draw.json" 2>/dev/null
 "$build/bench/growth_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/growth.json" 2>/dev/null
 
 # Installed size: the stripped binary with assets/ and scenes/, against the stripped floor.
@@ -76,11 +82,12 @@ strip -o "$work/floor.stripped" "$floor"
 echo "size A $(stat -c %s "$work/game.stripped") $(du -sb "$here/assets" | cut -f1) $(du -sb "$here/scenes" | cut -f1)" >>"$out"
 echo "size B $(stat -c %s "$work/floor.stripped")" >>"$out"
 
-python3 - "$out" "$work/frame.json" "$work/growth.json" <<'EOF'
+python3 - "$out" "$work/frame.json" "$work/growth.json" "$work/draw.json" <<'EOF'
 import json, statistics as st, sys
 lines = [l.split() for l in open(sys.argv[1])]
 frame = json.load(open(sys.argv[2]))["benchmarks"]
 growth = json.load(open(sys.argv[3]))["benchmarks"]
+drawn = json.load(open(sys.argv[4]))["benchmarks"]
 rows = []
 def row(what, value, floor, unit, target):
     ratio = value / floor if floor else float("nan")
@@ -96,12 +103,16 @@ for label in ("headless", "window"):
     rows.append((f"start-up to first frame, {label} (median of pairs)", f"{wall_a:.1f} ms", f"{wall_b:.1f} ms",
                  f"{pair:.2f}", "<= 1.25 x floor"))
     row(f"start-up, {label}, first run (raster cache empty)", int(cold[2]) / 1e3, wall_b, "ms", "")
+    row(f"first run against a warm start, {label}", int(cold[2]) / 1e3, wall_a, "ms", "<= 1.5 x warm")
     if label == "headless":
         row("peak memory, headless (max RSS)", st.median(int(l[5]) / 1024 for l in a),
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 64 MiB")
 
 idle = {l[1]: int(l[2]) / int(l[3]) / (int(l[4]) / 1e6) * 100 for l in lines if l[0] == "idle"}
-row("CPU idling on the main menu in a window (Xvfb)", idle["A"], idle["B"], "% core", "< 10% core")
+row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", idle["A"], idle["B"], "% core",
+    "<= 2 x floor, < 5% core")
+row("the same under the consent popup", idle["popup"], idle["B"], "% core", "<= 2 x floor, < 5% core")
+row("the floor presenting every frame (the old floor)", idle["B60"], idle["B"], "% core", "")
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3
 for f in frame:
@@ -109,6 +120,14 @@ for f in frame:
         rows.append((f"frame: {f['name'][3:]}", "ERROR " + f.get("error_message", ""), "", "", ""))
         continue
     row(f"frame: {f['name'][3:]}", f["cpu_time"] / 1e3, empty, "us", "< 1000 us")
+floor = next(d for d in drawn if d["name"] == "BM_DrawnFloor")["cpu_time"] / 1e3
+for d in drawn:
+    if d["name"] == "BM_DrawnFloor":
+        continue
+    if d.get("error_occurred"):
+        rows.append((f"drawn frame 1080p: {d['name'][3:]}", "ERROR", "", "", ""))
+        continue
+    row(f"drawn frame 1080p: {d['name'][3:]}", d["cpu_time"] / 1e3, floor, "us", "< 1000 us")
 for g in growth:
     n = g["name"]
     if n.endswith("_BigO"):

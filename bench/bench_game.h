@@ -1,0 +1,146 @@
+// A running game in-process for the benchmarks, driven to its screens the way a child would.
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/game_manager_vellin.h"
+#include "core/menu_manager_vellin.h"
+#include "platform/log.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/event_camera.h"
+#include "platform/ui/physics.h"
+#include "platform/world.h"
+#ifdef BENCH_DRAWS
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/sdl/sdl_renderer.h"
+#endif
+
+void RegisterGameClasses();
+
+#ifndef SOURCE_DIR
+#define SOURCE_DIR "."
+#endif
+
+namespace bench {
+constexpr float kDt = 1.0f / 60;
+
+// A running game in-process, touched at UI positions (1920 x 1080, origin centre, y up).
+class Game {
+ public:
+  Game() {
+    eng::Debug::SetSink([](eng::LogLevel level, const std::string& text) {
+      if (level == eng::LogLevel::Error) std::fprintf(stderr, "ERROR: %s\n", text.c_str());
+    });
+    static const bool registered = (RegisterGameClasses(), true);  // once: the registry refuses a second time
+    (void)registered;
+    world.random.Seed(1234);
+    world.SetSceneFolder(SOURCE_DIR "/scenes");
+    world.resources.SetRoot(SOURCE_DIR "/assets");
+    ok = world.LoadSceneNow("main");
+    Frames(3);
+  }
+  ~Game() { eng::Debug::SetSink({}); }
+
+#ifdef BENCH_DRAWS
+  // One timed frame: the step, and drawing what changed into a 1920 x 1080 software output.
+  size_t Frame() {
+    world.Step(kDt);
+    return draw->Draw(eng::ui::BuildDrawList(world)).size();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(kDt), draw->Draw(eng::ui::BuildDrawList(world));
+  }
+  struct Output {
+    Output() {
+      SDL_Init(0);
+      TTF_Init();
+      surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+      renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Output() {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+  };
+  Output output;
+  std::unique_ptr<eng::sdl::SdlRenderer> draw = std::make_unique<eng::sdl::SdlRenderer>(output.renderer);
+#else
+  // One timed frame: the step and the draw list.
+  size_t Frame() {
+    world.Step(kDt);
+    auto list = eng::ui::BuildDrawList(world);
+    return list.size();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(kDt);
+  }
+#endif
+  void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+
+  static eng::Vec2 Pixel(eng::Vec2 ui) { return {ui.x + 960.0f, 540.0f - ui.y}; }
+  void Pointer(eng::PointerEvent::Type type, eng::Vec2 ui) {
+    world.input.pointerEvents.push_back({type, -1, Pixel(ui)});
+  }
+  void Press(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Down, ui), Frames(1); }
+  void MoveTo(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Move, ui), Frames(1); }
+  void Release(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Up, ui), Frames(1); }
+
+  // The active object of that name in the live screens (under the camera).
+  eng::Object* Live(const std::string& name) {
+    eng::Object* cam = world.FindWithTag("Camera");
+    return cam ? cam->FindInSubtree(name, true) : nullptr;
+  }
+  bool TapOn(const std::string& name) {
+    eng::Object* o = Live(name);
+    if (!o) {
+      std::fprintf(stderr, "bench: no live object '%s'\n", name.c_str());
+      ok = false;
+      return false;
+    }
+    Press(o->WorldPosition());
+    Release(o->WorldPosition());
+    Frames(2);
+    return true;
+  }
+  GameState Top() { return MenuManagerVellin::Instance()->NavigationStackPeek(); }
+
+  // The tool's working end, where its colliding collider is.
+  static eng::Vec2 Tip(eng::Object* tool) {
+    for (auto* c : tool->GetComponents<eng::ui::Collider2D>())
+      if (c->collides) return c->WorldCentre();
+    return tool->WorldPosition();
+  }
+
+  void ToCharacterSelection() {
+    if (Live("ConsentPopup")) TapOn("OkButton");
+    TapOn("PlayButton");
+  }
+  void ToSpa() {
+    ToCharacterSelection();
+    TapOn("Girl2");
+    Seconds(1.5f);
+  }
+  void ToDressup() {
+    // The spa is left through its right arrow once the treatment is done; the treatment's
+    // state lives in the game manager, so the bench asks for the dress-up screen directly.
+    ToSpa();
+    MenuManagerVellin::Instance()->PushMenu(GameState::Dressup);
+    Seconds(1.5f);
+    for (const char* cat : {"Cat_dress", "Cat_crown", "Cat_earing", "Cat_necklace"}) {
+      TapOn(cat);
+      Seconds(1.5f);
+      TapOn("Cell3");
+      Seconds(0.5f);
+    }
+  }
+
+  eng::World world;
+  bool ok = false;
+};
+
+}  // namespace bench

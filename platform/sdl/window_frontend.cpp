@@ -60,7 +60,15 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
 WindowFrontend::~WindowFrontend() {
   ReleaseOutput();
   if (window_) SDL_DestroyWindow(window_);
-  if (sdlStarted_) SDL_Quit();
+  if (!sdlStarted_) return;
+  if (audioStarted_) {
+    // The sound device is closed already (the world's audio went first); SDL_Quit would still
+    // wait up to 100 ms for its audio hot-plug thread to wake up. The process is ending: the
+    // audio subsystem is left to it.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return;
+  }
+  SDL_Quit();
 }
 
 PollResult WindowFrontend::PollInput(InputState& input) {

@@ -6,6 +6,7 @@
 
 #include "core/game_manager_vellin.h"
 #include "core/game_state.h"
+#include "platform/late_audio.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -30,17 +31,27 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
   if (folders.settingsFile.empty()) eng::Debug::LogWarning("No folder for the settings: they are kept until the game ends");
   world_.SetSettings(std::make_unique<eng::SettingsStore>(folders.settingsFile));
 
-  std::unique_ptr<eng::AudioBackend> audio;
-  if (!options.mute) {
-    std::string why;
-    audio = frontend.OpenAudio(&why);
-    if (!audio && !why.empty()) eng::Debug::LogWarning("No audio device (" + why + "): the game runs silent");
+  // The sound device is opened once the first frame is on screen: reaching the sound server
+  // takes longer than drawing it.
+  eng::LateAudio* late = nullptr;
+  if (options.mute) {
+    world_.SetAudio(std::make_unique<eng::SilentAudio>());
+  } else {
+    auto audio = std::make_unique<eng::LateAudio>();
+    late = audio.get();
+    world_.SetAudio(std::move(audio));
   }
-  if (!audio) audio = std::make_unique<eng::SilentAudio>();
-  world_.SetAudio(std::move(audio));
   eng::SetPhotos(world_, frontend.OpenPhotos());
 
   runner_ = std::make_unique<eng::Runner>(world_, frontend, eng::RunOptions{options.frames, options.kiosk});
+  if (late) {
+    runner_->AfterFirstFrame([late, &frontend] {
+      std::string why;
+      auto device = frontend.OpenAudio(&why);
+      if (!device && !why.empty()) eng::Debug::LogWarning("No audio device (" + why + "): the game runs silent");
+      late->Attach(std::move(device));
+    });
+  }
 }
 
 GameSession::~GameSession() {

@@ -44,15 +44,20 @@ std::string FindFolder(const std::string& name) {
     std::string dir = base;  // the real path, ending in '/'
     SDL_free(base);
     candidates.push_back(fs::path(dir) / PRINCESS_SPA_DATA_FROM_BINARY / name);
-    // Compared as text: an installed game never even looks at the build tree.
-    if (dir == PRINCESS_SPA_BUILD_DIR "/") candidates.push_back(fs::path(PRINCESS_SPA_SOURCE_DIR) / name);
+    // Compared as text: an installed game never even looks at the build tree. There what the
+    // build made (the pre-made rasters) is in the build folder, the rest in the source tree.
+    if (dir == PRINCESS_SPA_BUILD_DIR "/") {
+      candidates.push_back(fs::path(PRINCESS_SPA_BUILD_DIR) / name);
+      candidates.push_back(fs::path(PRINCESS_SPA_SOURCE_DIR) / name);
+    }
   }
   for (auto& c : candidates)
     if (fs::is_directory(c, ec)) return fs::weakly_canonical(c, ec).string();
   return name;
 }
 
-std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std::string& assets, int* status) {
+std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std::string& assets,
+                                                  const std::string& rasters, int* status) {
   std::string error;
   if (opt.headless) {
     auto fe = eng::sdl::HeadlessFrontend::Open(opt.sizeGiven ? opt.width : 1920, opt.sizeGiven ? opt.height : 1080,
@@ -61,8 +66,12 @@ std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std:
     if (!fe) *status = kExitFailure;
     return fe;
   }
-  eng::sdl::WindowOptions w{"Princess Spa & Dress Up", opt.width, opt.height, opt.fullscreen,
-                            assets + "/textures/ui/icon.svg"};
+  // The icon made at build time when there is one: an SVG would be rasterised on the way to the
+  // first frame.
+  std::error_code ec;
+  std::string icon = rasters + "/icon.png";
+  if (!fs::is_regular_file(icon, ec)) icon = assets + "/textures/ui/icon.svg";
+  eng::sdl::WindowOptions w{"Princess Spa & Dress Up", opt.width, opt.height, opt.fullscreen, icon};
   auto failure = eng::sdl::WindowFrontend::Failure::None;
   auto fe = eng::sdl::WindowFrontend::Open(w, &failure, &error);
   if (failure == eng::sdl::WindowFrontend::Failure::NoDisplay)
@@ -97,8 +106,10 @@ int main(int argc, char** argv) {
 
   GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings};
   int status = 0;
-  auto frontend = OpenFrontend(opt, folders.assets, &status);
+  const std::string rasters = FindFolder("rasters");
+  auto frontend = OpenFrontend(opt, folders.assets, rasters, &status);
   if (!frontend) return status;
+  frontend->SetPremadeRasters(rasters);
   if (folders.settingsFile.empty()) folders.settingsFile = frontend->SettingsPath();
   // A file at the settings path that is not ours is left alone, and the game does not start.
   if (!eng::SettingsStore::Open(folders.settingsFile, &error)) {

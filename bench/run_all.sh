@@ -67,7 +67,7 @@ idle() {  # label, command...
 { declare -p idle_seconds; declare -f idle; } >>"$lib"
 # The main menu under the consent popup (a first start), then without it (consent given), then
 # the floors: a bare window presenting only on change, and one presenting every frame.
-rm -rf "$settings" "$settings.rasters"
+rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle popup $game --settings $settings;
   idle B $floor --still; echo GDPRInit=1 >$settings; idle A $game --settings $settings; idle B60 $floor --idle"
 

@@ -13,7 +13,8 @@
 //   5. Screenshot      writes what the output holds, when an input script asks for a picture
 //   6. Show            shows what Draw drew, only when it changed something
 //   7. Now / Sleep     the pacing before the next frame (a native front end's loop only)
-// At start-up the game asks once for SettingsPath, OpenPhotos and (unless muted) OpenAudio;
+// At start-up the game asks once for SettingsPath and OpenPhotos, and (unless muted) for
+// OpenAudio once the first frame is shown;
 // OpenUrl and ToggleFullScreen come whenever the game or the player asks.
 #pragma once
 #include <memory>

@@ -1,6 +1,7 @@
 #include "platform/run_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/ui/draw_list.h"
@@ -146,7 +147,9 @@ bool Runner::RunFrame() {
   }
   if (changed) frontend_.Show();
   if (requests_->quit || (player_ && player_->finished())) return Finish(false);
-  return Finish(options_.frameLimit < 0 || frames_ < options_.frameLimit);
+  bool more = options_.frameLimit < 0 || frames_ < options_.frameLimit;
+  if (more && afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
+  return Finish(more);
 }
 
 double Runner::SecondsToNextFrame() {

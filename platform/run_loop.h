@@ -4,6 +4,7 @@
 // touched the game for 4 seconds). A native front end calls RunUntilDone; the browser calls
 // RunFrame from each animation frame and never blocks.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -40,6 +41,9 @@ class Runner {
   void Replay(InputScript script, std::string label);
   // Writes what the player does to `out` as an input script that replays it.
   void Record(std::ostream& out);
+  // Runs `then` once, after the first frame is shown, when the run goes on: for what must not
+  // hold up the first picture (opening the sound device).
+  void AfterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
   // Hand every debug log line here (for a replayed script's expect-log).
   void OnLogLine(const std::string& text);
 
@@ -74,6 +78,7 @@ class Runner {
   bool started_ = false;
   double frameStart_ = 0, lastFrameStart_ = 0, lastActive_ = 0;
   std::string failure_;
+  std::function<void()> afterFirstFrame_;
 };
 
 // Runs frames until the run is over, sleeping between them as the pacing asks: the native

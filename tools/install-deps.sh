@@ -6,7 +6,7 @@ what="${1:-game}"
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-quicksand)
 # Desktop install: fonts through fontconfig, the icon's PNG sizes made from its SVG.
-packages+=(libfontconfig-dev librsvg2-bin)
+packages+=(libfontconfig-dev librsvg2-bin libzstd-dev)
 if [ "$what" = test ]; then
   packages+=(googletest libgtest-dev zlib1g-dev libbenchmark-dev xvfb xauth xdotool libx11-dev clang libclang-rt-14-dev)
   # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.

@@ -26,6 +26,8 @@ class SdlOutput : public Frontend {
     rasterCache_ = folder;
     renderer_->SetRasterCache(folder);
   }
+  // The rasters made at build time (see SdlRenderer::SetPremadeRasters).
+  void SetPremadeRasters(const std::string& folder) { renderer_->SetPremadeRasters(folder); }
   // Every drawn frame redraws the whole output: the reference the partial redraw is compared to.
   void SetFullRedraw(bool full) { renderer_->SetFullRedraw(full); }
   // Photos as PNG files in the pictures folder, drawn off-screen from the same rasters.

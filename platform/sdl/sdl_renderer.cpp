@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <atomic>
 #include <filesystem>
@@ -147,10 +148,15 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     }
     std::string svg;
     if (madeAhead || ReadWholeFile(tex.file, svg)) {
+      const std::string key = madeAhead ? ahead.cacheKey : RasterCache::KeyFor(svg, wantW, wantH);
+      // A raster made ahead was made because neither the pre-made rasters nor the cache had one.
+      if (!ahead.surface) {
+        p.texture = TextureFromPremade(key, wantW, wantH, p);
+        cached = p.texture != nullptr;
+      }
       if (cache_.enabled()) {
-        cacheKey = madeAhead ? ahead.cacheKey : RasterCache::KeyFor(svg, wantW, wantH);
-        // A raster made ahead was made because the cache had none.
-        if (!ahead.surface) {
+        cacheKey = key;
+        if (!cached && !ahead.surface) {
           p.texture = TextureFromCache(cacheKey, p);
           cached = p.texture != nullptr;
         }
@@ -219,6 +225,35 @@ SDL_Texture* SdlRenderer::TextureFromCache(const std::string& key, Picture& p) {
   p.width = raster->width;
   p.height = raster->height;
   p.opaque = raster->opaque;
+  return texture;
+}
+
+void SdlRenderer::SetPremadeRasters(const std::string& folder) {
+  premade_ = PremadeRasters();
+  if (!folder.empty()) premade_.Open(folder);
+}
+
+const PremadeRasters::Raster* SdlRenderer::PremadeFor(const std::string& key, int wantW, int wantH) const {
+  if (premade_.empty() || key.size() < 16) return nullptr;
+  return premade_.Find(std::strtoull(key.substr(0, 16).c_str(), nullptr, 16), wantW, wantH, kShrinkFactor,
+                       kGrowFactor);
+}
+
+// A texture from the pre-made raster that serves this drawn size, or none.
+SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, int wantH, Picture& p) {
+  const PremadeRasters::Raster* r = PremadeFor(key, wantW, wantH);
+  if (!r || r->width > maxTextureW_ || r->height > maxTextureH_) return nullptr;
+  std::vector<uint32_t> pixels;
+  if (!premade_.Load(*r, pixels)) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r->width, r->height);
+  if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), r->width * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (!texture) return nullptr;
+  p.width = p.askedW = r->width;
+  p.height = p.askedH = r->height;
+  p.opaque = r->opaque;
   return texture;
 }
 
@@ -584,8 +619,12 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     if (ahead_.count(key) || !seen.emplace(key, true).second) continue;
     Job job{key, "", "", w, h};
     if (!ReadWholeFile(file, job.svg)) continue;
+    job.cacheKey = RasterCache::KeyFor(job.svg, w, h);
+    if (PremadeFor(job.cacheKey, w, h)) {
+      ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread
+      continue;
+    }
     if (cache_.enabled()) {
-      job.cacheKey = RasterCache::KeyFor(job.svg, w, h);
       if (cache_.Has(job.cacheKey)) {
         ahead_[key] = {nullptr, job.cacheKey};  // read back on this thread, without hashing again
         continue;

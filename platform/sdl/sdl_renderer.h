@@ -14,6 +14,7 @@
 
 #include "platform/math.h"
 #include "platform/sdl/raster_cache.h"
+#include "platform/sdl/premade_rasters.h"
 #include "platform/ui/damage.h"
 #include "platform/ui/draw_list.h"
 
@@ -50,6 +51,9 @@ class SdlRenderer {
   // picture file's content and the drawn size, so an edited picture is rasterised anew.
   // Empty: no cache (the default).
   void SetRasterCache(std::string folder, uint64_t capBytes = RasterCache::kDefaultCap);
+  // Copies the pictures from the rasters made at build time in `folder` where they serve the
+  // drawn size (see premade_rasters.h), before the cache above is asked. Empty: none.
+  void SetPremadeRasters(const std::string& folder);
 
   size_t cachedPictures() const { return pictures_.size(); }
   int rasterisations() const { return rasterisations_; }
@@ -99,6 +103,8 @@ class SdlRenderer {
   static uint64_t CopyLook(const Shape& shape);
   void ForgetUnused();
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
+  const PremadeRasters::Raster* PremadeFor(const std::string& key, int wantW, int wantH) const;
+  SDL_Texture* TextureFromPremade(const std::string& key, int wantW, int wantH, Picture& p);
 
   SDL_Renderer* renderer_;
   int maxTextureW_ = 4096, maxTextureH_ = 4096;
@@ -117,6 +123,7 @@ class SdlRenderer {
   };
   std::unordered_map<std::string, Ahead> ahead_;
   RasterCache cache_;
+  PremadeRasters premade_;
   ui::DamageTracker damage_;
   std::unordered_map<std::string, std::optional<Color>> plain_;  // by file
   bool fullRedraw_ = false;

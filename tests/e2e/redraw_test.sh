@@ -10,7 +10,7 @@ fail=0
 for mode in part full; do
   sed "s|@SHOTS@|$out/$mode|" "$src/tests/e2e/road.txt" > "$out/$mode.txt"
   full=0; [ $mode = full ] && full=1
-  PRINCESS_SPA_FULL_REDRAW=$full XDG_DATA_HOME="$out/data-$mode" "$game" --headless --seed 7 --replay "$out/$mode.txt" \
+  PRINCESS_SPA_FULL_REDRAW=$full XDG_DATA_HOME="$out/data-$mode" XDG_CACHE_HOME="$out/cache-$mode" "$game" --headless --seed 7 --replay "$out/$mode.txt" \
     --settings "$out/settings-$mode.txt" 2> "$out/$mode.log" &
 done
 wait
@@ -22,7 +22,7 @@ for shot in "$out"/full/*.png; do
 done
 [ "$(ls "$out"/full/*.png 2>/dev/null | wc -l)" -ge 10 ] || { echo "FAIL: too few screenshots"; fail=1; }
 # A still scene draws its first frame and nothing after it.
-drawn=$(PRINCESS_SPA_COUNT_FRAMES=1 "$game" --headless --scenes "$src/tests/e2e/still" --scene still --frames 60 --settings "$out/still.txt" 2>&1 |
+drawn=$(PRINCESS_SPA_COUNT_FRAMES=1 XDG_CACHE_HOME="$out/cache-still" "$game" --headless --scenes "$src/tests/e2e/still" --scene still --frames 60 --settings "$out/still.txt" 2>&1 |
   sed -n 's/^Frames drawn: //p')
 [ "${drawn%%,*}" = "1 of 60" ] || { echo "FAIL: a still screen drew $drawn frames, not 1 of 60"; fail=1; }
 [ $fail -eq 0 ] && echo "PASS: every screenshot of the road is the same as a full redraw; a still screen draws once"

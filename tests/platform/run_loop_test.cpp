@@ -113,6 +113,20 @@ TEST_F(RunLoop, AFrameThatChangesNothingOnScreenIsNotShown) {
   EXPECT_EQ(runner.framesDrawn(), 1);
 }
 
+TEST_F(RunLoop, WhatWaitsForTheFirstFrameRunsOnceAfterItIsShownAndNotWhenTheRunEnds) {
+  for (long limit : {1L, 3L}) {
+    ScriptedFrontend fe;
+    Runner runner(world, fe, {.frameLimit = limit});
+    int calls = 0, showsThen = -1;
+    runner.AfterFirstFrame([&] { ++calls, showsThen = fe.shows; });
+    RunUntilDone(runner, fe);
+    EXPECT_EQ(calls, limit == 1 ? 0 : 1) << limit << " frames";
+    if (calls) {
+      EXPECT_EQ(showsThen, 1);
+    }
+  }
+}
+
 TEST_F(RunLoop, AReplayRunsOnFixedFramesAndHeadlessDrawsOnlyTheFramesItWrites) {
   std::string error;
   auto script = ParseInputScript("wait 0.5\nscreenshot a.png\nwait 0.5\nscreenshot b.png\n", "s.txt", &error);

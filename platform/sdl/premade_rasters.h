@@ -1,0 +1,38 @@
+// Rasters of the SVG pictures made when the game is built, at the sizes the layout draws them
+// in the common window sizes, so that even a first start copies pixels instead of rasterising.
+// A folder holds "index.txt" (one line a raster: the picture's content hash in hex, width,
+// height, opaque 0/1, file name) and the rasters, each a zstd frame of ARGB8888 rows.
+// Made by tools/rasters/make_rasters.sh; an edited picture has another hash and is not served.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng::sdl {
+
+class PremadeRasters {
+ public:
+  struct Raster {
+    int width = 0, height = 0;
+    bool opaque = false;
+    std::string file;  // inside the folder
+  };
+
+  // Reads the folder's index; false (and nothing served) when there is none or it is damaged.
+  bool Open(const std::string& folder);
+  bool empty() const { return byHash_.empty(); }
+
+  // The raster of the picture with content hash `hash` that serves a drawing wantW x wantH: the
+  // one closest in size whose ratio to it lies within [shrink, grow]; none otherwise.
+  const Raster* Find(uint64_t hash, int wantW, int wantH, float shrink, float grow) const;
+  // The raster's pixels (width * height ARGB8888 values, rows top-down); false when the file
+  // is missing, damaged or not of the size its index line says.
+  bool Load(const Raster& raster, std::vector<uint32_t>& pixels) const;
+
+ private:
+  std::string folder_;
+  std::unordered_map<uint64_t, std::vector<Raster>> byHash_;
+};
+
+}  // namespace eng::sdl

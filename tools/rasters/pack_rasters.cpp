@@ -1,0 +1,98 @@
+// Packs the raster cache that the game wrote while playing its road into the pre-made rasters
+// it installs (platform/sdl/premade_rasters.h): each cached raster of a picture found under the
+// assets is compressed with zstd and listed in index.txt.
+// Usage: pack_rasters ASSETS_DIR OUT_DIR CACHE_DIR...
+#include <zstd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/sdl/raster_cache.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The same hash the game names its rasters by (platform/sdl/raster_cache.cpp).
+uint64_t Fnv1a(const std::string& bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool Read(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: pack_rasters ASSETS_DIR OUT_DIR CACHE_DIR...\n");
+    return 2;
+  }
+  std::set<std::string> pictures;  // content hashes of the SVGs the game ships
+  std::error_code ec;
+  for (auto& e : fs::recursive_directory_iterator(argv[1], ec)) {
+    std::string svg;
+    if (e.path().extension() == ".svg" && Read(e.path(), svg)) {
+      char hex[17];
+      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(svg)));
+      pictures.insert(hex);
+    }
+  }
+  fs::create_directories(argv[2]);
+  std::map<std::string, std::string> index;  // by file name, so that the index is in order
+  long long raw = 0, packed = 0;
+  for (int a = 3; a < argc; ++a) {
+    for (auto& e : fs::directory_iterator(argv[a], ec)) {
+      std::string name = e.path().filename().string();  // "<hash>-<w>x<h>.raster"
+      if (e.path().extension() != ".raster" || name.size() < 18 || !pictures.count(name.substr(0, 16))) continue;
+      std::string bytes;
+      const std::string key = e.path().stem().string();
+      if (!Read(e.path(), bytes)) continue;
+      // Only a whole raster, made for exactly this key.
+      std::optional<eng::sdl::CachedRaster> raster = eng::sdl::RasterCache::Decode(std::move(bytes), key, 16384, 16384);
+      if (!raster) continue;
+      std::string out = key + ".zst";
+      if (index.count(out)) continue;
+      const size_t size = 4ull * raster->width * raster->height;
+      std::string frame(ZSTD_compressBound(size), '\0');
+      size_t n = ZSTD_compress(frame.data(), frame.size(), raster->pixels(), size, 15);
+      if (ZSTD_isError(n)) {
+        std::fprintf(stderr, "pack_rasters: %s: %s\n", name.c_str(), ZSTD_getErrorName(n));
+        return 1;
+      }
+      std::ofstream file(fs::path(argv[2]) / out, std::ios::binary | std::ios::trunc);
+      if (!file.write(frame.data(), std::streamsize(n))) {
+        std::fprintf(stderr, "pack_rasters: cannot write %s\n", out.c_str());
+        return 1;
+      }
+      index[out] = name.substr(0, 16) + " " + std::to_string(raster->width) + " " + std::to_string(raster->height) +
+                   " " + std::to_string(raster->opaque ? 1 : 0) + " " + out;
+      raw += static_cast<long long>(size);
+      packed += static_cast<long long>(n);
+    }
+  }
+  std::ofstream list(fs::path(argv[2]) / "index.txt", std::ios::trunc);
+  list << "# hash width height opaque file\n";
+  for (auto& [file, line] : index) list << line << "\n";
+  if (!list.flush()) return 1;
+  std::printf("pack_rasters: %zu rasters, %.1f MiB raw, %.1f MiB packed\n", index.size(), raw / 1048576.0,
+              packed / 1048576.0);
+  return index.empty() ? 1 : 0;
+}

@@ -8,15 +8,22 @@
 //                        second, as the game caps itself) until it is killed: the old idle floor
 //   floor_sdl --still    the window, its events read 60 times a second, presenting only when
 //                        something changed (its first frame, and when uncovered): the idle floor
+//   --software           (with a window) SDL's software renderer on the window's framebuffer,
+//                        the renderer the game picks where GL would be a CPU rasteriser
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
-  bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
-  bool still = argc > 1 && std::strcmp(argv[1], "--still") == 0;
-  bool idle = still || (argc > 1 && std::strcmp(argv[1], "--idle") == 0);
+  bool headless = false, still = false, idle = false, software = false;
+  for (int i = 1; i < argc; ++i) {
+    headless |= std::strcmp(argv[i], "--headless") == 0;
+    still |= std::strcmp(argv[i], "--still") == 0;
+    idle |= std::strcmp(argv[i], "--idle") == 0;
+    software |= std::strcmp(argv[i], "--software") == 0;
+  }
+  idle |= still;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -31,7 +38,9 @@ int main(int argc, char** argv) {
   } else {
     window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (window && !software)
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {

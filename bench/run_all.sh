@@ -10,7 +10,7 @@ runs=${RUNS:-15}
 idle_seconds=${IDLE_SECONDS:-5}
 min_time=${BENCH_MIN_TIME:-0.5}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" princess-spa floor_sdl frame_bench draw_bench growth_bench >/dev/null
+ninja -C "$build" princess-spa floor_sdl frame_bench draw_bench growth_bench premade_rasters >/dev/null
 
 game=$build/princess-spa
 floor=$build/bench/floor_sdl
@@ -48,7 +48,13 @@ pairs headless "$game --headless --frames 1 --settings $settings" "$floor --head
 # xvfb-run is a POSIX shell script, which drops exported functions: they go through a file.
 lib=$work/lib.sh
 { declare -p out work settings runs; declare -f timed pairs; } >"$lib"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor'"
+# The window floor uses the renderer the game picks on this machine (its log line says which).
+floor_renderer=
+if xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --frames 1 --settings "$work/probe.txt" 2>&1 | grep -q "^Renderer: software"; then
+  floor_renderer=--software
+fi
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor $floor_renderer'
+  pairs window-gl '$game --frames 1 --settings $settings' '$floor'"
 
 # CPU while idling in a window: process CPU time over IDLE_SECONDS of wall time, after 5 s
 # without a touch.
@@ -64,12 +70,12 @@ idle() {  # label, command...
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
 }
-{ declare -p idle_seconds; declare -f idle; } >>"$lib"
+{ declare -p idle_seconds floor_renderer; declare -f idle; } >>"$lib"
 # The main menu under the consent popup (a first start), then without it (consent given), then
 # the floors: a bare window presenting only on change, and one presenting every frame.
 rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle popup $game --settings $settings;
-  idle B $floor --still; echo GDPRInit=1 >$settings; idle A $game --settings $settings; idle B60 $floor --idle"
+  idle B $floor --still $floor_renderer; echo GDPRInit=1 >$settings; idle A $game --settings $settings; idle B60 $floor --idle"
 
 # Frame cost and its growth (Google Benchmark, JSON).
 "$build/bench/frame_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/frame.json" 2>/dev/null
@@ -79,7 +85,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle popup $game --sett
 # Installed size: the stripped binary with assets/ and scenes/, against the stripped floor.
 strip -o "$work/game.stripped" "$game"
 strip -o "$work/floor.stripped" "$floor"
-echo "size A $(stat -c %s "$work/game.stripped") $(du -sb "$here/assets" | cut -f1) $(du -sb "$here/scenes" | cut -f1)" >>"$out"
+echo "size A $(stat -c %s "$work/game.stripped") $(du -sb "$here/assets" | cut -f1) $(du -sb "$here/scenes" | cut -f1) $(du -sb "$build/rasters" | cut -f1)" >>"$out"
 echo "size B $(stat -c %s "$work/floor.stripped")" >>"$out"
 
 python3 - "$out" "$work/frame.json" "$work/growth.json" "$work/draw.json" <<'EOF'
@@ -93,7 +99,7 @@ def row(what, value, floor, unit, target):
     ratio = value / floor if floor else float("nan")
     rows.append((what, f"{value:.3g} {unit}", f"{floor:.3g} {unit}", f"{ratio:.2f}", target))
 
-for label in ("headless", "window"):
+for label in ("headless", "window", "window-gl"):
     a = [l for l in lines if l[0] == "A" and l[1] == label]
     b = [l for l in lines if l[0] == "B" and l[1] == label]
     cold = [l for l in lines if l[0] == "cold" and l[1] == label][0]
@@ -140,7 +146,7 @@ for g in growth:
 size_a = next(l for l in lines if l[0] == "size" and l[1] == "A")
 size_b = next(l for l in lines if l[0] == "size" and l[1] == "B")
 total = sum(int(x) for x in size_a[2:]) / 2**20
-row("installed size (stripped binary + assets + scenes)", total, int(size_b[2]) / 2**20, "MiB", "< 20 MiB")
+row("installed size (stripped binary + assets + scenes + pre-made rasters)", total, int(size_b[2]) / 2**20, "MiB", "< 20 MiB")
 
 w = [max(len(str(r[i])) for r in rows + [("figure", "value", "floor", "ratio", "target")]) for i in range(5)]
 def show(r): print("  ".join(str(c).ljust(w[i]) for i, c in enumerate(r)).rstrip())

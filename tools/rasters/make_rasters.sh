@@ -16,7 +16,7 @@ for size in "$@"; do
   # Only the rasters matter here; a road that stops early still leaves what it drew.
   XDG_DATA_HOME="$work/$size/data" XDG_CACHE_HOME="$work/$size/cache" XDG_PICTURES_DIR="$work/$size/pictures" "$game" --headless --window "$size" \
     --seed 7 --replay "$work/$size/road.txt" --settings "$work/$size/settings.txt" >"$work/$size/log" 2>&1 ||
-    echo "make_rasters: the road at $size stopped early (see its log); its rasters are kept" >&2
+    { tail -5 "$work/$size/log" >&2; echo "make_rasters: the road at $size stopped early; its rasters are kept" >&2; }
 done
 mkdir -p "$out"
 "$pack" "$src/assets" "$out" "$work"/*/cache/princess-spa/rasters

@@ -10,5 +10,6 @@ tools/install-deps.sh game
 # new warning stays a warning.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRICT_WARNINGS=OFF -DBUILD_TESTING=OFF \
   -DBUILD_BENCH=OFF > /dev/null
-ninja -C "$build" princess-spa
+# The game, and its pictures rasterised ahead (a first start then copies them).
+ninja -C "$build" princess-spa premade_rasters
 exec "$build/princess-spa" "$@"

@@ -17,4 +17,5 @@ add_custom_command(OUTPUT ${premade_out}/index.txt
   COMMENT "Rasterising the pictures at the layout's sizes" VERBATIM)
 add_custom_target(premade_rasters ALL DEPENDS ${premade_out}/index.txt)
 add_dependencies(premade_rasters princess-spa)
-install(DIRECTORY ${premade_out}/ DESTINATION ${PRINCESS_SPA_DATADIR}/rasters)
+# OPTIONAL: a build of the game target alone installs a game that rasterises at run time.
+install(DIRECTORY ${premade_out}/ DESTINATION ${PRINCESS_SPA_DATADIR}/rasters OPTIONAL)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -31,12 +33,39 @@ std::vector<std::string> Split(const std::string& s) {
   return out;
 }
 
+// A decimal number: [+][-]digits[.digits][e[+-]digits], with digits on at least one side of the
+// point. Checked by hand and converted by strtof, because the standard library of the browser
+// build has no std::from_chars for floats; the grammar is the one from_chars reads, so both
+// builds take the same scripts. Too large, or so small that it reads as 0, is not a number
+// (tiny values that still read as a denormal are, as with from_chars).
 bool ParseFloat(const std::string& s, float& out) {
-  const char* b = s.data();
-  const char* e = b + s.size();
-  if (b != e && *b == '+') ++b;
-  auto r = std::from_chars(b, e, out);
-  return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+  size_t i = 0, n = s.size();
+  auto digits = [&] {
+    size_t from = i;
+    while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < n && s[i] == '+') ++i;
+  size_t start = i;
+  if (i < n && s[i] == '-') ++i;
+  size_t mantissa = digits();
+  if (i < n && s[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  if (i != n) return false;
+  errno = 0;
+  char* end = nullptr;
+  float v = std::strtof(s.c_str() + start, &end);
+  if (end != s.c_str() + n || !std::isfinite(v) || (errno == ERANGE && v == 0)) return false;
+  out = v;
+  return true;
 }
 
 bool ParseId(const std::string& s, int& out) {

@@ -105,6 +105,31 @@ TEST(InputScriptParser, RejectsMalformedLinesWithTheirNumber) {
   }
 }
 
+// Numbers read the same in every build (the browser's standard library parses them by another
+// route): the decimal forms that are taken, with their exact float, and the ones that are not.
+TEST(InputScriptParser, ReadsDecimalNumbersOnly) {
+  struct Taken {
+    const char* text;
+    float value;
+  };
+  const Taken taken[] = {{"0.1", 0.1f},   {"+2", 2},       {".5", 0.5f},          {"5.", 5},
+                         {"-0.25", -0.25f}, {"1E-3", 0.001f}, {"1.e5", 100000},    {"+-1", -1},
+                         {"3.4028234e38", 3.4028234e38f},   {"1e-40", 1e-40f}};
+  for (const auto& t : taken) {
+    SCOPED_TRACE(t.text);
+    std::string error;
+    auto s = ParseInputScript(std::string("press 0 ") + t.text + " 0\n", "n.txt", &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->commands[0].points[0].x, t.value);
+  }
+  for (const char* bad : {"0x10", "1e", ".", "-", "+", "inf", "1e39", "1e-50", "1,5", "--1", "-+1", "1.5e+"}) {
+    SCOPED_TRACE(bad);
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(std::string("press 0 ") + bad + " 0\n", "n.txt", &error));
+    EXPECT_NE(error.find("is not a number"), std::string::npos) << error;
+  }
+}
+
 TEST(InputScriptParser, MissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(LoadInputScript("/nonexistent/script.txt", &error));

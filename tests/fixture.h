@@ -27,6 +27,16 @@ void RegisterOnce(Fn registerClasses) {
   (void)done;
 }
 
+// The browser build's unit suite runs under Node, which starts no processes and has no shell:
+// tests that need them skip there ("native only").
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kCanStartProcesses = false;
+#else
+inline constexpr bool kCanStartProcesses = true;
+#endif
+#define SKIP_UNLESS_NATIVE() \
+  if (!testing_support::kCanStartProcesses) GTEST_SKIP() << "native only: starts a process"
+
 // The whole content of a file ("" when it cannot be read).
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -133,7 +133,7 @@ double WavSeconds(const std::string& bytes) {
 
 // Seconds of an OGG file by soxi; negative when soxi is not there or cannot read it.
 double OggSeconds(const std::string& file) {
-  if (!fs::exists("/usr/bin/soxi")) return -1;
+  if (!testing_support::kCanStartProcesses || !fs::exists("/usr/bin/soxi")) return -1;
   std::string cmd = "/usr/bin/soxi -D '" + file + "' 2>/dev/null";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return -1;
@@ -165,7 +165,8 @@ TEST(Assets, EveryClipOfTheSoundManagerLoadsAndIsAsLongAsItsRoleNeeds) {
     auto clip = loader.LoadClip(path);
     ASSERT_TRUE(clip) << "no clip at " << path;
     double seconds = fs::path(clip->file).extension() == ".wav" ? WavSeconds(ReadFile(clip->file)) : OggSeconds(clip->file);
-    if (seconds < 0 && fs::path(clip->file).extension() == ".ogg" && !fs::exists("/usr/bin/soxi")) {
+    if (seconds < 0 && fs::path(clip->file).extension() == ".ogg" &&
+        (!testing_support::kCanStartProcesses || !fs::exists("/usr/bin/soxi"))) {
       skippedOgg = true;
       continue;
     }

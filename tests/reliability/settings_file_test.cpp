@@ -236,6 +236,7 @@ TEST(SettingsFile, TheRealBinaryRefusesToStartOnAFileThatIsNotOurs) {
 // killed at random moments. Forty padding keys make the file long enough for a torn write to
 // show; they never change, so any file that parses must hold them all.
 TEST(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  SKIP_UNLESS_NATIVE();
   std::string dir = TempFolder("settings_kill");
   std::string path = dir + "/settings.txt";
   constexpr int kPads = 40;

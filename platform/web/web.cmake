@@ -1,0 +1,29 @@
+# The browser build (emscripten): the host's header-only libraries, GoogleTest from the
+# sources Debian ships, and the flags every wasm target shares. Included from the top
+# CMakeLists.txt in place of the host's find_package calls.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Exceptions are used by the scene loader (the JSON parser reports through them).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# nlohmann/json is header-only; only its own folder of /usr/include is made visible, the rest
+# of the host's headers would clash with emscripten's.
+find_path(WEB_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(WEB_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${WEB_HOST_HEADERS})
+file(CREATE_LINK ${WEB_JSON_INCLUDE}/nlohmann ${WEB_HOST_HEADERS}/nlohmann SYMBOLIC)
+add_library(web_json INTERFACE)
+target_include_directories(web_json SYSTEM INTERFACE ${WEB_HOST_HEADERS})
+add_library(nlohmann_json::nlohmann_json ALIAS web_json)
+
+# GoogleTest built from Debian's sources (googletest package).
+function(web_add_googletest)
+  find_path(WEB_GTEST_SOURCE CMakeLists.txt PATHS /usr/src/googletest NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  add_subdirectory(${WEB_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Its own sources are not held to our warning flags.
+  target_compile_options(gtest PRIVATE -w)
+  target_compile_options(gtest_main PRIVATE -w)
+endfunction()

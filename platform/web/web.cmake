@@ -27,3 +27,25 @@ function(web_add_googletest)
   target_compile_options(gtest PRIVATE -w)
   target_compile_options(gtest_main PRIVATE -w)
 endfunction()
+
+# The page: game.js, game.wasm and game.data (the assets and scenes) beside the page's own
+# files, the font and the privacy page, in <build>/page/.
+function(web_add_page)
+  set(page ${CMAKE_BINARY_DIR}/page)
+  file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+  file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/scenes/*)
+  add_executable(princess-spa-web ${WEB_SOURCES})
+  target_link_libraries(princess-spa-web PRIVATE game)
+  set_target_properties(princess-spa-web PROPERTIES OUTPUT_NAME game SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page}
+                        LINK_DEPENDS "${WEB_DATA}")
+  target_link_options(princess-spa-web PRIVATE
+    -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=64MB
+    "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,callMain]"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/scenes")
+  find_file(WEB_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  add_custom_command(TARGET princess-spa-web POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DPAGE=${page} -DFONT=${WEB_FONT}
+            -P ${CMAKE_SOURCE_DIR}/platform/web/make_page.cmake
+    VERBATIM)
+endfunction()

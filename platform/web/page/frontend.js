@@ -1,0 +1,606 @@
+// The browser's part of the game's web front end (the C++ part is platform/web/): draws the
+// frames the game hands over on the canvas, plays its sound with Web Audio, turns pointer, key
+// and history events into its input, keeps its settings file in localStorage and holds the game
+// while the page is hidden. index.html loads this before the game's own script.
+'use strict';
+
+const Frontend = (() => {
+  const canvas = document.getElementById('game');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const params = new URLSearchParams(location.search);
+  // The browser tests step the game themselves, frame by frame, on a fixed clock.
+  const stepped = params.has('stepped');
+  const kSettingsKey = 'princess-spa.settings';
+  const kSettingsFile = '/settings/settings.txt';
+  const kFont = 'Quicksand';
+  // The bars around the letterboxed layout and the layout's own ground, as the SDL renderer.
+  const kBars = 'rgb(246,222,236)';
+  const kGround = 'rgb(255,245,250)';
+  // A raster serves drawn sizes within these factors of its own, as the SDL renderer's.
+  const kGrow = 1.2, kShrink = 0.5;
+  const kKeepFrames = 600;
+
+  let M = null;  // the game's module, once it runs
+  let frame = 0;
+
+  // ---- Clock: seconds, without the time the page spent hidden -----------------------------
+  let hiddenSince = document.hidden ? performance.now() : -1;
+  let hiddenTotal = 0;
+  function now() {
+    const t = hiddenSince >= 0 ? hiddenSince : performance.now();
+    return (t - hiddenTotal) / 1000;
+  }
+
+  // ---- Pictures ----------------------------------------------------------------------------
+  // id -> { file, img (decoded, or null while loading), failed, rasters: [{w, h, canvas, used}],
+  // tinted: Map(key -> {canvas, used}) }
+  const pictures = new Map();
+  const loading = new Set();
+  let lastFrame = null;  // the last frame's records, drawn again when a picture arrives
+
+  function readFile(path) {
+    try {
+      return M.FS.readFile(path);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function loadPicture(p) {
+    const bytes = readFile(p.file);
+    if (!bytes) {
+      p.failed = true;
+      return Promise.resolve();
+    }
+    const type = p.file.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const img = new Image();
+    img.src = url;
+    loading.add(p);
+    return img.decode().then(
+      () => { p.img = img; },
+      () => { p.failed = true; URL.revokeObjectURL(url); },
+    ).finally(() => {
+      loading.delete(p);
+      if (loading.size === 0 && lastFrame && !running()) drawFrame(lastFrame);
+    });
+  }
+
+  function addPicture(id, file) {
+    const p = { file, img: null, failed: false, rasters: [], tinted: new Map() };
+    pictures.set(id, p);
+    const known = preloaded.get(file);
+    if (known) {
+      p.img = known.img;
+      p.failed = known.failed;
+    } else {
+      loadPicture(p);
+    }
+  }
+
+  // Every picture is decoded before the first frame, so that no screen shows with holes.
+  const preloaded = new Map();
+  function preloadPictures(folder) {
+    const files = [];
+    const walk = (dir) => {
+      for (const name of M.FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + '/' + name;
+        if (M.FS.isDir(M.FS.stat(path).mode)) walk(path);
+        else if (/\.(svg|png)$/.test(name)) files.push(path);
+      }
+    };
+    walk(folder);
+    return Promise.all(files.map((file) => {
+      const p = { file, img: null, failed: false };
+      preloaded.set(file, p);
+      return loadPicture(p);
+    }));
+  }
+
+  // A raster of the picture at about w x h pixels: the browser draws the SVG at that size once,
+  // and later frames copy the pixels.
+  function rasterFor(p, w, h) {
+    for (const r of p.rasters) {
+      const f = Math.max(w / r.w, h / r.h);
+      if (f <= kGrow && f >= kShrink) {
+        r.used = frame;
+        return r;
+      }
+    }
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    c.getContext('2d').drawImage(p.img, 0, 0, w, h);
+    const r = { w, h, canvas: c, used: frame };
+    p.rasters.push(r);
+    return r;
+  }
+
+  // The raster with its colours multiplied by the tint, as a texture's colour modulation.
+  function tintedFor(p, r, red, green, blue) {
+    const key = `${r.w}x${r.h}/${red},${green},${blue}`;
+    let t = p.tinted.get(key);
+    if (!t) {
+      const c = document.createElement('canvas');
+      c.width = r.w;
+      c.height = r.h;
+      const g = c.getContext('2d');
+      g.drawImage(r.canvas, 0, 0);
+      g.globalCompositeOperation = 'multiply';
+      g.fillStyle = `rgb(${red},${green},${blue})`;
+      g.fillRect(0, 0, r.w, r.h);
+      g.globalCompositeOperation = 'destination-in';
+      g.drawImage(r.canvas, 0, 0);
+      t = { canvas: c };
+      p.tinted.set(key, t);
+    }
+    t.used = frame;
+    return t;
+  }
+
+  function forgetUnused() {
+    for (const p of pictures.values()) {
+      if (p.rasters.length > 1) p.rasters = p.rasters.filter((r) => frame - r.used <= kKeepFrames);
+      for (const [key, t] of p.tinted) if (frame - t.used > kKeepFrames) p.tinted.delete(key);
+    }
+  }
+
+  // ---- Drawing -----------------------------------------------------------------------------
+  const kSlots = 24;
+  const byte = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+
+  // Copies the records out of the game's memory: the frame may be drawn again later.
+  function present(address, count) {
+    const f32 = M.HEAPF32.subarray(address >> 2, (address >> 2) + count * kSlots).slice();
+    const i32 = new Int32Array(f32.buffer);
+    const texts = [];
+    for (let i = 0; i < count; ++i) {
+      const o = i * kSlots;
+      texts.push(i32[o] === 2 ? M.UTF8ToString(i32[o + 1], i32[o + 2]) : null);
+    }
+    lastFrame = { f32, i32, texts, count };
+    drawFrame(lastFrame);
+  }
+
+  function drawFrame(fr) {
+    ++frame;
+    const W = canvas.width, H = canvas.height;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = kBars;
+    ctx.fillRect(0, 0, W, H);
+    const ppu = Math.min(W / 1920, H / 1080);
+    const ax = Math.round(W * 0.5 - 960 * ppu), ay = Math.round(H * 0.5 - 540 * ppu);
+    const aw = Math.round(1920 * ppu), ah = Math.round(1080 * ppu);
+    ctx.fillStyle = kGround;
+    ctx.fillRect(ax, ay, aw, ah);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(ax, ay, aw, ah);
+    ctx.clip();
+    const { f32, i32, texts } = fr;
+    for (let i = 0; i < fr.count; ++i) {
+      const o = i * kSlots;
+      if (i32[o] === 1) drawPicture(f32, i32, o);
+      else drawLabel(f32, o, texts[i]);
+    }
+    ctx.restore();
+    if (frame % 120 === 0) forgetUnused();
+    afterDraw();
+  }
+
+  function drawPicture(f32, i32, o) {
+    const p = pictures.get(i32[o + 1]);
+    if (!p || !p.img) return;
+    const w = f32[o + 13], h = f32[o + 14];
+    const r = rasterFor(p, w, h);
+    const red = byte(f32[o + 15]), green = byte(f32[o + 16]), blue = byte(f32[o + 17]);
+    const alpha = byte(f32[o + 18]) / 255;
+    const source = red === 255 && green === 255 && blue === 255 ? r : tintedFor(p, r, red, green, blue);
+    // The raster's pixels onto the item's rectangle: (0, 0) to (x0, y1), (w, h) to (x1, y0).
+    const [a, b, c, d, tx, ty] = f32.subarray(o + 3, o + 9);
+    const x0 = f32[o + 9], y0 = f32[o + 10], x1 = f32[o + 11], y1 = f32[o + 12];
+    const sx = (x1 - x0) / r.w, sy = (y0 - y1) / r.h;
+    ctx.setTransform(a * sx, b * sx, c * sy, d * sy, a * x0 + c * y1 + tx, b * x0 + d * y1 + ty);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(source.canvas, 0, 0);
+  }
+
+  // A label: its lines centred as one block in its rectangle, left-aligned inside the block,
+  // the outline drawn under the fill; the tint gives only the alpha.
+  function drawLabel(f32, o, text) {
+    const px = f32[o + 13], outline = f32[o + 14];
+    const [a, b, c, d, tx, ty] = f32.subarray(o + 3, o + 9);
+    const x0 = f32[o + 9], y0 = f32[o + 10], x1 = f32[o + 11], y1 = f32[o + 12];
+    const cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const ux = Math.hypot(a, b) || 1, uy = Math.hypot(c, d) || 1;
+    // Pixel axes along the item's x and its downward y.
+    ctx.setTransform(a / ux, b / ux, -c / uy, -d / uy, a * cx + c * cy + tx, b * cx + d * cy + ty);
+    ctx.globalAlpha = byte(f32[o + 18]) / 255;
+    ctx.font = `700 ${px}px ${kFont}`;
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    const lines = text.split('\n');
+    const m = ctx.measureText('Hg');
+    const ascent = m.fontBoundingBoxAscent ?? px * 1.0;
+    const lineHeight = ascent + (m.fontBoundingBoxDescent ?? px * 0.25);
+    const widths = lines.map((l) => ctx.measureText(l).width);
+    const blockW = Math.max(...widths) + 2 * outline, blockH = lines.length * lineHeight + 2 * outline;
+    const left = -blockW / 2 + outline, top = -blockH / 2 + outline;
+    if (outline > 0 && f32[o + 22] > 0) {
+      ctx.lineJoin = 'round';
+      ctx.lineWidth = 2 * outline;
+      const oc = [f32[o + 19], f32[o + 20], f32[o + 21]].map(byte);
+      ctx.strokeStyle = `rgba(${oc[0]},${oc[1]},${oc[2]},${byte(f32[o + 22]) / 255})`;
+      lines.forEach((l, i) => ctx.strokeText(l, left, top + i * lineHeight + ascent));
+    }
+    const fc = [f32[o + 15], f32[o + 16], f32[o + 17]].map(byte);
+    ctx.fillStyle = `rgb(${fc[0]},${fc[1]},${fc[2]})`;
+    lines.forEach((l, i) => ctx.fillText(l, left, top + i * lineHeight + ascent));
+  }
+
+  // ---- Canvas size and the device pixel ratio ------------------------------------------------
+  function fitCanvas() {
+    const rect = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(rect.width * dpr)), h = Math.max(1, Math.round(rect.height * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      if (lastFrame) drawFrame(lastFrame);
+    }
+    if (M) M._web_canvas_size(w, h);
+  }
+  new ResizeObserver(fitCanvas).observe(canvas);
+  window.addEventListener('resize', fitCanvas);
+
+  // ---- Pointers: mouse buttons, fingers and pens -------------------------------------------
+  const kPointerDown = 0, kPointerMove = 1, kPointerUp = 2;
+  const fingers = new Map();  // pointerId -> { id, x, y }
+  let mouseButtons = 0;       // held buttons: 1 left, 2 right, 4 middle
+  const kMouseIds = [[1, -1], [2, -2], [4, -3]];
+
+  function canvasPixel(e) {
+    const rect = canvas.getBoundingClientRect();
+    return [(e.clientX - rect.left) * (canvas.width / rect.width), (e.clientY - rect.top) * (canvas.height / rect.height)];
+  }
+
+  function send(type, id, x, y) {
+    if (M) M._web_pointer(type, id, x, y);
+  }
+
+  function onMouse(e) {
+    const [x, y] = canvasPixel(e);
+    const held = e.type === 'pointerup' || e.type === 'pointercancel' ? e.buttons & mouseButtons : e.buttons;
+    for (const [bit, id] of kMouseIds) {
+      const was = mouseButtons & bit, is = held & bit;
+      if (!was && is) send(kPointerDown, id, x, y);
+      else if (was && !is) send(kPointerUp, id, x, y);
+      else if (is && e.type === 'pointermove') send(kPointerMove, id, x, y);
+    }
+    mouseButtons = held;
+    if (M) M._web_mouse_at(x, y);
+  }
+
+  function onFinger(e) {
+    const [x, y] = canvasPixel(e);
+    let f = fingers.get(e.pointerId);
+    if (e.type === 'pointerdown') {
+      if (f) return;
+      let id = 0;  // the lowest id no other finger holds
+      const held = new Set([...fingers.values()].map((g) => g.id));
+      while (held.has(id)) ++id;
+      f = { id, x, y };
+      fingers.set(e.pointerId, f);
+      send(kPointerDown, id, x, y);
+      return;
+    }
+    if (!f) return;
+    if (e.type === 'pointermove') {
+      f.x = x;
+      f.y = y;
+      send(kPointerMove, f.id, x, y);
+      return;
+    }
+    // Lifted, or taken away by the system (pointercancel): the touch ends where it last was.
+    if (e.type === 'pointerup') {
+      f.x = x;
+      f.y = y;
+    }
+    fingers.delete(e.pointerId);
+    send(kPointerUp, f.id, f.x, f.y);
+  }
+
+  function onPointer(e) {
+    e.preventDefault();
+    if (e.type === 'pointerdown') {
+      canvas.setPointerCapture?.(e.pointerId);
+      firstTouch();
+    }
+    if (e.pointerType === 'mouse') onMouse(e);
+    else onFinger(e);
+  }
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
+    canvas.addEventListener(type, onPointer, { passive: false });
+  }
+  // The window lost the pointers (another app came up): every held one ends.
+  window.addEventListener('blur', () => {
+    for (const [pointerId, f] of fingers) onFinger({ type: 'pointercancel', pointerId, clientX: 0, clientY: 0, ...f });
+    fingers.clear();
+    if (mouseButtons) {
+      for (const [bit, id] of kMouseIds) if (mouseButtons & bit) send(kPointerUp, id, -1, -1);
+      mouseButtons = 0;
+    }
+  });
+
+  // No pinch zoom, no double-tap zoom, no text selection, no context menu, no scrolling.
+  const stop = (e) => e.preventDefault();
+  for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu', 'selectstart']) {
+    document.addEventListener(type, stop, { passive: false });
+  }
+  document.addEventListener('wheel', (e) => { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+
+  // ---- The back key: Escape, and the browser's back (history) --------------------------------
+  window.addEventListener('keydown', (e) => {
+    firstTouch();
+    if (e.key === 'Escape' && !e.repeat) {
+      e.preventDefault();
+      if (M) M._web_back();
+    }
+  });
+  // One history entry of our own: going back from it is the back key, and it is put back.
+  if (!stepped) {
+    history.replaceState({ page: 'start' }, '');
+    history.pushState({ page: 'game' }, '');
+  }
+  window.addEventListener('popstate', () => {
+    if (M) M._web_back();
+    history.pushState({ page: 'game' }, '');
+  });
+
+  // ---- The first touch: sound unlocked, full screen where the browser allows it ------------
+  let touched = false;
+  function firstTouch() {
+    if (touched) return;
+    touched = true;
+    audio.unlock();
+    const standalone = matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
+    const root = document.documentElement;
+    if (!stepped && !standalone && document.fullscreenEnabled && !document.fullscreenElement && root.requestFullscreen) {
+      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+    }
+  }
+
+  // ---- Sound -------------------------------------------------------------------------------
+  const audio = (() => {
+    const AC = window.AudioContext || window.webkitAudioContext;
+    const ac = AC ? new AC() : null;
+    const master = ac ? ac.createGain() : null;
+    if (master) master.connect(ac.destination);
+    const buffers = new Map();  // file -> { buffer, promise }
+    const sources = new Map();  // source -> { node, gain, loop, endsAt, muted, volume, file }
+    let unlocked = false;
+
+    function clip(file) {
+      let c = buffers.get(file);
+      if (c) return c;
+      c = { buffer: null, promise: null };
+      buffers.set(file, c);
+      const bytes = readFile(file);
+      if (!bytes || !ac) {
+        c.promise = Promise.resolve(null);
+        return c;
+      }
+      c.promise = ac.decodeAudioData(bytes.slice().buffer).then((b) => (c.buffer = b), () => null);
+      return c;
+    }
+
+    function level(volume, muted) {
+      return muted ? 0 : volume;
+    }
+
+    function play(buffer, loop, volume, muted, offset) {
+      const gain = ac.createGain();
+      gain.gain.value = level(volume, muted);
+      gain.connect(master);
+      const node = ac.createBufferSource();
+      node.buffer = buffer;
+      // A looping clip loops on the sample: the music goes round without a gap.
+      node.loop = loop;
+      node.connect(gain);
+      node.start(0, offset % buffer.duration);
+      return { node, gain };
+    }
+
+    function stop(source) {
+      const s = sources.get(source);
+      if (!s) return;
+      sources.delete(source);
+      if (s.node) {
+        try { s.node.stop(); } catch (e) { /* already ended */ }
+        s.node.disconnect();
+        s.gain.disconnect();
+      }
+    }
+
+    function start(source, file, loop, volume, muted) {
+      stop(source);
+      if (!ac) return;
+      const s = { node: null, gain: null, loop, volume, muted, file, asked: ac.currentTime, endsAt: Infinity };
+      sources.set(source, s);
+      const c = clip(file);
+      const begin = () => {
+        if (sources.get(source) !== s || !c.buffer) {
+          if (!c.buffer && sources.get(source) === s) s.endsAt = 0;  // cannot be played
+          return;
+        }
+        const late = ac.currentTime - s.asked;
+        if (!loop && late >= c.buffer.duration) {
+          s.endsAt = 0;
+          return;
+        }
+        Object.assign(s, play(c.buffer, loop, volume, muted, late));
+        s.endsAt = loop ? Infinity : ac.currentTime + c.buffer.duration - late;
+      };
+      if (c.buffer) begin();
+      else c.promise.then(begin);
+    }
+
+    function oneShot(source, file, volume, muted) {
+      // Before the first touch the browser keeps the sound off: one-shots would pile up and all
+      // play at once later.
+      if (!ac || !unlocked || muted) return;
+      const c = clip(file);
+      const asked = ac.currentTime;
+      const go = () => {
+        if (!c.buffer) return;
+        const late = ac.currentTime - asked;
+        if (late < c.buffer.duration) {
+          const p = play(c.buffer, false, volume, false, late);
+          p.node.onended = () => { p.node.disconnect(); p.gain.disconnect(); };
+        }
+      };
+      if (c.buffer) go();
+      else c.promise.then(go);
+    }
+
+    function playing(source) {
+      const s = sources.get(source);
+      return !!s && (s.loop || ac.currentTime < s.endsAt);
+    }
+
+    function mute(source, muted) {
+      const s = sources.get(source);
+      if (!s) return;
+      s.muted = muted;
+      if (s.gain) s.gain.gain.value = level(s.volume, muted);
+    }
+
+    function listener(volume) {
+      if (master) master.gain.value = volume;
+    }
+
+    function unlock() {
+      unlocked = true;
+      if (ac && ac.state !== 'running' && !document.hidden) ac.resume().catch(() => {});
+    }
+
+    function pause(hidden) {
+      if (!ac) return;
+      if (hidden) ac.suspend().catch(() => {});
+      else if (unlocked) ac.resume().catch(() => {});
+    }
+
+    // Decoded ahead, so the first tap's sound is not late.
+    function preload(folder) {
+      for (const name of M.FS.readdir(folder)) if (/\.(wav|ogg)$/.test(name)) clip(folder + '/' + name);
+    }
+
+    return { start, stop, oneShot, playing, mute, listener, unlock, pause, preload, context: ac };
+  })();
+
+  // ---- The page hidden: the game holds its time and its music ------------------------------
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) {
+      if (hiddenSince < 0) hiddenSince = performance.now();
+    } else if (hiddenSince >= 0) {
+      hiddenTotal += performance.now() - hiddenSince;
+      hiddenSince = -1;
+    }
+    audio.pause(document.hidden);
+  });
+  function running() {
+    return !stepped && hiddenSince < 0;
+  }
+
+  // ---- Settings in the browser's storage -----------------------------------------------------
+  let savedStamp = null;
+  function loadSettings() {
+    M.FS.mkdirTree('/settings');
+    let text = null;
+    try {
+      text = localStorage.getItem(kSettingsKey);
+    } catch (e) { /* storage switched off: the settings last until the page closes */ }
+    if (text !== null) M.FS.writeFile(kSettingsFile, text);
+    savedStamp = stamp();
+  }
+  function stamp() {
+    try {
+      const s = M.FS.stat(kSettingsFile);
+      return `${s.mtime.getTime()}/${s.size}/${s.ino}`;
+    } catch (e) {
+      return null;
+    }
+  }
+  // The settings store writes a new file and renames it over the old one: a new stamp.
+  function saveSettings() {
+    const s = stamp();
+    if (s === null || s === savedStamp) return;
+    savedStamp = s;
+    try {
+      localStorage.setItem(kSettingsKey, M.FS.readFile(kSettingsFile, { encoding: 'utf8' }));
+    } catch (e) { /* full or switched off */ }
+  }
+
+  // ---- Links --------------------------------------------------------------------------------
+  // The game's own pages lie beside the page; everything else opens as it is.
+  function openUrl(url) {
+    let target = url;
+    const local = url.match(/^file:\/\/\/assets\/(.*)$/);
+    if (local) target = local[1];
+    else if (!/^https:\/\//.test(url)) return false;
+    const w = window.open(target, '_blank', 'noopener');
+    return w !== null || true;  // with noopener the browser gives no window back
+  }
+
+  // ---- The first main-menu frame, for the start-up benchmark -------------------------------
+  const log = [];
+  let menuShown = false;
+  function afterDraw() {
+    saveSettings();
+    if (!menuShown && loading.size === 0 && log.includes('Game state: MainMenuPanel')) {
+      menuShown = true;
+      performance.mark('main-menu-first-frame');
+      window.dispatchEvent(new Event('gamemenushown'));
+    }
+  }
+  function onLogLine(text) {
+    log.push(text);
+    console.log(text);
+  }
+
+  // ---- Start-up ----------------------------------------------------------------------------
+  // Called by the game's module before main(): the data is unpacked, the pictures and the
+  // font are ready, the settings are back from the browser's storage.
+  async function prepare(module) {
+    M = module;
+    loadSettings();
+    audio.preload('/assets/audio');
+    await Promise.all([preloadPictures('/assets/textures'), document.fonts.load(`700 40px ${kFont}`)]);
+    fitCanvas();
+  }
+
+  // The browser tests' handle: run frames on the fixed clock, read the log.
+  const test = {
+    log,
+    frames: 0,
+    // Runs n frames (drawing only the last); false once the game has ended.
+    advance(n) {
+      let more = true;
+      for (let i = 0; i < n && more; ++i) {
+        more = M._web_frame(i === n - 1 ? 1 : 0) !== 0;
+        ++test.frames;
+      }
+      return more;
+    },
+    picturesLoading: () => loading.size,
+    settings: () => localStorage.getItem(kSettingsKey),
+  };
+
+  return {
+    present, addPicture, now, openUrl, audio, prepare, onLogLine, running,
+    stepped, test, canvas,
+  };
+})();
+if (Frontend.stepped) window.gameTest = Frontend.test;

@@ -1,0 +1,161 @@
+#include "platform/web/web_frontend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+
+// The page's script keeps one object, Frontend (platform/web/page/frontend.js); these are the
+// calls into it.
+// clang-format off
+EM_JS(void, js_present, (const void* records, int count), { Frontend.present(records, count); });
+EM_JS(void, js_add_picture, (int id, const char* file), { Frontend.addPicture(id, UTF8ToString(file)); });
+EM_JS(double, js_now, (), { return Frontend.now(); });
+EM_JS(int, js_open_url, (const char* url), { return Frontend.openUrl(UTF8ToString(url)) ? 1 : 0; });
+EM_JS(void, js_audio_start, (int source, const char* file, int loop, float volume, int muted), {
+  Frontend.audio.start(source, UTF8ToString(file), !!loop, volume, !!muted);
+});
+EM_JS(void, js_audio_stop, (int source), { Frontend.audio.stop(source); });
+EM_JS(int, js_audio_playing, (int source), { return Frontend.audio.playing(source) ? 1 : 0; });
+EM_JS(void, js_audio_mute, (int source, int muted), { Frontend.audio.mute(source, !!muted); });
+EM_JS(void, js_audio_one_shot, (int source, const char* file, float volume, int muted), {
+  Frontend.audio.oneShot(source, UTF8ToString(file), volume, !!muted);
+});
+EM_JS(void, js_audio_listener, (float volume), { Frontend.audio.listener(volume); });
+// clang-format on
+
+namespace eng::web {
+
+namespace {
+float ColumnLength(float x, float y) { return std::sqrt(x * x + y * y); }
+}  // namespace
+
+WebFrontend::WebFrontend(bool fixedClock) : fixedClock_(fixedClock) {}
+
+PollResult WebFrontend::PollInput(InputState& input) {
+  PollResult result;
+  input.windowPixels = canvas_;
+  input.pointerEvents.insert(input.pointerEvents.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  if (mouse_) input.mousePixel = mouse_;
+  if (back_) input.backKeyDown = true;
+  back_ = false;
+  result.playerActive = active_;
+  active_ = false;
+  return result;
+}
+
+void WebFrontend::OnPointer(PointerEvent::Type type, int id, float x, float y) {
+  pending_.push_back({type, id, {x, y}});
+  if (id < 0) mouse_ = Vec2{x, y};
+  active_ = true;
+}
+
+void WebFrontend::OnMouseAt(float x, float y) {
+  mouse_ = Vec2{x, y};
+  active_ = true;
+}
+
+int32_t WebFrontend::PictureId(const std::string& file) {
+  auto it = pictureIds_.find(file);
+  if (it != pictureIds_.end()) return it->second;
+  int32_t id = static_cast<int32_t>(pictureIds_.size()) + 1;
+  pictureIds_.emplace(file, id);
+  js_add_picture(id, file.c_str());
+  return id;
+}
+
+void WebFrontend::Present(const std::vector<ui::DrawItem>& items) {
+  // UI units -> canvas pixels: 1920 x 1080 fitted whole, centred, y down.
+  float ppu = PixelsPerUiUnit(canvas_);
+  Affine2 uiToPixels{ppu, 0, 0, -ppu, canvas_.x * 0.5f, canvas_.y * 0.5f};
+  records_.clear();
+  for (const auto& item : items) {
+    if (item.color.a <= 0) continue;
+    Affine2 m = uiToPixels * item.transform;
+    float sx = ColumnLength(m.a, m.b), sy = ColumnLength(m.c, m.d);  // pixels per item unit
+    DrawRecord r{};
+    r.m[0] = m.a, r.m[1] = m.b, r.m[2] = m.c, r.m[3] = m.d, r.m[4] = m.tx, r.m[5] = m.ty;
+    r.x0 = -item.pivot.x * item.size.x, r.x1 = (1 - item.pivot.x) * item.size.x;
+    r.y0 = -item.pivot.y * item.size.y, r.y1 = (1 - item.pivot.y) * item.size.y;
+    r.tint[0] = item.color.r, r.tint[1] = item.color.g, r.tint[2] = item.color.b, r.tint[3] = item.color.a;
+    if (item.texture && !item.texture->file.empty()) {
+      r.kind = 1;
+      r.width = std::round(std::fabs(item.size.x) * sx);
+      r.height = std::round(std::fabs(item.size.y) * sy);
+      if (r.width >= 1 && r.height >= 1) {
+        r.picture = PictureId(item.texture->file);
+        records_.push_back(r);
+      }
+    }
+    if (!item.text.empty()) {
+      float px = item.fontSize * sy;
+      if (px < 2) continue;
+      r.kind = 2;
+      r.picture = static_cast<int32_t>(reinterpret_cast<uintptr_t>(item.text.data()));
+      r.textBytes = static_cast<int32_t>(item.text.size());
+      r.width = px;
+      r.height = item.outlineWidth > 0 ? std::max(1.0f, item.outlineWidth * sy) : 0;
+      r.outline[0] = item.outlineColor.r, r.outline[1] = item.outlineColor.g;
+      r.outline[2] = item.outlineColor.b, r.outline[3] = item.outlineColor.a;
+      records_.push_back(r);
+    }
+  }
+  // The texts' addresses point into `items`, which lives until this call returns.
+  js_present(records_.data(), static_cast<int>(records_.size()));
+}
+
+bool WebFrontend::Screenshot(const std::string& path) {
+  // The browser tests take their pictures of the page itself.
+  Debug::LogWarning("Cannot write the screenshot " + path + ": the browser has no files to write");
+  return false;
+}
+
+double WebFrontend::Now() { return fixedClock_ ? fixedFrames_ / 60.0 : js_now(); }
+
+std::unique_ptr<AudioBackend> WebFrontend::OpenAudio(std::string*) { return std::make_unique<WebAudio>(); }
+
+bool WebFrontend::OpenUrl(const std::string& url) {
+  if (url.rfind("market://", 0) == 0) {
+    // A web page has no store page to go to (the game hides its store buttons here).
+    Debug::LogWarning("Cannot open the URL " + url + ": there is no store in the browser");
+    return false;
+  }
+  if (!js_open_url(url.c_str())) {
+    Debug::LogWarning("Cannot open the URL " + url + ": the browser refused a new tab");
+    return false;
+  }
+  return true;
+}
+
+// The page's data lies in the browser's memory file system, unpacked from its data file.
+std::string WebFrontend::DataFolder(const std::string& name) { return "/" + name; }
+
+// The page's script fills this file from the browser's storage before the game starts and
+// stores it back whenever it changes.
+std::string WebFrontend::SettingsPath() { return "/settings/settings.txt"; }
+
+// ---- Sound ---------------------------------------------------------------------------------
+
+void WebAudio::StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) {
+  if (!clip) {
+    js_audio_stop(source);
+    return;
+  }
+  js_audio_start(source, clip->file.c_str(), loop, volume, muted);
+}
+void WebAudio::StopSource(int source) { js_audio_stop(source); }
+bool WebAudio::IsSourcePlaying(int source) const { return js_audio_playing(source) != 0; }
+void WebAudio::SetSourceMute(int source, bool muted) { js_audio_mute(source, muted); }
+void WebAudio::PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) {
+  if (clip) js_audio_one_shot(source, clip->file.c_str(), volume, muted);
+}
+void WebAudio::SetListenerVolume(float volume) {
+  listener_ = volume;
+  js_audio_listener(volume);
+}
+
+}  // namespace eng::web

@@ -4,6 +4,9 @@
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Exceptions are used by the scene loader (the JSON parser reports through them).
 add_compile_options(-fexceptions)
+# The warnings are g++'s (see the top CMakeLists.txt); of clang's own, this one fires on members
+# kept for later use, which g++ does not report.
+add_compile_options(-Wno-unused-private-field)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # nlohmann/json is header-only; only its own folder of /usr/include is made visible, the rest
@@ -33,6 +36,7 @@ endfunction()
 function(web_add_page)
   set(page ${CMAKE_BINARY_DIR}/page)
   file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+  list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/app/game_session.cpp)
   file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/scenes/*)
   add_executable(princess-spa-web ${WEB_SOURCES})
   target_link_libraries(princess-spa-web PRIVATE game)

@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/ui/letterbox.h"
 
 // The page's script keeps one object, Frontend (platform/web/page/frontend.js); these are the
 // calls into it.
@@ -28,10 +28,6 @@ EM_JS(void, js_audio_listener, (float volume), { Frontend.audio.listener(volume)
 // clang-format on
 
 namespace eng::web {
-
-namespace {
-float ColumnLength(float x, float y) { return std::sqrt(x * x + y * y); }
-}  // namespace
 
 WebFrontend::WebFrontend(bool fixedClock) : fixedClock_(fixedClock) {}
 
@@ -68,37 +64,33 @@ int32_t WebFrontend::PictureId(const std::string& file) {
   return id;
 }
 
-void WebFrontend::Present(const std::vector<ui::DrawItem>& items) {
-  // UI units -> canvas pixels: 1920 x 1080 fitted whole, centred, y down.
-  float ppu = PixelsPerUiUnit(canvas_);
-  Affine2 uiToPixels{ppu, 0, 0, -ppu, canvas_.x * 0.5f, canvas_.y * 0.5f};
+void WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
+  int w = std::max(1, static_cast<int>(canvas_.x)), h = std::max(1, static_cast<int>(canvas_.y));
+  ui::Letterbox box = ui::FitLayout(w, h);
   records_.clear();
   for (const auto& item : items) {
     if (item.color.a <= 0) continue;
-    Affine2 m = uiToPixels * item.transform;
-    float sx = ColumnLength(m.a, m.b), sy = ColumnLength(m.c, m.d);  // pixels per item unit
+    ui::Placement at = ui::Place(item, box.uiToPixels);
+    const Affine2& m = at.toPixels;
     DrawRecord r{};
     r.m[0] = m.a, r.m[1] = m.b, r.m[2] = m.c, r.m[3] = m.d, r.m[4] = m.tx, r.m[5] = m.ty;
-    r.x0 = -item.pivot.x * item.size.x, r.x1 = (1 - item.pivot.x) * item.size.x;
-    r.y0 = -item.pivot.y * item.size.y, r.y1 = (1 - item.pivot.y) * item.size.y;
+    r.x0 = at.x0, r.y0 = at.y0, r.x1 = at.x1, r.y1 = at.y1;
     r.tint[0] = item.color.r, r.tint[1] = item.color.g, r.tint[2] = item.color.b, r.tint[3] = item.color.a;
-    if (item.texture && !item.texture->file.empty()) {
+    if (item.texture && !item.texture->file.empty() && at.pictureW >= 1 && at.pictureH >= 1) {
       r.kind = 1;
-      r.width = std::round(std::fabs(item.size.x) * sx);
-      r.height = std::round(std::fabs(item.size.y) * sy);
-      if (r.width >= 1 && r.height >= 1) {
-        r.picture = PictureId(item.texture->file);
-        records_.push_back(r);
-      }
+      r.picture = PictureId(item.texture->file);
+      r.width = static_cast<float>(at.pictureW);
+      r.height = static_cast<float>(at.pictureH);
+      records_.push_back(r);
     }
-    if (!item.text.empty()) {
-      float px = item.fontSize * sy;
-      if (px < 2) continue;
+    ui::LabelSize size = ui::SizeLabel(item, at);
+    if (!item.text.empty() && size.pixelSize >= 2) {
       r.kind = 2;
       r.picture = static_cast<int32_t>(reinterpret_cast<uintptr_t>(item.text.data()));
       r.textBytes = static_cast<int32_t>(item.text.size());
-      r.width = px;
-      r.height = item.outlineWidth > 0 ? std::max(1.0f, item.outlineWidth * sy) : 0;
+      // The font at the exact size; the outline as wide as the SDL renderer draws it.
+      r.width = size.pixelSize;
+      r.height = size.outline * size.pixelSize / static_cast<float>(size.fontSize);
       r.outline[0] = item.outlineColor.r, r.outline[1] = item.outlineColor.g;
       r.outline[2] = item.outlineColor.b, r.outline[3] = item.outlineColor.a;
       records_.push_back(r);
@@ -130,9 +122,6 @@ bool WebFrontend::OpenUrl(const std::string& url) {
   }
   return true;
 }
-
-// The page's data lies in the browser's memory file system, unpacked from its data file.
-std::string WebFrontend::DataFolder(const std::string& name) { return "/" + name; }
 
 // The page's script fills this file from the browser's storage before the game starts and
 // stores it back whenever it changes.

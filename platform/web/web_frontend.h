@@ -34,15 +34,19 @@ class WebFrontend : public Frontend {
   explicit WebFrontend(bool fixedClock);
 
   PollResult PollInput(InputState& input) override;
-  void Present(const std::vector<ui::DrawItem>& items) override;
-  bool visible() const override { return visible_; }
+  Vec2 WindowPixels() override { return canvas_; }
+  void Draw(const std::vector<ui::DrawItem>& items) override;
   bool Screenshot(const std::string& path) override;
+  bool visible() const override { return visible_; }
   double Now() override;
   void Sleep(double) override {}
   std::unique_ptr<AudioBackend> OpenAudio(std::string* why) override;
   bool OpenUrl(const std::string& url) override;
-  std::string DataFolder(const std::string& name) override;
   std::string SettingsPath() override;
+
+  // The page's data lies in the browser's memory file system, unpacked from its data file.
+  static constexpr const char* kAssets = "/assets";
+  static constexpr const char* kScenes = "/scenes";
 
   // ---- From the page's script --------------------------------------------------------------
   void OnPointer(PointerEvent::Type type, int id, float x, float y);
@@ -51,6 +55,7 @@ class WebFrontend : public Frontend {
   void OnCanvasSize(int width, int height) { canvas_ = {float(width), float(height)}; }
   // Whether the next frames are drawn (the tests skip drawing frames nobody looks at).
   void SetVisible(bool v) { visible_ = v; }
+  // The fixed clock moves one frame on (called after each frame).
   void AdvanceFixedClock() { fixedFrames_ += 1; }
 
   // The id the page knows a picture file by; a new file is announced to the page first.

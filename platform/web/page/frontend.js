@@ -259,6 +259,7 @@ const Frontend = (() => {
   const kPointerDown = 0, kPointerMove = 1, kPointerUp = 2;
   const fingers = new Map();  // pointerId -> { id, x, y }
   let mouseButtons = 0;       // held buttons: 1 left, 2 right, 4 middle
+  let lastMouse = [0, 0];
   const kMouseIds = [[1, -1], [2, -2], [4, -3]];
 
   function canvasPixel(e) {
@@ -280,6 +281,7 @@ const Frontend = (() => {
       else if (is && e.type === 'pointermove') send(kPointerMove, id, x, y);
     }
     mouseButtons = held;
+    lastMouse = [x, y];
     if (M) M._web_mouse_at(x, y);
   }
 
@@ -324,14 +326,12 @@ const Frontend = (() => {
   for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
     canvas.addEventListener(type, onPointer, { passive: false });
   }
-  // The window lost the pointers (another app came up): every held one ends.
+  // The window lost the pointers (another app came up): every held one ends where it was.
   window.addEventListener('blur', () => {
-    for (const [pointerId, f] of fingers) onFinger({ type: 'pointercancel', pointerId, clientX: 0, clientY: 0, ...f });
+    for (const f of fingers.values()) send(kPointerUp, f.id, f.x, f.y);
     fingers.clear();
-    if (mouseButtons) {
-      for (const [bit, id] of kMouseIds) if (mouseButtons & bit) send(kPointerUp, id, -1, -1);
-      mouseButtons = 0;
-    }
+    for (const [bit, id] of kMouseIds) if (mouseButtons & bit) send(kPointerUp, id, lastMouse[0], lastMouse[1]);
+    mouseButtons = 0;
   });
 
   // No pinch zoom, no double-tap zoom, no text selection, no context menu, no scrolling.
@@ -550,8 +550,9 @@ const Frontend = (() => {
     const local = url.match(/^file:\/\/\/assets\/(.*)$/);
     if (local) target = local[1];
     else if (!/^https:\/\//.test(url)) return false;
-    const w = window.open(target, '_blank', 'noopener');
-    return w !== null || true;  // with noopener the browser gives no window back
+    // With noopener the browser hands no window back, so there is nothing to check.
+    window.open(target, '_blank', 'noopener');
+    return true;
   }
 
   // ---- The first main-menu frame, for the start-up benchmark -------------------------------
@@ -581,10 +582,18 @@ const Frontend = (() => {
     fitCanvas();
   }
 
+  // The game ended (the child said yes to quitting): a page cannot close itself, so it says
+  // goodbye and a tap starts a new game.
+  function gameOver(status) {
+    test.exitStatus = status;
+    window.dispatchEvent(new CustomEvent('gameover', { detail: status }));
+  }
+
   // The browser tests' handle: run frames on the fixed clock, read the log.
   const test = {
     log,
     frames: 0,
+    exitStatus: null,
     // Runs n frames (drawing only the last); false once the game has ended.
     advance(n) {
       let more = true;
@@ -599,7 +608,7 @@ const Frontend = (() => {
   };
 
   return {
-    present, addPicture, now, openUrl, audio, prepare, onLogLine, running,
+    present, addPicture, now, openUrl, audio, prepare, onLogLine, running, gameOver,
     stepped, test, canvas,
   };
 })();

@@ -48,8 +48,10 @@ function(web_add_page)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/scenes")
   find_file(WEB_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  add_custom_command(TARGET princess-spa-web POST_BUILD
+  # Run at every build (it takes milliseconds): the page's own files change without a relink.
+  add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DPAGE=${page} -DFONT=${WEB_FONT}
             -P ${CMAKE_SOURCE_DIR}/platform/web/make_page.cmake
+    DEPENDS princess-spa-web
     VERBATIM)
 endfunction()

@@ -14,6 +14,8 @@
 EM_JS(void, js_present, (const void* records, int count), { Frontend.present(records, count); });
 EM_JS(void, js_add_picture, (int id, const char* file), { Frontend.addPicture(id, UTF8ToString(file)); });
 EM_JS(double, js_now, (), { return Frontend.now(); });
+EM_JS(int, js_canvas_width, (), { return Frontend.canvas.width; });
+EM_JS(int, js_canvas_height, (), { return Frontend.canvas.height; });
 EM_JS(int, js_open_url, (const char* url), { return Frontend.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, js_audio_start, (int source, const char* file, int loop, float volume, int muted), {
   Frontend.audio.start(source, UTF8ToString(file), !!loop, volume, !!muted);
@@ -31,9 +33,13 @@ namespace eng::web {
 
 WebFrontend::WebFrontend(bool fixedClock) : fixedClock_(fixedClock) {}
 
+Vec2 WebFrontend::WindowPixels() {
+  canvas_ = {float(js_canvas_width()), float(js_canvas_height())};
+  return canvas_;
+}
+
 PollResult WebFrontend::PollInput(InputState& input) {
   PollResult result;
-  input.windowPixels = canvas_;
   input.pointerEvents.insert(input.pointerEvents.end(), pending_.begin(), pending_.end());
   pending_.clear();
   if (mouse_) input.mousePixel = mouse_;
@@ -106,7 +112,9 @@ bool WebFrontend::Screenshot(const std::string& path) {
   return false;
 }
 
-double WebFrontend::Now() { return fixedClock_ ? fixedFrames_ / 60.0 : js_now(); }
+// The fixed clock moves by the float 1/60 s that a replayed frame lasts, so that its frames are
+// exactly as long as the native replay's.
+double WebFrontend::Now() { return fixedClock_ ? fixedFrames_ * double(1.0f / 60) : js_now(); }
 
 std::unique_ptr<AudioBackend> WebFrontend::OpenAudio(std::string*) { return std::make_unique<WebAudio>(); }
 

@@ -34,7 +34,7 @@ class WebFrontend : public Frontend {
   explicit WebFrontend(bool fixedClock);
 
   PollResult PollInput(InputState& input) override;
-  Vec2 WindowPixels() override { return canvas_; }
+  Vec2 WindowPixels() override;
   void Draw(const std::vector<ui::DrawItem>& items) override;
   bool Screenshot(const std::string& path) override;
   bool visible() const override { return visible_; }
@@ -52,7 +52,6 @@ class WebFrontend : public Frontend {
   void OnPointer(PointerEvent::Type type, int id, float x, float y);
   void OnMouseAt(float x, float y);
   void OnBack() { back_ = true; }
-  void OnCanvasSize(int width, int height) { canvas_ = {float(width), float(height)}; }
   // Whether the next frames are drawn (the tests skip drawing frames nobody looks at).
   void SetVisible(bool v) { visible_ = v; }
   // The fixed clock moves one frame on (called after each frame).
@@ -67,7 +66,7 @@ class WebFrontend : public Frontend {
   bool visible_ = true;
   bool back_ = false;
   bool active_ = false;
-  Vec2 canvas_{1920, 1080};
+  Vec2 canvas_{1920, 1080};  // as the page last said, in device pixels
   std::optional<Vec2> mouse_;
   std::vector<PointerEvent> pending_;
   std::unordered_map<std::string, int32_t> pictureIds_;

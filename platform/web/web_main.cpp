@@ -46,7 +46,6 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(int type, int id, float x, float y) {
 }
 EMSCRIPTEN_KEEPALIVE void web_mouse_at(float x, float y) { frontend->OnMouseAt(x, y); }
 EMSCRIPTEN_KEEPALIVE void web_back() { frontend->OnBack(); }
-EMSCRIPTEN_KEEPALIVE void web_canvas_size(int w, int h) { frontend->OnCanvasSize(w, h); }
 // One frame for the browser tests; `draw`: whether it is drawn. 0 once the game has ended.
 EMSCRIPTEN_KEEPALIVE int web_frame(int draw) {
   frontend->SetVisible(draw != 0);

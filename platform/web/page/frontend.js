@@ -250,7 +250,6 @@ const Frontend = (() => {
       canvas.height = h;
       if (lastFrame) drawFrame(lastFrame);
     }
-    if (M) M._web_canvas_size(w, h);
   }
   new ResizeObserver(fitCanvas).observe(canvas);
   window.addEventListener('resize', fitCanvas);
@@ -268,7 +267,9 @@ const Frontend = (() => {
   }
 
   function send(type, id, x, y) {
-    if (M) M._web_pointer(type, id, x, y);
+    if (!M) return;
+    M._web_pointer(type, id, x, y);
+    ++test.inputs;
   }
 
   function onMouse(e) {
@@ -346,7 +347,7 @@ const Frontend = (() => {
     firstTouch();
     if (e.key === 'Escape' && !e.repeat) {
       e.preventDefault();
-      if (M) M._web_back();
+      back();
     }
   });
   // One history entry of our own: going back from it is the back key, and it is put back.
@@ -355,9 +356,14 @@ const Frontend = (() => {
     history.pushState({ page: 'game' }, '');
   }
   window.addEventListener('popstate', () => {
-    if (M) M._web_back();
+    back();
     history.pushState({ page: 'game' }, '');
   });
+  function back() {
+    if (!M) return;
+    M._web_back();
+    ++test.inputs;
+  }
 
   // ---- The first touch: sound unlocked, full screen where the browser allows it ------------
   let touched = false;
@@ -594,6 +600,8 @@ const Frontend = (() => {
     log,
     frames: 0,
     exitStatus: null,
+    started: false,
+    inputs: 0,  // pointer events and back keys handed to the game so far
     // Runs n frames (drawing only the last); false once the game has ended.
     advance(n) {
       let more = true;

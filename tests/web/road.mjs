@@ -1,0 +1,253 @@
+// Plays the game's page in headless Chromium with real input events.
+//
+//   node road.mjs road   --url URL --plan PLAN --native DIR --out DIR --log NATIVE_LOG
+//     The road of a whole game, frame by frame on the page's fixed clock: each frame's pointer
+//     events (the mouse, as CDP input) and back key (Escape) from PLAN (tests/web/road_plan),
+//     then the frame. Checks the game's log lines against the native replay's, the consent key
+//     in the browser's storage (and, after a reload, that the consent is not asked again), and
+//     each screenshot against the native one of the same frame.
+//   node road.mjs tablet --url URL --plan PLAN --out DIR
+//     A 1024 x 768 touch screen at device pixel ratio 2 on the page's own clock and animation
+//     frames: taps and finger drags (CDP touch events) play up to the end of the first
+//     treatment, in real time; then the browser's back goes to the quit question.
+//
+// Chromium is the one on PATH (or $CHROMIUM). Exits 0 when all passed.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
+import { compareImages, readPng, writePng } from './images.mjs';
+
+// Screenshots of the same frame may differ in this share of their pixels (edges drawn by two
+// rasterisers; text hinted differently), by this much on average (0-255), and in no tile of
+// 24 x 24 pixels in more than this share (a missing or misplaced picture fills tiles).
+const kFarShareLimit = 0.01;
+const kMeanLimit = 3.0;
+const kTileLimit = 0.5;
+
+function args() {
+  const [mode, ...rest] = process.argv.slice(2);
+  const a = { mode };
+  for (let i = 0; i < rest.length; i += 2) a[rest[i].replace(/^--/, '')] = rest[i + 1];
+  return a;
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+  });
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// The page's own problems (exceptions, failed loads) fail the run.
+function watch(page, pageErrors) {
+  page.on('pageerror', (e) => pageErrors.push(e.message));
+  page.on('requestfailed', (r) => pageErrors.push(`cannot load ${r.url()}: ${r.failure()?.errorText}`));
+}
+
+async function openStepped(context, url) {
+  const page = await context.newPage();
+  const pageErrors = [];
+  watch(page, pageErrors);
+  await page.goto(url + '?stepped');
+  await page.waitForFunction(() => window.gameTest && window.gameTest.started, null, { timeout: 60000 });
+  return { page, pageErrors };
+}
+
+function gameStates(lines) {
+  return lines.filter((l) => l.startsWith('Game state: ')).map((l) => l.slice(12));
+}
+
+// ---- The road, frame by frame --------------------------------------------------------------
+async function road(a) {
+  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
+  mkdirSync(a.out, { recursive: true });
+  const browser = await launch();
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+  const { page, pageErrors } = await openStepped(context, a.url);
+  const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
+  check(canvasPixels[0] === 1920 && canvasPixels[1] === 1080, `the canvas is 1920 x 1080 (${canvasPixels})`);
+
+  const advance = (n) => page.evaluate((k) => window.gameTest.advance(k), n);
+  let frame = 0;
+  let held = false;
+  let inputs = 0;            // what the game should have been handed so far
+  let mouse = [-1, -1];      // where the mouse is
+  const shots = [];
+  for (const step of plan.events) {
+    if (step.frame > frame) await advance(step.frame - frame);
+    frame = step.frame;
+    for (const [type, id, x, y] of step.pointers || []) {
+      if (id !== -1) throw new Error(`the road uses the left mouse button only (pointer ${id})`);
+      // A move to where the mouse already is makes no event (and changes nothing in the game).
+      if (x !== mouse[0] || y !== mouse[1]) {
+        await page.mouse.move(x, y);
+        mouse = [x, y];
+        if (held) ++inputs;
+      }
+      if (type === 0) await page.mouse.down();
+      if (type === 2) await page.mouse.up();
+      if (type !== 1) ++inputs;
+      held = type === 0 ? true : type === 2 ? false : held;
+    }
+    if (step.back) {
+      await page.keyboard.press('Escape');
+      ++inputs;
+    }
+    // The events reach the page's handlers in their own time: the frame waits for them.
+    await page.waitForFunction((n) => window.gameTest.inputs >= n, inputs);
+    await advance(1);
+    frame += 1;
+    for (const path of step.screenshots || []) {
+      await page.waitForFunction(() => window.gameTest.picturesLoading() === 0);
+      const name = basename(path);
+      const file = join(a.out, name);
+      await page.screenshot({ path: file });
+      shots.push(name);
+    }
+  }
+  if (plan.frames > frame) await advance(plan.frames - frame);
+  check(!held, 'every press of the road was released');
+
+  // The same frames with the same input: the same log as the native replay, line for line.
+  const log = await page.evaluate(() => window.gameTest.log.slice());
+  writeFileSync(join(a.out, 'game.log'), log.join('\n') + '\n');
+  const native = readFileSync(a.log, 'utf8').split('\n').filter((l) => l && !l.startsWith('Screenshot '));
+  const expectedStates = gameStates(native);
+  check(JSON.stringify(gameStates(log)) === JSON.stringify(expectedStates),
+    `the screens in order: ${gameStates(log).join(' ')}`);
+  for (const line of plan.expectedLog) check(log.includes(line), `the log has "${line}"`);
+  const firstDifferent = native.findIndex((l, i) => l !== log[i]);
+  check(firstDifferent < 0 && log.length === native.length,
+    firstDifferent < 0 ? `the log equals the native replay's (${log.length} lines)`
+      : `the log equals the native replay's: line ${firstDifferent + 1} is "${log[firstDifferent]}", natively "${native[firstDifferent]}"`);
+  check(!log.some((l) => /^(ERROR|WARNING): /.test(l)), 'the game reported no errors');
+
+  const settings = await page.evaluate(() => window.gameTest.settings());
+  check(/^GDPRInit=1$/m.test(settings || ''), 'the consent key is in the browser\'s storage');
+
+  // Every screen against the native picture of the same frame.
+  const report = [];
+  for (const name of shots) {
+    const nativeFile = join(a.native, name);
+    if (!existsSync(nativeFile)) {
+      check(false, `a native screenshot ${name}`);
+      continue;
+    }
+    const c = compareImages(readPng(join(a.out, name)), readPng(nativeFile));
+    const figures = `${(c.farShare * 100).toFixed(3)} % of the pixels apart, mean difference ${c.mean.toFixed(2)}, ` +
+      `worst tile ${(c.worstTile * 100).toFixed(0)} %`;
+    report.push(`${name}: ${figures}`);
+    const ok = !c.sizeMismatch && c.farShare <= kFarShareLimit && c.mean <= kMeanLimit && c.worstTile <= kTileLimit;
+    if (c.diff) writePng(join(a.out, name.replace(/\.png$/, '.diff.png')), c.diff);
+    check(ok, `${name} looks like the native one (${figures})`);
+  }
+  writeFileSync(join(a.out, 'compare.txt'), report.join('\n') + '\n');
+
+  // A reload: the consent is remembered, so the main menu shows without its panel.
+  await page.close();
+  const again = await openStepped(context, a.url);
+  await again.page.evaluate(() => window.gameTest.advance(60));
+  await again.page.waitForFunction(() => window.gameTest.picturesLoading() === 0);
+  const reloaded = join(a.out, 'reload_main_menu.png');
+  await again.page.screenshot({ path: reloaded });
+  const withPanel = compareImages(readPng(reloaded), readPng(join(a.native, '01_main_menu_consent.png')));
+  const without = compareImages(readPng(reloaded), readPng(join(a.native, '02_main_menu.png')));
+  check(without.farShare < withPanel.farShare && without.farShare <= kFarShareLimit * 3,
+    `after a reload the consent is not asked again (${(without.farShare * 100).toFixed(2)} % from the plain menu, ` +
+    `${(withPanel.farShare * 100).toFixed(2)} % from the consent panel)`);
+  pageErrors.push(...again.pageErrors);
+  check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  await browser.close();
+}
+
+// ---- The tablet: fingers in real time ----------------------------------------------------
+async function tablet(a) {
+  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
+  mkdirSync(a.out, { recursive: true });
+  const browser = await launch();
+  const context = await browser.newContext({
+    viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  const pageErrors = [];
+  watch(page, pageErrors);
+  const cdp = await context.newCDPSession(page);
+  await page.goto(a.url);
+  await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), null, { timeout: 60000 });
+  const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
+  check(canvasPixels[0] === 2048 && canvasPixels[1] === 1536, `the canvas has the device's pixels, 2048 x 1536 (${canvasPixels})`);
+
+  // The plan is in canvas pixels; touches are in CSS pixels. Every finger that is down is in
+  // each touch event, as a touch screen reports them.
+  const down = new Map();
+  const touch = async (type, id, x, y) => {
+    if (type === 0 || type === 1) down.set(id, { x: x / 2, y: y / 2, id });
+    const points = [...down.values()];
+    if (type === 2) down.delete(id);
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: type === 0 ? 'touchStart' : type === 1 ? 'touchMove' : 'touchEnd',
+      touchPoints: type === 2 ? [...down.values()] : points,
+    });
+  };
+  // Up to the end of the first treatment: the frames of the plan before the second tool's tap.
+  const firstTreatment = plan.events.findIndex((e) => (e.screenshots || []).some((s) => s.endsWith('05_spa_soaped.png')));
+  const steps = plan.events.slice(0, firstTreatment + 1);
+  const start = performance.now();
+  for (const step of steps) {
+    // Each frame of the plan at its time on the page's own clock (1/60 s a frame).
+    const due = start + (step.frame * 1000) / 60;
+    const wait = due - performance.now();
+    if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+    for (const [type, id, x, y] of step.pointers || []) await touch(type, id < 0 ? 0 : id, x, y);
+  }
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(a.out, 'tablet_spa_soaped.png') });
+  const log = await page.evaluate(() => Frontend.test.log.slice());
+  writeFileSync(join(a.out, 'tablet.log'), log.join('\n') + '\n');
+  check(JSON.stringify(gameStates(log)) === JSON.stringify(['MainMenuPanel', 'CharacterSelectionPanel', 'Spa']),
+    `fingers reach the spa: ${gameStates(log).join(' ')}`);
+  const soaped = log.filter((l) => l.startsWith('Item is SoapZone'));
+  check(new Set(soaped).size >= 3, `the finger's soap reached the girl (${soaped.length} zones soaped)`);
+  // The first treatment done: the next tool's voice and button come, as in the native replay.
+  check(await page.evaluate(() => Frontend.audio.context !== null), 'Web Audio is there');
+  check(await page.evaluate(() => Frontend.audio.context.state === 'running'), 'the first touch unlocked the sound');
+
+  // The browser's back is the game's back key: from the spa it asks first.
+  await page.goBack().catch(() => {});
+  await page.waitForFunction(() => Frontend.test.log.filter((l) => l.startsWith('Game state: ')).length > 3, null,
+    { timeout: 5000 }).catch(() => {});
+  const after = gameStates(await page.evaluate(() => Frontend.test.log.slice()));
+  check(after.length > 3 && page.url().startsWith(a.url), `the browser's back stays in the game and goes on (${after.slice(3).join(' ') || 'nothing'})`);
+  check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  await browser.close();
+}
+
+const a = args();
+try {
+  if (a.mode === 'road') await road(a);
+  else if (a.mode === 'tablet') await tablet(a);
+  else throw new Error('usage: road.mjs road|tablet --url URL --plan PLAN ...');
+} catch (e) {
+  failures.push(e.message);
+  console.log(`FAIL ${e.stack || e.message}`);
+}
+console.log(failures.length ? `${failures.length} failed` : 'all passed');
+process.exit(failures.length ? 1 : 0);

@@ -4,6 +4,13 @@
 # (default build/).
 set -euo pipefail
 cd "$(dirname "$0")"
+# ---- ./run-game.sh --web [PORT]: the browser version, built and served on 127.0.0.1 --------
+if [ "${1:-}" = --web ]; then
+  tools/install-deps.sh web
+  tools/web/build.sh build-web web_page
+  exec node tests/web/serve.mjs build-web/page "${2:-8080}"
+fi
+# ---- end of the browser version ------------------------------------------------------------
 build="${PRINCESS_SPA_BUILD_DIR:-build}"
 tools/install-deps.sh game
 # A user's build: only what the game needs (no tests, no benchmarks), and a newer compiler's

@@ -31,3 +31,11 @@ TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/sdl_tests \
 # Bounded fuzzing of the scene loader, the settings parser, the input-script parser and the
 # raster cache's file check.
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"
+
+# ---- The browser version -----------------------------------------------------------------
+# The page and the unit suite built with emscripten (tools/web/build.sh); the suite under Node;
+# the road in headless Chromium against the native replay, and a touch tablet.
+tools/web/build.sh build-web
+ctest --test-dir build-web --output-on-failure
+tests/web/road_test.sh build build-web build/web_road
+# ---- end of the browser version ------------------------------------------------------------

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when they are missing.
-# Usage: tools/install-deps.sh [game|test]
+# Usage: tools/install-deps.sh [game|test|web]   (test includes web)
 set -euo pipefail
 what="${1:-game}"
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev
@@ -12,6 +12,14 @@ if [ "$what" = test ]; then
   # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.
   packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file strace)
 fi
+# ---- The browser version: emscripten, the Chromium its tests drive, Node and npm ----------
+if [ "$what" = web ] || [ "$what" = test ]; then
+  packages+=(emscripten chromium googletest)
+  # A Node from elsewhere (with its own npm) is kept; Debian's otherwise.
+  command -v node > /dev/null || packages+=(nodejs)
+  command -v npm > /dev/null || packages+=(npm)
+fi
+# ---- end of the browser version's packages -------------------------------------------------
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

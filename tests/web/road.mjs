@@ -10,11 +10,15 @@
 //     A 1024 x 768 touch screen at device pixel ratio 2 on the page's own clock and animation
 //     frames: taps and finger drags (CDP touch events) play up to the end of the first
 //     treatment, in real time; then the browser's back goes to the quit question.
+//   node road.mjs offline --url URL
+//     The page can be installed (no installability errors), its service worker keeps its files,
+//     and a reload without a network starts the game.
 //
 // Chromium is the one on PATH (or $CHROMIUM). Exits 0 when all passed.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { compareImages, readPng, writePng } from './images.mjs';
 
@@ -42,12 +46,10 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
+const launchArgs = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
 async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
-  });
+  return chromium.launch({ executablePath: chromiumPath(), args: launchArgs });
 }
 
 const failures = [];
@@ -240,10 +242,45 @@ async function tablet(a) {
   await browser.close();
 }
 
+// ---- Offline and installable ----------------------------------------------------------------
+async function offline(a) {
+  // A profile of its own: in a private window nothing can be installed.
+  const profile = mkdtempSync(join(tmpdir(), 'princess-spa-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), args: launchArgs, viewport: { width: 1280, height: 720 },
+  });
+  const browser = { close: () => context.close().then(() => rmSync(profile, { recursive: true, force: true })) };
+  const page = context.pages()[0] || await context.newPage();
+  const pageErrors = [];
+  page.on('pageerror', (e) => pageErrors.push(e.message));
+  await page.goto(a.url);
+  await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), null, { timeout: 60000 });
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+    `the page can be added to a home screen${installabilityErrors.length ? ': ' + JSON.stringify(installabilityErrors) : ''}`);
+  const kept = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const keys = await caches.keys();
+    const cache = await caches.open(keys.find((k) => k.startsWith('princess-spa-')));
+    return (await cache.keys()).length;
+  });
+  check(kept >= 10, `the service worker keeps the page's files (${kept})`);
+  // The second visit without a network: everything comes from the service worker.
+  await context.setOffline(true);
+  await page.reload();
+  const started = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), null,
+    { timeout: 30000 }).then(() => true, () => false);
+  check(started, 'without a network the page starts from what the first visit kept');
+  check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  await browser.close();
+}
+
 const a = args();
 try {
   if (a.mode === 'road') await road(a);
   else if (a.mode === 'tablet') await tablet(a);
+  else if (a.mode === 'offline') await offline(a);
   else throw new Error('usage: road.mjs road|tablet --url URL --plan PLAN ...');
 } catch (e) {
   failures.push(e.message);

@@ -2,7 +2,8 @@
 # The game's page in headless Chromium (playwright-core from tests/web/package-lock.json, with
 # the chromium on PATH): the whole road of tests/e2e/road.txt with real mouse events, frame by
 # frame, against the native headless replay of the same road (log and screenshots), then a
-# 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment with fingers.
+# 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment with fingers, and
+# a second visit without a network.
 # Usage: tests/web/road_test.sh NATIVE_BUILD WEB_BUILD OUTPUT_DIR
 set -euo pipefail
 native="$(cd "$1" && pwd)"; web="$(cd "$2" && pwd)"; out="$3"
@@ -30,5 +31,6 @@ status=0
 (cd "$here" && node road.mjs road --url "$url" --plan "$out/plan.json" --native "$out/native" \
   --out "$out/browser" --log "$out/native/game.log") || status=1
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
+(cd "$here" && node road.mjs offline --url "$url") || status=1
 [ $status -eq 0 ] && echo "PASS: the road played in the browser; screenshots in $out/browser beside $out/native"
 exit $status

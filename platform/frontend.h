@@ -88,6 +88,9 @@ class Frontend {
   // when it cannot. A front end without a browser to hand it to logs it instead.
   // Quitting is not here: the run loop ends the run when the game asks (AppServices::Quit).
   virtual bool OpenUrl(const std::string& url) = 0;
+  // False where no store page can be opened (a browser: the game is itself a web page); the
+  // game then hides its store buttons.
+  virtual bool HasStorePages() const { return true; }
 
   // ---- Photos --------------------------------------------------------------------------------
   // How this front end keeps photos of the screen (platform/photo.h), asked once at start-up;

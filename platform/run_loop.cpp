@@ -49,6 +49,7 @@ class FrontendAppServices : public AppServices {
     }
     frontend_.OpenUrl(target);
   }
+  bool CanOpenStorePages() const override { return frontend_.HasStorePages(); }
   void Quit() override {
     if (kiosk_) {
       Debug::Log("Kiosk mode: only Ctrl+Alt+Q quits");

@@ -18,6 +18,8 @@ class AppServices {
   virtual ~AppServices() = default;
   virtual void OpenURL(const std::string& url) = 0;
   virtual void Quit() = 0;
+  // False where there is no store to open a store page in (a web page): store buttons hide.
+  virtual bool CanOpenStorePages() const { return true; }
 };
 
 // Until a run loop gives the world its own: opens nothing, quits nothing.

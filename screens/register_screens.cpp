@@ -8,9 +8,12 @@
 #include "screens/menus.h"
 #include "screens/popup_panel.h"
 #include "screens/quit_panel.h"
+#include "screens/store_link.h"
 
 void RegisterScreensClasses() {
   auto& r = eng::Registry::Get();
+
+  r.Add<StoreLink>("StoreLink");
 
   r.Add<MainMenuPanel, BaseMenuVellin>("MainMenuPanel")
       .field(SCENE_FIELD(MainMenuPanel, gdprPopup))

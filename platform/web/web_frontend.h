@@ -42,6 +42,7 @@ class WebFrontend : public Frontend {
   void Sleep(double) override {}
   std::unique_ptr<AudioBackend> OpenAudio(std::string* why) override;
   bool OpenUrl(const std::string& url) override;
+  bool HasStorePages() const override { return false; }
   std::string SettingsPath() override;
 
   // The page's data lies in the browser's memory file system, unpacked from its data file.

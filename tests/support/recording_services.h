@@ -15,8 +15,10 @@ class RecordingAppServices : public AppServices {
  public:
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quitRequested = true; }
+  bool CanOpenStorePages() const override { return storePages; }
   std::vector<std::string> openedUrls;
   bool quitRequested = false;
+  bool storePages = true;
 };
 
 // What the recording audio output heard.

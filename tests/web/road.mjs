@@ -25,9 +25,35 @@ import { compareImages, readPng, writePng } from './images.mjs';
 // Screenshots of the same frame may differ in this share of their pixels (edges drawn by two
 // rasterisers; text hinted differently), by this much on average (0-255), and in no tile of
 // 24 x 24 pixels in more than this share (a missing or misplaced picture fills tiles).
+// The mean also moves with the girls' blinking, which is random in both runs.
 const kFarShareLimit = 0.01;
-const kMeanLimit = 3.0;
+const kMeanLimit = 4.0;
 const kTileLimit = 0.5;
+// What the browser leaves out on purpose, in UI units (centre x, y, width, height): the store
+// button of the rate panel (a web page has no store page). There the two pictures must differ,
+// and elsewhere they are compared as usual.
+const kHiddenOnTheWeb = { '16_rate_panel.png': [[-180, -170, 190, 190]] };
+
+function pixelRect([cx, cy, w, h], width, height) {
+  const ppu = Math.min(width / 1920, height / 1080);
+  const x0 = Math.round(width / 2 + (cx - w / 2) * ppu), y0 = Math.round(height / 2 - (cy + h / 2) * ppu);
+  return [x0, y0, Math.round(w * ppu), Math.round(h * ppu)];
+}
+// The share of the rectangle's pixels that differ by much; then the rectangle is copied from
+// `from` into `to`, so that the rest is compared alone.
+function takeOut(to, from, rect) {
+  const [x0, y0, w, h] = pixelRect(rect, to.width, to.height);
+  let far = 0;
+  for (let y = y0; y < y0 + h; ++y) {
+    for (let x = x0; x < x0 + w; ++x) {
+      const i = (y * to.width + x) * 4;
+      const d = Math.max(...[0, 1, 2].map((c) => Math.abs(to.rgba[i + c] - from.rgba[i + c])));
+      if (d > 64) ++far;
+      to.rgba.set(from.rgba.subarray(i, i + 4), i);
+    }
+  }
+  return far / (w * h);
+}
 
 function args() {
   const [mode, ...rest] = process.argv.slice(2);
@@ -118,7 +144,7 @@ async function road(a) {
     await advance(1);
     frame += 1;
     for (const path of step.screenshots || []) {
-      await page.waitForFunction(() => window.gameTest.picturesLoading() === 0);
+      await page.waitForFunction(() => window.gameTest.frameShown());
       const name = basename(path);
       const file = join(a.out, name);
       await page.screenshot({ path: file });
@@ -153,7 +179,12 @@ async function road(a) {
       check(false, `a native screenshot ${name}`);
       continue;
     }
-    const c = compareImages(readPng(join(a.out, name)), readPng(nativeFile));
+    const browserShot = readPng(join(a.out, name)), nativeShot = readPng(nativeFile);
+    for (const rect of kHiddenOnTheWeb[name] || []) {
+      const apart = takeOut(browserShot, nativeShot, rect);
+      check(apart > 0.3, `${name}: left out in the browser at ${rect.slice(0, 2)} (${(apart * 100).toFixed(0)} % apart)`);
+    }
+    const c = compareImages(browserShot, nativeShot);
     const figures = `${(c.farShare * 100).toFixed(3)} % of the pixels apart, mean difference ${c.mean.toFixed(2)}, ` +
       `worst tile ${(c.worstTile * 100).toFixed(0)} %`;
     report.push(`${name}: ${figures}`);
@@ -167,7 +198,7 @@ async function road(a) {
   await page.close();
   const again = await openStepped(context, a.url);
   await again.page.evaluate(() => window.gameTest.advance(60));
-  await again.page.waitForFunction(() => window.gameTest.picturesLoading() === 0);
+  await again.page.waitForFunction(() => window.gameTest.frameShown());
   const reloaded = join(a.out, 'reload_main_menu.png');
   await again.page.screenshot({ path: reloaded });
   const withPanel = compareImages(readPng(reloaded), readPng(join(a.native, '01_main_menu_consent.png')));
@@ -266,6 +297,16 @@ async function offline(a) {
     return (await cache.keys()).length;
   });
   check(kept >= 10, `the service worker keeps the page's files (${kept})`);
+  // The privacy page: a relative link, in a new tab.
+  await page.waitForTimeout(1500);  // the consent panel has grown in
+  const [privacy] = await Promise.all([
+    context.waitForEvent('page', { timeout: 10000 }).catch(() => null),
+    page.mouse.click(640 - 170 * (1280 / 1920), 360 + 170 * (1280 / 1920)),
+  ]);
+  if (privacy) await privacy.waitForLoadState().catch(() => {});
+  check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/privacy.html'),
+    `the privacy button opens the privacy page beside the game in a new tab (${privacy ? privacy.url() : 'no tab'})`);
+  if (privacy) await privacy.close();
   // The second visit without a network: everything comes from the service worker.
   await context.setOffline(true);
   await page.reload();

@@ -466,7 +466,8 @@ def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
         obj("Ask", pos=(0, 250), comps=[label("Grown-ups: do you like the game?", 40, 4)]),
-        button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", (-180, -170), depth=4),
+        button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", (-180, -170), depth=4,
+               extra=[comp("StoreLink")]),
         button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", (180, -170), depth=4)],
         AndroidBundleID=ANDROID_BUNDLE_ID, IOSBundleID=IOS_BUNDLE_ID, WP8AppID=WP8_APP_ID)
 

@@ -46,6 +46,7 @@ const Frontend = (() => {
     }
   }
 
+  // The browser parses the SVG; it is rasterised where it is first drawn (rasterFor).
   function loadPicture(p) {
     const bytes = readFile(p.file);
     if (!bytes) {
@@ -55,32 +56,35 @@ const Frontend = (() => {
     const type = p.file.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
     const url = URL.createObjectURL(new Blob([bytes], { type }));
     const img = new Image();
-    img.src = url;
     loading.add(p);
-    return img.decode().then(
-      () => { p.img = img; },
-      () => { p.failed = true; URL.revokeObjectURL(url); },
-    ).finally(() => {
+    return new Promise((resolve) => {
+      img.onload = () => { p.img = img; resolve(); };
+      img.onerror = () => { p.failed = true; URL.revokeObjectURL(url); resolve(); };
+      img.src = url;
+    }).finally(() => {
       loading.delete(p);
-      if (loading.size === 0 && lastFrame && !running()) drawFrame(lastFrame);
+      // The frame that waited for its pictures is drawn now.
+      if (loading.size === 0 && lastFrame && !lastFrame.drawn) drawFrame(lastFrame);
     });
   }
 
-  function addPicture(id, file) {
-    const p = { file, img: null, failed: false, rasters: [], tinted: new Map() };
-    pictures.set(id, p);
-    const known = preloaded.get(file);
-    if (known) {
-      p.img = known.img;
-      p.failed = known.failed;
-    } else {
+  const byFile = new Map();  // file -> picture, whatever ids name it
+  function pictureOf(file) {
+    let p = byFile.get(file);
+    if (!p) {
+      p = { file, img: null, failed: false, rasters: [], tinted: new Map() };
+      byFile.set(file, p);
       loadPicture(p);
     }
+    return p;
+  }
+  function addPicture(id, file) {
+    pictures.set(id, pictureOf(file));
   }
 
-  // Every picture is decoded before the first frame, so that no screen shows with holes.
-  const preloaded = new Map();
-  function preloadPictures(folder) {
+  // After the first screen, the other pictures are read in the background, a few at a time,
+  // so that a later screen seldom waits for one.
+  function readAheadPictures(folder) {
     const files = [];
     const walk = (dir) => {
       for (const name of M.FS.readdir(dir)) {
@@ -91,11 +95,11 @@ const Frontend = (() => {
       }
     };
     walk(folder);
-    return Promise.all(files.map((file) => {
-      const p = { file, img: null, failed: false };
-      preloaded.set(file, p);
-      return loadPicture(p);
-    }));
+    const next = () => {
+      const batch = files.splice(0, 4).filter((f) => !byFile.has(f)).map(pictureOf);
+      if (batch.length > 0 || files.length > 0) setTimeout(next, 16);
+    };
+    next();
   }
 
   // A raster of the picture at about w x h pixels: the browser draws the SVG at that size once,
@@ -159,11 +163,19 @@ const Frontend = (() => {
       const o = i * kSlots;
       texts.push(i32[o] === 2 ? M.UTF8ToString(i32[o + 1], i32[o + 2]) : null);
     }
-    lastFrame = { f32, i32, texts, count };
+    lastFrame = { f32, i32, texts, count, drawn: false };
     drawFrame(lastFrame);
   }
 
+  // A frame whose pictures are not all read yet is not drawn: the canvas keeps the last one
+  // (or the loading picture) until they are, so no screen shows with holes.
   function drawFrame(fr) {
+    const { f32, i32 } = fr;
+    for (let i = 0; i < fr.count; ++i) {
+      const p = i32[i * kSlots] === 1 ? pictures.get(i32[i * kSlots + 1]) : null;
+      if (p && !p.img && !p.failed) return;
+    }
+    fr.drawn = true;
     ++frame;
     const W = canvas.width, H = canvas.height;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -179,7 +191,7 @@ const Frontend = (() => {
     ctx.beginPath();
     ctx.rect(ax, ay, aw, ah);
     ctx.clip();
-    const { f32, i32, texts } = fr;
+    const { texts } = fr;
     for (let i = 0; i < fr.count; ++i) {
       const o = i * kSlots;
       if (i32[o] === 1) drawPicture(f32, i32, o);
@@ -566,10 +578,11 @@ const Frontend = (() => {
   let menuShown = false;
   function afterDraw() {
     saveSettings();
-    if (!menuShown && loading.size === 0 && log.includes('Game state: MainMenuPanel')) {
+    if (!menuShown && log.includes('Game state: MainMenuPanel')) {
       menuShown = true;
       performance.mark('main-menu-first-frame');
       window.dispatchEvent(new Event('gamemenushown'));
+      readAheadPictures('/assets/textures');
     }
   }
   function onLogLine(text) {
@@ -584,7 +597,7 @@ const Frontend = (() => {
     M = module;
     loadSettings();
     audio.preload('/assets/audio');
-    await Promise.all([preloadPictures('/assets/textures'), document.fonts.load(`700 40px ${kFont}`)]);
+    await document.fonts.load(`700 40px ${kFont}`);
     fitCanvas();
   }
 
@@ -611,7 +624,9 @@ const Frontend = (() => {
       }
       return more;
     },
+    // Pictures still being read, and whether the last frame is on the canvas.
     picturesLoading: () => loading.size,
+    frameShown: () => !lastFrame || lastFrame.drawn,
     settings: () => localStorage.getItem(kSettingsKey),
   };
 

@@ -1,0 +1,9 @@
+#include "screens/store_link.h"
+
+#include "platform/object.h"
+#include "platform/world.h"
+
+// At its first frame, before it is ever drawn or touched.
+void StoreLink::Start() {
+  if (!world().app().CanOpenStorePages()) gameObject().SetActive(false);
+}

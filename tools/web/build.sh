@@ -45,7 +45,7 @@ export EM_CONFIG="$config" EM_CACHE="$cache"
 # emscripten's JavaScript tools require Debian's Node packages (acorn) from their folder.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-if [ ! -f "$out/CMakeCache.txt" ]; then
-  emcmake cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SDL=OFF -DBUILD_BENCH=OFF > /dev/null
-fi
+# Warnings are errors here, as in ./run-tests.sh.
+emcmake cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRICT_WARNINGS=ON -DBUILD_SDL=OFF \
+  -DBUILD_BENCH=OFF > /dev/null
 ninja -C "$out" -j "${WEB_BUILD_JOBS:-6}" "$@"

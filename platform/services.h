@@ -43,8 +43,18 @@ class Random {
  public:
   explicit Random(uint32_t seed = std::random_device{}()) : rng_(seed) {}
   void Seed(uint32_t seed) { rng_.seed(seed); }
-  // Uniform in [lo, hi], both included.
-  int32_t Range(int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng_); }
+  // Uniform in [lo, hi], both included (lo when hi < lo). Our own mapping of the generator's
+  // numbers: the standard distributions differ between standard libraries, and a seed must
+  // give the same game everywhere (the browser build's library is not the desktop's).
+  int32_t Range(int32_t lo, int32_t hi) {
+    if (hi <= lo) return lo;
+    const uint64_t span = static_cast<uint64_t>(int64_t{hi} - lo) + 1;  // at most 2^32
+    const uint64_t limit = (uint64_t{1} << 32) - (uint64_t{1} << 32) % span;  // a whole number of spans
+    for (;;) {
+      const uint64_t v = rng_();  // 32 random bits
+      if (v < limit) return static_cast<int32_t>(lo + static_cast<int64_t>(v % span));
+    }
+  }
 
  private:
   std::mt19937 rng_;

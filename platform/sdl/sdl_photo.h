@@ -1,7 +1,7 @@
 // Photos on the SDL front ends: the world drawn by a second, software SdlRenderer into an
 // off-screen 1920 x 1080 surface (so the photo is the same whatever the window's size), encoded
-// as PNG in memory. The desktop writes it into "<pictures folder>/<game>/"; a browser front end
-// can use PhotoComposer alone and hand the bytes to the browser as a download.
+// as PNG in memory. The desktop writes it into "<pictures folder>/<game>/" (the browser has its
+// own, platform/web/web_photo.h).
 #pragma once
 #include <SDL.h>
 

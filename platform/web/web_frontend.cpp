@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/ui/letterbox.h"
+#include "platform/web/web_photo.h"
 
 // The page's script keeps one object, Frontend (platform/web/page/frontend.js); these are the
 // calls into it.
@@ -72,8 +73,14 @@ int32_t WebFrontend::PictureId(const std::string& file) {
 
 void WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
   int w = std::max(1, static_cast<int>(canvas_.x)), h = std::max(1, static_cast<int>(canvas_.y));
+  MakeRecords(items, w, h, records_);
+  // The texts' addresses point into `items`, which lives until this call returns.
+  js_present(records_.data(), static_cast<int>(records_.size()));
+}
+
+void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<DrawRecord>& out) {
   ui::Letterbox box = ui::FitLayout(w, h);
-  records_.clear();
+  out.clear();
   for (const auto& item : items) {
     if (item.color.a <= 0) continue;
     ui::Placement at = ui::Place(item, box.uiToPixels);
@@ -87,7 +94,7 @@ void WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
       r.picture = PictureId(item.texture->file);
       r.width = static_cast<float>(at.pictureW);
       r.height = static_cast<float>(at.pictureH);
-      records_.push_back(r);
+      out.push_back(r);
     }
     ui::LabelSize size = ui::SizeLabel(item, at);
     if (!item.text.empty() && size.pixelSize >= 2) {
@@ -99,11 +106,9 @@ void WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
       r.height = size.outline * size.pixelSize / static_cast<float>(size.fontSize);
       r.outline[0] = item.outlineColor.r, r.outline[1] = item.outlineColor.g;
       r.outline[2] = item.outlineColor.b, r.outline[3] = item.outlineColor.a;
-      records_.push_back(r);
+      out.push_back(r);
     }
   }
-  // The texts' addresses point into `items`, which lives until this call returns.
-  js_present(records_.data(), static_cast<int>(records_.size()));
 }
 
 bool WebFrontend::Screenshot(const std::string& path) {
@@ -117,6 +122,8 @@ bool WebFrontend::Screenshot(const std::string& path) {
 double WebFrontend::Now() { return fixedClock_ ? fixedFrames_ * double(1.0f / 60) : js_now(); }
 
 std::unique_ptr<AudioBackend> WebFrontend::OpenAudio(std::string*) { return std::make_unique<WebAudio>(); }
+
+std::unique_ptr<PhotoService> WebFrontend::OpenPhotos() { return std::make_unique<WebPhotoService>(*this); }
 
 bool WebFrontend::OpenUrl(const std::string& url) {
   if (url.rfind("market://", 0) == 0) {

@@ -43,7 +43,12 @@ class WebFrontend : public Frontend {
   std::unique_ptr<AudioBackend> OpenAudio(std::string* why) override;
   bool OpenUrl(const std::string& url) override;
   bool HasStorePages() const override { return false; }
+  std::unique_ptr<PhotoService> OpenPhotos() override;
   std::string SettingsPath() override;
+
+  // The records the page's script draws `items` from, for a canvas of w x h device pixels
+  // (the layout letterboxed into it). Labels point at their texts in `items`.
+  void MakeRecords(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<DrawRecord>& out);
 
   // The page's data lies in the browser's memory file system, unpacked from its data file.
   static constexpr const char* kAssets = "/assets";

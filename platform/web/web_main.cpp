@@ -11,6 +11,7 @@
 
 // clang-format off
 EM_JS(int, js_stepped, (), { return Frontend.stepped ? 1 : 0; });
+EM_JS(int, js_seed, (), { return Frontend.seed; });
 EM_JS(void, js_game_over, (int status), { Frontend.gameOver(status); });
 // clang-format on
 
@@ -57,6 +58,7 @@ int main() {
   bool stepped = js_stepped() != 0;
   frontend = new eng::web::WebFrontend(stepped);
   Options options;
+  if (int seed = js_seed(); seed >= 0) options.seed = static_cast<uint32_t>(seed);
   GameFolders folders{eng::web::WebFrontend::kAssets, eng::web::WebFrontend::kScenes, frontend->SettingsPath()};
   session = new GameSession(options, *frontend, folders);
   if (!session->Start(std::nullopt)) {

@@ -2,12 +2,14 @@
 # Plays the whole road of the game on the shipped scenes with the real binary, headless, from
 # the input script tests/e2e/road.txt; checks the log's screen changes in order and writes a
 # screenshot of every screen into the output folder.
-# Usage: road_test.sh GAME SOURCE_DIR OUTPUT_DIR
+# Usage: road_test.sh GAME SOURCE_DIR OUTPUT_DIR [SEED]
+# SEED: the seed of the game's random choices (the browser's road plays with the same one, so
+# that its gates ask the same tasks).
 set -uo pipefail
-game="$1"; src="$2"; out="$3"
+game="$1"; src="$2"; out="$3"; seed=(${4:+--seed "$4"})
 rm -rf "$out"; mkdir -p "$out"
 sed "s|@SHOTS@|$out|" "$src/tests/e2e/road.txt" > "$out/road.txt"
-XDG_DATA_HOME="$out/data" XDG_CACHE_HOME="$out/cache" XDG_PICTURES_DIR="$out/pictures" "$game" --headless --replay "$out/road.txt" \
+XDG_DATA_HOME="$out/data" XDG_CACHE_HOME="$out/cache" XDG_PICTURES_DIR="$out/pictures" "$game" --headless --replay "$out/road.txt" "${seed[@]}" \
   --settings "$out/settings.txt" 2> "$out/game.log"
 status=$?
 if [ $status -ne 0 ]; then tail -20 "$out/game.log"; echo "FAIL: the game exited with $status"; exit 1; fi

@@ -1,11 +1,16 @@
 // Plays the game's page in headless Chromium with real input events.
 //
-//   node road.mjs road   --url URL --plan PLAN --native DIR --out DIR --log NATIVE_LOG
+//   node road.mjs road   --url URL --seed N --plan PLAN --native DIR --out DIR --log NATIVE_LOG
 //     The road of a whole game, frame by frame on the page's fixed clock: each frame's pointer
 //     events (the mouse, as CDP input) and back key (Escape) from PLAN (tests/web/road_plan),
 //     then the frame. Checks the game's log lines against the native replay's, the consent key
 //     in the browser's storage (and, after a reload, that the consent is not asked again), and
 //     each screenshot against the native one of the same frame.
+//     The camera's photo is a download: its name as the desktop names photo files, a PNG of
+//     1920 x 1080 that looks like the native photo of the same moment.
+//   node road.mjs photo-fails --url URL --plan PLAN --out DIR
+//     The road up to the photo in a browser that cannot make the picture: no download, the
+//     game says the photo was not saved (and shows its sign).
 //   node road.mjs tablet --url URL --plan PLAN --out DIR
 //     A 1024 x 768 touch screen at device pixel ratio 2 on the page's own clock and animation
 //     frames: taps and finger drags (CDP touch events) play up to the end of the first
@@ -17,7 +22,7 @@
 // Chromium is the one on PATH (or $CHROMIUM). Exits 0 when all passed.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { compareImages, readPng, writePng } from './images.mjs';
@@ -32,7 +37,27 @@ const kTileLimit = 0.5;
 // What the browser leaves out on purpose, in UI units (centre x, y, width, height): the store
 // button of the rate panel (a web page has no store page). There the two pictures must differ,
 // and elsewhere they are compared as usual.
-const kHiddenOnTheWeb = { '16_rate_panel.png': [[-180, -170, 190, 190]] };
+const kHiddenOnTheWeb = { '16_rate_panel.png': [[-180, -170, 190, 190]], '16a_store_gate.png': [[-180, -170, 190, 190]] };
+// So the rate panel's store gate never opens in the browser: that moment is the rate panel.
+const kNativeStandIn = { '16a_store_gate.png': '16_rate_panel.png' };
+const kPhotoName = /^princess-spa-\d{4}(-\d\d){5}\.png$/;
+
+// The native log as the browser should write it, line for line. Two differences are the
+// platform's: the photo is a download (its line names the download, natively the file; the
+// date and time are each run's own), and the rate panel's star opens no gate (no store button).
+function asInTheBrowser(nativeLines) {
+  const out = [];
+  let state = '';
+  for (const line of nativeLines) {
+    if (line.startsWith('Game state: ')) state = line.slice(12);
+    if (state === 'Feedback' && line.startsWith('Grown-up\'s gate ')) continue;
+    out.push(photoLine(line));
+  }
+  return out;
+}
+function photoLine(line) {
+  return line.replace(/^Photo saved: (.*\/)?princess-spa-[\d-]+\.png$/, 'Photo saved: (the photo)');
+}
 
 function pixelRect([cx, cy, w, h], width, height) {
   const ppu = Math.min(width / 1920, height / 1080);
@@ -90,11 +115,11 @@ function watch(page, pageErrors) {
   page.on('requestfailed', (r) => pageErrors.push(`cannot load ${r.url()}: ${r.failure()?.errorText}`));
 }
 
-async function openStepped(context, url) {
+async function openStepped(context, url, seed) {
   const page = await context.newPage();
   const pageErrors = [];
   watch(page, pageErrors);
-  await page.goto(url + '?stepped');
+  await page.goto(url + '?stepped' + (seed ? `&seed=${seed}` : ''));
   await page.waitForFunction(() => window.gameTest && window.gameTest.started, null, { timeout: 60000 });
   return { page, pageErrors };
 }
@@ -103,23 +128,16 @@ function gameStates(lines) {
   return lines.filter((l) => l.startsWith('Game state: ')).map((l) => l.slice(12));
 }
 
-// ---- The road, frame by frame --------------------------------------------------------------
-async function road(a) {
-  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
-  mkdirSync(a.out, { recursive: true });
-  const browser = await launch();
-  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
-  const { page, pageErrors } = await openStepped(context, a.url);
-  const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
-  check(canvasPixels[0] === 1920 && canvasPixels[1] === 1080, `the canvas is 1920 x 1080 (${canvasPixels})`);
-
+// Plays `steps` of the plan frame by frame: each frame's pointer events as real mouse events
+// and its back key as Escape, then the frame; the plan's screenshots into `out` (their names
+// pushed onto `shots`). Gives whether the mouse button was left down.
+async function play(page, steps, out, shots) {
   const advance = (n) => page.evaluate((k) => window.gameTest.advance(k), n);
   let frame = 0;
   let held = false;
   let inputs = 0;            // what the game should have been handed so far
   let mouse = [-1, -1];      // where the mouse is
-  const shots = [];
-  for (const step of plan.events) {
+  for (const step of steps) {
     if (step.frame > frame) await advance(step.frame - frame);
     frame = step.frame;
     for (const [type, id, x, y] of step.pointers || []) {
@@ -146,12 +164,36 @@ async function road(a) {
     for (const path of step.screenshots || []) {
       await page.waitForFunction(() => window.gameTest.frameShown());
       const name = basename(path);
-      const file = join(a.out, name);
-      await page.screenshot({ path: file });
+      await page.screenshot({ path: join(out, name) });
       shots.push(name);
     }
   }
-  if (plan.frames > frame) await advance(plan.frames - frame);
+  return { held, frame };
+}
+
+function compareFigures(c) {
+  return `${(c.farShare * 100).toFixed(3)} % of the pixels apart, mean difference ${c.mean.toFixed(2)}, ` +
+    `worst tile ${(c.worstTile * 100).toFixed(0)} %`;
+}
+function alike(c) {
+  return !c.sizeMismatch && c.farShare <= kFarShareLimit && c.mean <= kMeanLimit && c.worstTile <= kTileLimit;
+}
+
+// ---- The road, frame by frame --------------------------------------------------------------
+async function road(a) {
+  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
+  mkdirSync(a.out, { recursive: true });
+  const browser = await launch();
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+  const { page, pageErrors } = await openStepped(context, a.url, a.seed);
+  const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
+  check(canvasPixels[0] === 1920 && canvasPixels[1] === 1080, `the canvas is 1920 x 1080 (${canvasPixels})`);
+
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d));
+  const shots = [];
+  const { held, frame } = await play(page, plan.events, a.out, shots);
+  if (plan.frames > frame) await page.evaluate((k) => window.gameTest.advance(k), plan.frames - frame);
   check(!held, 'every press of the road was released');
 
   // The same frames with the same input: the same log as the native replay, line for line.
@@ -162,11 +204,33 @@ async function road(a) {
   check(JSON.stringify(gameStates(log)) === JSON.stringify(expectedStates),
     `the screens in order: ${gameStates(log).join(' ')}`);
   for (const line of plan.expectedLog) check(log.includes(line), `the log has "${line}"`);
-  const firstDifferent = native.findIndex((l, i) => l !== log[i]);
-  check(firstDifferent < 0 && log.length === native.length,
+  const expected = asInTheBrowser(native), seen = log.map(photoLine);
+  const firstDifferent = expected.findIndex((l, i) => l !== seen[i]);
+  check(firstDifferent < 0 && seen.length === expected.length,
     firstDifferent < 0 ? `the log equals the native replay's (${log.length} lines)`
-      : `the log equals the native replay's: line ${firstDifferent + 1} is "${log[firstDifferent]}", natively "${native[firstDifferent]}"`);
+      : `the log equals the native replay's: line ${firstDifferent + 1} is "${seen[firstDifferent]}", natively "${expected[firstDifferent]}"`);
   check(!log.some((l) => /^(ERROR|WARNING): /.test(l)), 'the game reported no errors');
+
+  // The photo: one download, named as the desktop names its files, the picture of its moment.
+  const photoLog = log.filter((l) => l.startsWith('Photo '));
+  check(downloads.length === 1, `the camera's photo is one download (${downloads.map((d) => d.suggestedFilename())})`);
+  if (downloads.length === 1) {
+    const name = downloads[0].suggestedFilename();
+    check(kPhotoName.test(name) && photoLog.length === 1 && photoLog[0] === `Photo saved: ${name}`,
+      `the download is named by the date and time, as the log says (${name}; ${photoLog})`);
+    const file = join(a.out, 'photo.png');
+    await downloads[0].saveAs(file);
+    const photo = readPng(file);
+    check(photo.width === 1920 && photo.height === 1080, `the photo is 1920 x 1080 (${photo.width} x ${photo.height})`);
+    const folder = join(a.native, 'pictures', 'Princess Spa & Dress Up');
+    const nativePhotos = existsSync(folder) ? readdirSync(folder).filter((f) => kPhotoName.test(f)) : [];
+    if (nativePhotos.length !== 1) check(false, `one native photo in ${folder} (${nativePhotos})`);
+    else {
+      const c = compareImages(photo, readPng(join(folder, nativePhotos[0])));
+      if (c.diff) writePng(join(a.out, 'photo.diff.png'), c.diff);
+      check(alike(c), `the photo looks like the native one (${compareFigures(c)})`);
+    }
+  }
 
   const settings = await page.evaluate(() => window.gameTest.settings());
   check(/^GDPRInit=1$/m.test(settings || ''), 'the consent key is in the browser\'s storage');
@@ -174,7 +238,7 @@ async function road(a) {
   // Every screen against the native picture of the same frame.
   const report = [];
   for (const name of shots) {
-    const nativeFile = join(a.native, name);
+    const nativeFile = join(a.native, kNativeStandIn[name] || name);
     if (!existsSync(nativeFile)) {
       check(false, `a native screenshot ${name}`);
       continue;
@@ -185,12 +249,9 @@ async function road(a) {
       check(apart > 0.3, `${name}: left out in the browser at ${rect.slice(0, 2)} (${(apart * 100).toFixed(0)} % apart)`);
     }
     const c = compareImages(browserShot, nativeShot);
-    const figures = `${(c.farShare * 100).toFixed(3)} % of the pixels apart, mean difference ${c.mean.toFixed(2)}, ` +
-      `worst tile ${(c.worstTile * 100).toFixed(0)} %`;
-    report.push(`${name}: ${figures}`);
-    const ok = !c.sizeMismatch && c.farShare <= kFarShareLimit && c.mean <= kMeanLimit && c.worstTile <= kTileLimit;
+    report.push(`${name}: ${compareFigures(c)}`);
     if (c.diff) writePng(join(a.out, name.replace(/\.png$/, '.diff.png')), c.diff);
-    check(ok, `${name} looks like the native one (${figures})`);
+    check(alike(c), `${name} looks like the native ${kNativeStandIn[name] || 'one'} (${compareFigures(c)})`);
   }
   writeFileSync(join(a.out, 'compare.txt'), report.join('\n') + '\n');
 
@@ -207,6 +268,32 @@ async function road(a) {
     `after a reload the consent is not asked again (${(without.farShare * 100).toFixed(2)} % from the plain menu, ` +
     `${(withPanel.farShare * 100).toFixed(2)} % from the consent panel)`);
   pageErrors.push(...again.pageErrors);
+  check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  await browser.close();
+}
+
+// ---- A photo the browser cannot make ---------------------------------------------------------
+async function photoFails(a) {
+  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
+  mkdirSync(a.out, { recursive: true });
+  const browser = await launch();
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+  // As a canvas whose pixels the browser could not give (a tablet short of memory) encodes.
+  await context.addInitScript(() => { HTMLCanvasElement.prototype.toDataURL = () => 'data:,'; });
+  const { page, pageErrors } = await openStepped(context, a.url, a.seed);
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d));
+  // The road up to the moment the print would be in its corner; only the photo's pictures taken.
+  const last = plan.events.findIndex((e) => (e.screenshots || []).some((p) => p.endsWith('13b_photo_print.png')));
+  const steps = plan.events.slice(0, last + 1)
+    .map((e) => ({ ...e, screenshots: (e.screenshots || []).filter((p) => /\/13[ab]_[^/]*$/.test(p)) }));
+  await play(page, steps, a.out, []);
+  const log = await page.evaluate(() => window.gameTest.log.slice());
+  writeFileSync(join(a.out, 'game.log'), log.join('\n') + '\n');
+  const photoLog = log.filter((l) => l.startsWith('Photo '));
+  check(photoLog.length === 1 && photoLog[0] === 'Photo not saved: the browser cannot make a PNG of the photo',
+    `the game knows the photo was not saved (${photoLog})`);
+  check(downloads.length === 0, `nothing was downloaded (${downloads.map((d) => d.suggestedFilename())})`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await browser.close();
 }
@@ -297,11 +384,20 @@ async function offline(a) {
     return (await cache.keys()).length;
   });
   check(kept >= 10, `the service worker keeps the page's files (${kept})`);
-  // The privacy page: a relative link, in a new tab.
+  // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate (the
+  // number words of its task tapped on its keypad).
+  const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
   await page.waitForTimeout(1500);  // the consent panel has grown in
+  await page.mouse.click(...at(-170, -170));
+  const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
+    .find((m) => m)?.slice(1).map(Number), null, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  check(task !== null, `the privacy button asks a grown-up first (${task})`);
+  await page.waitForTimeout(600);  // the gate's card has grown in
+  const keyAt = (d) => at(100 + 155 * ((d - 1) % 3), 135 - 160 * Math.floor((d - 1) / 3));
+  for (const d of (task || []).slice(0, -1)) await page.mouse.click(...keyAt(d));
   const [privacy] = await Promise.all([
     context.waitForEvent('page', { timeout: 10000 }).catch(() => null),
-    page.mouse.click(640 - 170 * (1280 / 1920), 360 + 170 * (1280 / 1920)),
+    task ? page.mouse.click(...keyAt(task[2])) : Promise.resolve(),
   ]);
   if (privacy) await privacy.waitForLoadState().catch(() => {});
   check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/privacy.html'),
@@ -320,9 +416,10 @@ async function offline(a) {
 const a = args();
 try {
   if (a.mode === 'road') await road(a);
+  else if (a.mode === 'photo-fails') await photoFails(a);
   else if (a.mode === 'tablet') await tablet(a);
   else if (a.mode === 'offline') await offline(a);
-  else throw new Error('usage: road.mjs road|tablet --url URL --plan PLAN ...');
+  else throw new Error('usage: road.mjs road|photo-fails|tablet|offline --url URL ...');
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.stack || e.message}`);

@@ -10,6 +10,8 @@ const Frontend = (() => {
   const params = new URLSearchParams(location.search);
   // The browser tests step the game themselves, frame by frame, on a fixed clock.
   const stepped = params.has('stepped');
+  // The seed of the game's random choices (the browser tests give the native replay's); -1: none.
+  const seed = /^\d{1,9}$/.test(params.get('seed') || '') ? Number(params.get('seed')) : -1;
   const kSettingsKey = 'princess-spa.settings';
   const kSettingsFile = '/settings/settings.txt';
   const kFont = 'Quicksand';
@@ -155,7 +157,7 @@ const Frontend = (() => {
   const byte = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
 
   // Copies the records out of the game's memory: the frame may be drawn again later.
-  function present(address, count) {
+  function readRecords(address, count) {
     const f32 = M.HEAPF32.subarray(address >> 2, (address >> 2) + count * kSlots).slice();
     const i32 = new Int32Array(f32.buffer);
     const texts = [];
@@ -163,21 +165,35 @@ const Frontend = (() => {
       const o = i * kSlots;
       texts.push(i32[o] === 2 ? M.UTF8ToString(i32[o + 1], i32[o + 2]) : null);
     }
-    lastFrame = { f32, i32, texts, count, drawn: false };
+    return { f32, i32, texts, count, drawn: false };
+  }
+  function present(address, count) {
+    lastFrame = readRecords(address, count);
     drawFrame(lastFrame);
+  }
+
+  function picturesRead(fr) {
+    for (let i = 0; i < fr.count; ++i) {
+      const p = fr.i32[i * kSlots] === 1 ? pictures.get(fr.i32[i * kSlots + 1]) : null;
+      if (p && !p.img && !p.failed) return false;
+    }
+    return true;
   }
 
   // A frame whose pictures are not all read yet is not drawn: the canvas keeps the last one
   // (or the loading picture) until they are, so no screen shows with holes.
   function drawFrame(fr) {
-    const { f32, i32 } = fr;
-    for (let i = 0; i < fr.count; ++i) {
-      const p = i32[i * kSlots] === 1 ? pictures.get(i32[i * kSlots + 1]) : null;
-      if (p && !p.img && !p.failed) return;
-    }
+    if (!picturesRead(fr)) return;
     fr.drawn = true;
     ++frame;
-    const W = canvas.width, H = canvas.height;
+    paint(ctx, canvas.width, canvas.height, fr);
+    if (frame % 120 === 0) forgetUnused();
+    afterDraw();
+  }
+
+  // The frame's records onto a canvas of W x H pixels: the bars, the layout's ground, the items.
+  function paint(ctx, W, H, fr) {
+    const { f32, i32 } = fr;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = kBars;
@@ -194,15 +210,13 @@ const Frontend = (() => {
     const { texts } = fr;
     for (let i = 0; i < fr.count; ++i) {
       const o = i * kSlots;
-      if (i32[o] === 1) drawPicture(f32, i32, o);
-      else drawLabel(f32, o, texts[i]);
+      if (i32[o] === 1) drawPicture(ctx, f32, i32, o);
+      else drawLabel(ctx, f32, o, texts[i]);
     }
     ctx.restore();
-    if (frame % 120 === 0) forgetUnused();
-    afterDraw();
   }
 
-  function drawPicture(f32, i32, o) {
+  function drawPicture(ctx, f32, i32, o) {
     const p = pictures.get(i32[o + 1]);
     if (!p || !p.img) return;
     const w = f32[o + 13], h = f32[o + 14];
@@ -221,7 +235,7 @@ const Frontend = (() => {
 
   // A label: its lines centred as one block in its rectangle, left-aligned inside the block,
   // the outline drawn under the fill; the tint gives only the alpha.
-  function drawLabel(f32, o, text) {
+  function drawLabel(ctx, f32, o, text) {
     const px = f32[o + 13], outline = f32[o + 14];
     const [a, b, c, d, tx, ty] = f32.subarray(o + 3, o + 9);
     const x0 = f32[o + 9], y0 = f32[o + 10], x1 = f32[o + 11], y1 = f32[o + 12];
@@ -250,6 +264,47 @@ const Frontend = (() => {
     const fc = [f32[o + 15], f32[o + 16], f32[o + 17]].map(byte);
     ctx.fillStyle = `rgb(${fc[0]},${fc[1]},${fc[2]})`;
     lines.forEach((l, i) => ctx.fillText(l, left, top + i * lineHeight + ascent));
+  }
+
+  // ---- Photos: the world at the layout's full size, as a download -------------------------------
+  // Drawn by the frames' own code into a canvas of its own, encoded at once (a PNG the browser
+  // cannot make is known before the game shows the print), and handed to the browser under
+  // `name`. 0, or the problem's number (platform/web/web_photo.cpp says them).
+  function keepPhoto(address, count, width, height, name) {
+    const fr = readRecords(address, count);
+    if (!picturesRead(fr)) return 2;
+    const c = document.createElement('canvas');
+    c.width = width;
+    c.height = height;
+    const g = c.getContext('2d', { alpha: false });
+    if (!g) return 1;
+    paint(g, width, height, fr);
+    let bytes;
+    try {
+      // A canvas the browser could not give its pixels makes "data:,".
+      const url = c.toDataURL('image/png');
+      if (!url.startsWith('data:image/png;base64,')) return 3;
+      const text = atob(url.slice(url.indexOf(',') + 1));
+      bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    } catch (e) {
+      return 3;
+    }
+    c.width = c.height = 0;  // its pixels go now, not when the collector comes
+    try {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+      link.download = name;
+      link.style.display = 'none';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      // The browser has read it long before; a tablet keeps no stray megabytes.
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    } catch (e) {
+      return 4;
+    }
+    return 0;
   }
 
   // ---- Canvas size and the device pixel ratio ------------------------------------------------
@@ -631,8 +686,8 @@ const Frontend = (() => {
   };
 
   return {
-    present, addPicture, now, openUrl, audio, prepare, onLogLine, running, gameOver,
-    stepped, test, canvas,
+    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver,
+    stepped, seed, test, canvas,
   };
 })();
 if (Frontend.stepped) window.gameTest = Frontend.test;

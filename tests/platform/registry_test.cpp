@@ -98,6 +98,8 @@ TEST(Registry, TheGameRegistersEveryClassWithoutAMistake) {
 }
 
 // With a mistake in the registry no scene loads: the game stops at start-up with that line.
+// (A death test forks: native only, the browser build's suite under Node has no processes.)
+#if GTEST_HAS_DEATH_TEST
 TEST(RegistryDeathTest, AMistakeStopsTheFirstSceneLoadWithItsLine) {
   testing_support::RegisterEverything();
   EXPECT_EXIT(
@@ -109,3 +111,4 @@ TEST(RegistryDeathTest, AMistakeStopsTheFirstSceneLoadWithItsLine) {
       },
       testing::ExitedWithCode(3), "ERROR: Registry: the class name 'AudioSource' is registered twice\n");
 }
+#endif

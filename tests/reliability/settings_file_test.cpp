@@ -82,11 +82,12 @@ TEST(SettingsFile, AFileThatIsNotOursIsLeftAloneAndOpenRefusesIt) {
     std::function<void(const std::string&)> make;
     const char* why;
     bool needsNonRoot = false;
+    bool needsFifo = false;  // the browser build's suite runs on Node's files, which have none
   } cases[] = {
       {"binary garbage", [&](auto& p) { WriteFile(p, garbage); }, "is not a settings file of this game"},
       {"a short text", [](auto& p) { WriteFile(p, "shopping: milk, eggs\n"); }, "is not a settings file of this game"},
       {"a 1.35 MB text", [&](auto& p) { WriteFile(p, bigText); }, "is not a settings file of this game"},
-      {"a FIFO", [](auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is not a regular file"},
+      {"a FIFO", [](auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is not a regular file", false, true},
       {"a link to /dev/zero", [](auto& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
       {"unreadable",
        [](auto& p) {
@@ -100,6 +101,10 @@ TEST(SettingsFile, AFileThatIsNotOursIsLeftAloneAndOpenRefusesIt) {
     SCOPED_TRACE(c.name);
     if (c.needsNonRoot && ::geteuid() == 0) {
       std::cout << "[ SKIPPED  ] case '" << c.name << "': root reads any file\n";
+      continue;
+    }
+    if (c.needsFifo && !testing_support::kCanStartProcesses) {
+      std::cout << "[ SKIPPED  ] case '" << c.name << "': native only\n";
       continue;
     }
     std::string path = dir + "/settings.txt";
@@ -178,6 +183,7 @@ TEST(SettingsFile, PlantedLinksNeverLeadAWriteElsewhere) {
 // Two copies of the game writing the same file: every file a reader sees is whole, no write
 // fails, and neither loses the other's key.
 TEST(SettingsFile, TwoWritersOnOneFileKeepEachOthersKeysAndNeverShowAHalfFile) {
+  SKIP_UNLESS_NATIVE();
   std::string dir = TempFolder("settings_two_writers");
   std::string path = dir + "/settings.txt";
   constexpr int kWrites = 200;

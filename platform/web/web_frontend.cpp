@@ -71,11 +71,12 @@ int32_t WebFrontend::PictureId(const std::string& file) {
   return id;
 }
 
-void WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
+bool WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
   int w = std::max(1, static_cast<int>(canvas_.x)), h = std::max(1, static_cast<int>(canvas_.y));
   MakeRecords(items, w, h, records_);
   // The texts' addresses point into `items`, which lives until this call returns.
   js_present(records_.data(), static_cast<int>(records_.size()));
+  return true;
 }
 
 void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<DrawRecord>& out) {

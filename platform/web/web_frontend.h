@@ -35,7 +35,7 @@ class WebFrontend : public Frontend {
 
   PollResult PollInput(InputState& input) override;
   Vec2 WindowPixels() override;
-  void Draw(const std::vector<ui::DrawItem>& items) override;
+  bool Draw(const std::vector<ui::DrawItem>& items) override;  // always the whole frame: true
   bool Screenshot(const std::string& path) override;
   bool visible() const override { return visible_; }
   double Now() override;

@@ -12,7 +12,7 @@ class BlinkAction : public eng::Behaviour {
   eng::Ref<eng::Object> blinkEye;
   float blinkTime = 0.5f;
 
-  void Start() override;
+  void BeforeFirstFrame() override;
   void showBlinkImage();
 
  private:
@@ -25,9 +25,9 @@ class HandIndicator : public eng::Behaviour {
  public:
   eng::Ref<eng::Object> handIndicator;
 
-  void Start() override;
-  void Update() override;
-  void OnDisable() override;
+  void BeforeFirstFrame() override;
+  void EachFrame() override;
+  void OnDeactivated() override;
   void PlayReverseTween();
   void PlayForwardTween();
 };
@@ -37,7 +37,7 @@ class TweenJumpContinous : public eng::Behaviour {
  public:
   float INTERVAL = 0.5f;
 
-  void Start() override;
+  void BeforeFirstFrame() override;
   void PlayReverseTween();
   void PlaForwardTween();
 };
@@ -47,7 +47,7 @@ class TweenRotationContinous : public eng::Behaviour {
  public:
   float INTERVAL = 0.5f;
 
-  void Start() override;
+  void BeforeFirstFrame() override;
   void PlayReverseTween();
   void PlaForwardTween();
 };
@@ -72,9 +72,9 @@ class TweenWaves : public eng::Behaviour {
 // Kept for scenes that name it; it does nothing.
 class SetRenderQueue : public eng::Behaviour {
  public:
-  void Awake() override {}
-  void Update() override {}
-  void OnDestroy() override {}
+  void OnCreated() override {}
+  void EachFrame() override {}
+  void OnDestroyed() override {}
 };
 
 // Editor hint for a float field's range; no effect while the game runs.

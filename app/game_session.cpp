@@ -19,7 +19,7 @@ constexpr int kExitBadInput = 2;
 
 GameSession::GameSession(const Options& options, eng::Frontend& frontend, const GameFolders& folders)
     : options_(options), frontend_(frontend) {
-  eng::Debug::SetSink([this](eng::LogLevel level, const std::string& text) {
+  eng::Log::SetSink([this](eng::LogLevel level, const std::string& text) {
     const char* prefix = level == eng::LogLevel::Info ? "" : level == eng::LogLevel::Warning ? "WARNING: " : "ERROR: ";
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     if (runner_) runner_->OnLogLine(text);
@@ -28,7 +28,7 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
   if (options.seed) world_.random.Seed(*options.seed);
   world_.resources.SetRoot(folders.assets);
   world_.SetSceneFolder(folders.scenes);
-  if (folders.settingsFile.empty()) eng::Debug::LogWarning("No folder for the settings: they are kept until the game ends");
+  if (folders.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
   world_.SetSettings(std::make_unique<eng::SettingsStore>(folders.settingsFile));
 
   // The sound device is opened once the first frame is on screen: reaching the sound server
@@ -48,7 +48,7 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
     runner_->AfterFirstFrame([late, &frontend] {
       std::string why;
       auto device = frontend.OpenAudio(&why);
-      if (!device && !why.empty()) eng::Debug::LogWarning("No audio device (" + why + "): the game runs silent");
+      if (!device && !why.empty()) eng::Log::Warning("No audio device (" + why + "): the game runs silent");
       late->Attach(std::move(device));
     });
   }
@@ -56,7 +56,7 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
 
 GameSession::~GameSession() {
   runner_.reset();
-  eng::Debug::SetSink({});
+  eng::Log::SetSink({});
 }
 
 bool GameSession::Start(std::optional<eng::InputScript> replay) {
@@ -70,14 +70,14 @@ bool GameSession::Start(std::optional<eng::InputScript> replay) {
     }
     runner_->Record(*recordFile_);
   }
-  if (!world_.LoadSceneNow(options_.scene)) {  // the loader said why
+  if (!world_.OpenSceneNow(options_.scene)) {  // the loader said why
     status_ = kExitBadInput;
     return false;
   }
   // One line per screen change, so a replay (and a parent's bug report) can follow the road.
-  if (world_.FindObjectOfType<GameManagerVellin>()) {
+  if (world_.FindFirstOf<GameManagerVellin>()) {
     if (auto* gm = GameManagerVellin::Instance())
-      gm->SubscribeGameStateChanged([](GameState g) { eng::Debug::Log("Game state: " + GameStateName(g)); });
+      gm->SubscribeGameStateChanged([](GameState g) { eng::Log::Info("Game state: " + GameStateName(g)); });
   }
   return true;
 }
@@ -85,7 +85,7 @@ bool GameSession::Start(std::optional<eng::InputScript> replay) {
 int GameSession::Finish() {
   // PRINCESS_SPA_COUNT_FRAMES=1: how many frames drew (and showed) anything.
   if (const char* count = std::getenv("PRINCESS_SPA_COUNT_FRAMES"); count && std::strcmp(count, "1") == 0)
-    eng::Debug::Log("Frames drawn: " + std::to_string(runner_->framesDrawn()) + " of " +
+    eng::Log::Info("Frames drawn: " + std::to_string(runner_->framesDrawn()) + " of " +
                     std::to_string(runner_->framesRun()));
   if (status_ == 0 && runner_->exitStatus() != 0) {
     std::fprintf(stderr, "ERROR: %s\n", runner_->failure().c_str());

@@ -3,21 +3,21 @@
 #include "platform/registry.h"
 #include "platform/world.h"
 
-eng::AudioSource* SoundManager::Source() const { return object() ? object()->GetComponent<eng::AudioSource>() : nullptr; }
+eng::SoundSource* SoundManager::Source() const { return object() ? object()->FindComponent<eng::SoundSource>() : nullptr; }
 
 // A cue with an empty clip, or a manager without an audio source, is silent.
 void SoundManager::PlayOnce(const Clip& clip, float volumeScale) const {
-  if (auto* src = Source()) src->PlayOneShot(clip, volumeScale);
+  if (auto* src = Source()) src->PlayOnce(clip, volumeScale);
 }
 
-void SoundManager::Awake() { world().DontDestroyOnLoad(object()); }
+void SoundManager::OnCreated() { world().KeepAcrossLoads(object()); }
 
-void SoundManager::Start() {
-  eng::AudioSource* src = Source();
+void SoundManager::BeforeFirstFrame() {
+  eng::SoundSource* src = Source();
   if (!src) return;
   src->SetMute(!isSound);
   PlayBackgroundSound();
-  if (!src->isPlaying()) src->Play();  // the only place the manager starts the source
+  if (!src->playing()) src->Play();  // the only place the manager starts the source
 }
 
 void SoundManager::PlayAnyItemAppearSound() { PlayOnce(itemAppearFromBottom); }

@@ -10,7 +10,7 @@
 
 class SoundManager : public Singleton<SoundManager> {
  public:
-  using Clip = std::shared_ptr<eng::AudioClip>;
+  using Clip = std::shared_ptr<eng::SoundClip>;
 
   bool isSound = true;  // the sound switch; applied before the first frame and by mute/unmute
 
@@ -44,8 +44,8 @@ class SoundManager : public Singleton<SoundManager> {
   Clip gameBGSound;
   Clip gameBGSoundEnd;
 
-  void Awake() override;
-  void Start() override;
+  void OnCreated() override;
+  void BeforeFirstFrame() override;
 
   // Cues: each plays its clip once over whatever the source plays.
   void PlayAnyItemAppearSound();
@@ -83,7 +83,7 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayUnMuteSound();
 
  private:
-  eng::AudioSource* Source() const;  // looked up each time: the scene may change it
+  eng::SoundSource* Source() const;  // looked up each time: the scene may change it
   void PlayOnce(const Clip& clip, float volumeScale = 1.0f) const;
 };
 

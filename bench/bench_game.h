@@ -31,7 +31,7 @@ constexpr float kDt = 1.0f / 60;
 class Game {
  public:
   Game() {
-    eng::Debug::SetSink([](eng::LogLevel level, const std::string& text) {
+    eng::Log::SetSink([](eng::LogLevel level, const std::string& text) {
       if (level == eng::LogLevel::Error) std::fprintf(stderr, "ERROR: %s\n", text.c_str());
     });
     static const bool registered = (RegisterGameClasses(), true);  // once: the registry refuses a second time
@@ -39,10 +39,10 @@ class Game {
     world.random.Seed(1234);
     world.SetSceneFolder(SOURCE_DIR "/scenes");
     world.resources.SetRoot(SOURCE_DIR "/assets");
-    ok = world.LoadSceneNow("main");
+    ok = world.OpenSceneNow("main");
     Frames(3);
   }
-  ~Game() { eng::Debug::SetSink({}); }
+  ~Game() { eng::Log::SetSink({}); }
 
 #ifdef BENCH_DRAWS
   // One timed frame: the step, and drawing what changed into a 1920 x 1080 software output.
@@ -92,7 +92,7 @@ class Game {
 
   // The active object of that name in the live screens (under the camera).
   eng::Object* Live(const std::string& name) {
-    eng::Object* cam = world.FindWithTag("Camera");
+    eng::Object* cam = world.FindTagged("Camera");
     return cam ? cam->FindInSubtree(name, true) : nullptr;
   }
   bool TapOn(const std::string& name) {
@@ -111,7 +111,7 @@ class Game {
 
   // The tool's working end, where its colliding collider is.
   static eng::Vec2 Tip(eng::Object* tool) {
-    for (auto* c : tool->GetComponents<eng::ui::Collider2D>())
+    for (auto* c : tool->FindComponents<eng::ui::ContactShape>())
       if (c->collides) return c->WorldCentre();
     return tool->WorldPosition();
   }

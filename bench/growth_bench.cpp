@@ -33,7 +33,7 @@ class BenchWaiter : public eng::Behaviour {
 
 struct Bench {
   Bench() {
-    eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     static const bool registered = [] {  // once per process: the registry refuses a second time
       RegisterGameClasses();
       eng::Registry::Get().Add<BenchWaiter>("BenchWaiter").method("Ping", &BenchWaiter::Ping);
@@ -42,18 +42,18 @@ struct Bench {
     (void)registered;
     world.resources.SetRoot(SOURCE_DIR "/assets");
     root = world.CreateObject("UI Root");
-    root->AddComponent<eng::ui::UIRoot>();
+    root->AttachNew<eng::ui::LayoutRoot>();
     panel = world.CreateObject("Panel", root);
-    panel->AddComponent<eng::ui::Panel>();
+    panel->AttachNew<eng::ui::Panel>();
     picture = world.resources.LoadTexture("ui/deco_star");
   }
-  ~Bench() { eng::Debug::SetSink({}); }
+  ~Bench() { eng::Log::SetSink({}); }
 
   // A drawn picture, the common case of a scene object.
   eng::Object* AddPicture(int i) {
     eng::Object* o = world.CreateObject("Item" + std::to_string(i), panel);
     o->localPosition = {static_cast<float>(i % 40) * 40 - 800, static_cast<float>(i / 40 % 25) * 40 - 500, 0};
-    auto* w = o->AddComponent<eng::ui::TextureWidget>();
+    auto* w = o->AttachNew<eng::ui::TextureWidget>();
     w->size = {32, 32};
     w->depth = i % 7;
     w->SetTexture(picture);
@@ -103,12 +103,12 @@ void BM_ActiveTweens(benchmark::State& state) {
   Bench b;
   for (int i = 0; i < state.range(0); ++i) {
     eng::Object* o = b.AddPicture(i);
-    auto* t = o->AddComponent<eng::ui::TweenPosition>();
+    auto* t = o->AttachNew<eng::ui::PositionTween>();
     t->from = o->localPosition;
     t->to = o->localPosition + eng::Vec3{0, 20, 0};
     t->duration = 1.0f + static_cast<float>(i % 10) * 0.1f;
-    t->style = eng::ui::TweenStyle::PingPong;
-    t->PlayForward();
+    t->style = eng::ui::TweenRepeat::BackAndForth;
+    t->RunForward();
   }
   Run(state, b);
 }
@@ -117,8 +117,8 @@ void BM_ActiveTweens(benchmark::State& state) {
 void BM_PendingDelayedCalls(benchmark::State& state) {
   Bench b;
   eng::Object* o = b.world.CreateObject("Waiter", b.root);
-  auto* waiter = o->AddComponent<BenchWaiter>();
-  for (int i = 0; i < state.range(0); ++i) waiter->Invoke("Ping", 1.0e7f + static_cast<float>(i));
+  auto* waiter = o->AttachNew<BenchWaiter>();
+  for (int i = 0; i < state.range(0); ++i) waiter->CallLater("Ping", 1.0e7f + static_cast<float>(i));
   Run(state, b);
   state.counters["pending"] = static_cast<double>(b.world.PendingCallCount());
   if (waiter->pings != 0) state.SkipWithError("a delayed call ran early");

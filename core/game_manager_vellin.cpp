@@ -6,14 +6,14 @@
 
 GameManagerVellin::GameManagerVellin() : navigationManager(std::make_unique<NavigationManagerVellin>()) {}
 
-void GameManagerVellin::Awake() {
+void GameManagerVellin::OnCreated() {
   eng::World& w = world();
   // A later scene may bring a manager of its own: that one leaves at the end of this frame and
   // the kept manager (with its flags and saved stacks) stays.
-  if (w.FindGameObjectsWithTag(TAG).size() >= 2)
+  if (w.FindAllTagged(TAG).size() >= 2)
     w.Destroy(object());
   else
-    w.DontDestroyOnLoad(object());
+    w.KeepAcrossLoads(object());
 
   dressList = DataProvider::GetDressData();
   crownList = DataProvider::GetCrownData();
@@ -27,13 +27,13 @@ void GameManagerVellin::Awake() {
   }
 }
 
-void GameManagerVellin::OnDestroy() {
+void GameManagerVellin::OnDestroyed() {
   // Fix: a duplicate used to leave its handler in the kept manager's event, to be called after
   // the duplicate was gone. It takes it out here (and the event skips handlers of destroyed
   // owners as well).
   if (GameManagerVellin* gm = subscribedTo_.get()) gm->GameStateChanged.Unsubscribe(subscription_);
   subscribedTo_.reset();
-  if (world().FindGameObjectsWithTag(TAG).empty()) State(world()).applicationIsQuitting = true;
+  if (world().FindAllTagged(TAG).empty()) State(world()).applicationIsQuitting = true;
 }
 
 void GameManagerVellin::ChangeGameStateTo(GameState g) { GameStateChanged.Raise(g); }
@@ -51,7 +51,7 @@ void GameManagerVellin::UnPauseGame() {
 }
 
 void GameManagerVellin::PlayRandomVoices() {
-  int32_t pick = world().random.Range(1, 4);
+  int32_t pick = world().random.Between(1, 4);
   SoundManager* sound = SoundManager::Instance();
   if (!sound) return;
   switch (pick) {

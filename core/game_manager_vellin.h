@@ -64,9 +64,9 @@ class GameManagerVellin : public Singleton<GameManagerVellin> {
   void UnPauseGame();  // time scale 1
   void PlayRandomVoices();
 
-  void Awake() override;
+  void OnCreated() override;
   // Replaces the accessor's own handler: the shutdown begins only with the last tagged manager.
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   void HandleGameStateChanged(GameState g);

@@ -7,13 +7,13 @@
 #include "platform/log.h"
 #include "platform/world.h"
 
-void MenuManagerVellin::Awake() {
+void MenuManagerVellin::OnCreated() {
   // Also brings the game state manager into being when the scene holds none.
   if (GameManagerVellin* gm = GameManagerVellin::Instance())
     subscription_ = gm->GameStateChanged.Subscribe([this](GameState g) { HandleGameStateChanged(g); }, this);
 }
 
-void MenuManagerVellin::Start() {
+void MenuManagerVellin::BeforeFirstFrame() {
   PopulateMenuHashTable();
   InitializeNavigationStack();
   HideAllMenus();
@@ -26,13 +26,13 @@ void MenuManagerVellin::Start() {
   }
 }
 
-void MenuManagerVellin::Update() {
+void MenuManagerVellin::EachFrame() {
   // With one state left (the root screen) the key belongs to that screen; otherwise it is ours,
   // taken so that the screen beneath does not act on the same press.
   if (navigationStack->size() > 1 && world().input.TakeBackKey()) PopMenu();
 }
 
-void MenuManagerVellin::OnDestroy() {
+void MenuManagerVellin::OnDestroyed() {
   GameManagerVellin* gm = GameManagerVellin::Instance();  // none once the shutdown has begun
   if (!gm) return;
   gm->GameStateChanged.Unsubscribe(subscription_);
@@ -45,15 +45,15 @@ void MenuManagerVellin::PopulateMenuHashTable() {
   for (auto& ref : menus) {
     BaseMenuVellin* menu = ref.get();
     if (!menu) continue;
-    eng::Debug::Log("Creating Menu " + GameStateName(menu->state));
+    eng::Log::Info("Creating Menu " + GameStateName(menu->state));
     if (menuTable.count(menu->state)) {
-      eng::Debug::LogError("[MenuManager] Two menus stand for " + GameStateName(menu->state) + "; '" +
-                           menu->gameObject().name + "' is not registered.");
+      eng::Log::Error("[MenuManager] Two menus stand for " + GameStateName(menu->state) + "; '" +
+                           menu->sceneObject().name + "' is not registered.");
       continue;
     }
     menuTable[menu->state] = menu;
-    menu->gameObject().SetActive(true);
-    menu->gameObject().SetActive(false);
+    menu->sceneObject().SetActivation(true);
+    menu->sceneObject().SetActivation(false);
   }
 }
 
@@ -83,7 +83,7 @@ void MenuManagerVellin::HandleGameStateChanged(GameState /*g*/) {}
 void MenuManagerVellin::PushMenu(GameState g) {
   BaseMenuVellin* bm = GetMenuForState(g);
   if (!bm) {
-    eng::Debug::LogError("[MenuManager] PushMenu(" + GameStateName(g) +
+    eng::Log::Error("[MenuManager] PushMenu(" + GameStateName(g) +
                          "): no menu is registered for this state; nothing changed.");
     return;
   }
@@ -95,7 +95,7 @@ void MenuManagerVellin::PushMenu(GameState g) {
 
 void MenuManagerVellin::PopMenu() {
   if (navigationStack->size() < 2) {
-    eng::Debug::LogError("[MenuManager] PopMenu needs two states on the navigation stack but it holds " +
+    eng::Log::Error("[MenuManager] PopMenu needs two states on the navigation stack but it holds " +
                          std::to_string(navigationStack->size()) + "; nothing changed.");
     return;
   }
@@ -108,7 +108,7 @@ void MenuManagerVellin::PopMenu() {
 
 void MenuManagerVellin::PopMenuToState(GameState g) {
   if (std::find(navigationStack->begin(), navigationStack->end(), g) == navigationStack->end()) {
-    eng::Debug::LogError("[MenuManager] PopMenuToState(" + GameStateName(g) +
+    eng::Log::Error("[MenuManager] PopMenuToState(" + GameStateName(g) +
                          "): that state is not on the navigation stack; nothing changed.");
     return;
   }
@@ -123,7 +123,7 @@ void MenuManagerVellin::PopMenuToState(GameState g) {
 
 GameState MenuManagerVellin::NavigationStackPeek() const {
   if (navigationStack->empty()) {
-    eng::Debug::LogError("[MenuManager] NavigationStackPeek on an empty navigation stack; answering MainMenuPanel.");
+    eng::Log::Error("[MenuManager] NavigationStackPeek on an empty navigation stack; answering MainMenuPanel.");
     return GameState::MainMenuPanel;
   }
   return navigationStack->back();
@@ -138,7 +138,7 @@ void MenuManagerVellin::ShowMenu(BaseMenuVellin* bm) {
   if (!bm) return;
   if (mode == Mode::Objects) {
     bm->MenuWillAppear();
-    bm->gameObject().SetActive(true);
+    bm->sceneObject().SetActivation(true);
     bm->MenuDidAppear();
     return;
   }
@@ -148,27 +148,27 @@ void MenuManagerVellin::ShowMenu(BaseMenuVellin* bm) {
   BaseMenuVellin* live = it == createdMenus.end() ? nullptr : it->second.get();  // destroyed: none
   if (live) {
     live->MenuWillAppear();
-    live->gameObject().SetActive(true);
+    live->sceneObject().SetActivation(true);
     live->MenuDidAppear();
     return;
   }
   // A fresh copy of the template, first where the template is, then moved under the camera
-  // keeping its place on screen. The template is inactive, so the copy is created (Awake, then
+  // keeping its place on screen. The template is inactive, so the copy is created (OnCreated, then
   // Start next frame) only when it is activated below.
   eng::World& w = world();
-  eng::Object* copy = w.Instantiate(bm->object(), bm->gameObject().parent());
+  eng::Object* copy = w.CopyObject(bm->object(), bm->sceneObject().parent());
   if (!copy) return;
-  BaseMenuVellin* c = copy->GetComponent<BaseMenuVellin>();
-  eng::Object* camera = w.FindWithTag(CAMERA_TAG);
-  if (!camera) eng::Debug::LogWarning("[MenuManager] No object tagged \"Camera\" to hold the menus; the copy stays at the root.");
-  copy->SetParent(camera, true);
+  BaseMenuVellin* c = copy->FindComponent<BaseMenuVellin>();
+  eng::Object* camera = w.FindTagged(CAMERA_TAG);
+  if (!camera) eng::Log::Warning("[MenuManager] No object tagged \"Camera\" to hold the menus; the copy stays at the root.");
+  copy->MoveUnder(camera, true);
   copy->localScale = {1, 1, 1};
   if (!c) {
-    w.DestroyImmediate(copy);
+    w.DestroyAtOnce(copy);
     return;
   }
   c->MenuWillAppear();
-  copy->SetActive(true);
+  copy->SetActivation(true);
   c->MenuDidAppear();
   createdMenus[key] = c;
 }
@@ -177,7 +177,7 @@ void MenuManagerVellin::HideMenu(BaseMenuVellin* bm) {
   if (!bm) return;
   if (mode == Mode::Objects) {
     bm->MenuWillDisappear();
-    bm->gameObject().SetActive(false);
+    bm->sceneObject().SetActivation(false);
     bm->MenuDidDisappear();
     return;
   }
@@ -189,5 +189,5 @@ void MenuManagerVellin::HideMenu(BaseMenuVellin* bm) {
   if (!c) return;  // its copy was destroyed by someone else
   c->MenuWillDisappear();
   c->MenuDidDisappear();
-  world().DestroyImmediate(c->object());
+  world().DestroyAtOnce(c->object());
 }

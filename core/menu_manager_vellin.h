@@ -42,12 +42,12 @@ class MenuManagerVellin : public Singleton<MenuManagerVellin> {
   // Empties the stack and drops the stack saved for this scene.
   void PurgeNavigationStack();
 
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  void OnCreated() override;
+  void BeforeFirstFrame() override;
+  void EachFrame() override;
   // Replaces the accessor's own handler: the stack is saved, and the accessor finds the next
   // scene's menu manager by a fresh search.
-  void OnDestroy() override;
+  void OnDestroyed() override;
 
  private:
   BaseMenuVellin* GetMenuForState(GameState g) const;

@@ -19,6 +19,6 @@ void NavigationManagerVellin::Save(const std::string& sceneName, std::shared_ptr
 void NavigationManagerVellin::Drop(const std::string& sceneName) { navigationStacks.erase(sceneName); }
 
 void NavigationManagerVellin::SwitchSceneAndState(const std::string& sceneName, GameState g) {
-  if (eng::World* w = eng::World::Current()) w->LoadScene(sceneName);
+  if (eng::World* w = eng::World::Current()) w->OpenScene(sceneName);
   if (auto* gm = GameManagerVellin::Instance()) gm->ChangeGameStateTo(g);
 }

@@ -36,15 +36,15 @@ class Singleton : public eng::Behaviour {
     ClassLevelState& s = State(*world);
     const std::string name = ClassName();
     if (s.applicationIsQuitting) {
-      eng::Debug::LogWarning("[Singleton] Instance '" + name +
+      eng::Log::Warning("[Singleton] Instance '" + name +
                              "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }
     std::lock_guard<std::recursive_mutex> guard(s._lock);
     if (!s._instance) {
-      s._instance = world->FindObjectOfType<T>();
-      if (world->FindObjectsOfType<T>().size() >= 2) {
-        eng::Debug::LogError(
+      s._instance = world->FindFirstOf<T>();
+      if (world->FindAllOf<T>().size() >= 2) {
+        eng::Log::Error(
             "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
             "the scene might fix it.");
         return s._instance.get();
@@ -53,14 +53,14 @@ class Singleton : public eng::Behaviour {
         // Attaching runs T's creation handler at once; when it asks for Instance() it finds the
         // new T by the search above (under the object's first name) and stores it itself.
         eng::Object* holder = world->CreateObject(kDefaultObjectName);
-        T* made = holder->template AddComponent<T>();
+        T* made = holder->template AttachNew<T>();
         s._instance = made;
         holder->name = "(singleton) " + name;
-        world->DontDestroyOnLoad(holder);
-        eng::Debug::Log("[Singleton] An instance of " + name + " is needed in the scene, so '" + holder->name +
+        world->KeepAcrossLoads(holder);
+        eng::Log::Info("[Singleton] An instance of " + name + " is needed in the scene, so '" + holder->name +
                         "' was created with SurviveSceneChange.");
       } else {
-        eng::Debug::Log("[Singleton] Using instance already created: " + s._instance->gameObject().name);
+        eng::Log::Info("[Singleton] Using instance already created: " + s._instance->sceneObject().name);
       }
     }
     return s._instance.get();
@@ -74,9 +74,9 @@ class Singleton : public eng::Behaviour {
 
   // Default destruction handler: the shutdown of T has begun. A manager with a destruction
   // handler of its own replaces this one.
-  void OnDestroy() override { State(world()).applicationIsQuitting = true; }
+  void OnDestroyed() override { State(world()).applicationIsQuitting = true; }
 
-  static constexpr const char* kDefaultObjectName = "GameObject";
+  static constexpr const char* kDefaultObjectName = "new object";
 
  protected:
   static ClassLevelState& State(eng::World& world) { return world.ClassState<ClassLevelState>(typeid(T)); }

@@ -16,12 +16,12 @@ UniversalAnalytics* UniversalAnalytics::Instance() {
   return w ? State(*w).kept.get() : nullptr;
 }
 
-void UniversalAnalytics::Awake() {
+void UniversalAnalytics::OnCreated() {
   AnalyticsState& s = State(world());
   if (s.kept && s.kept.get() != this) {
     world().Destroy(object());  // a later scene's copy leaves; the first one stays
     return;
   }
   s.kept = this;
-  world().DontDestroyOnLoad(object());
+  world().KeepAcrossLoads(object());
 }

@@ -9,7 +9,7 @@ class UniversalAnalytics : public eng::Behaviour {
   // The kept endpoint, or none.
   static UniversalAnalytics* Instance();
 
-  void Awake() override;
+  void OnCreated() override;
 
   void LogScreenView(const std::string& /*screenName*/) {}
   void LogEvent(const std::string& /*category*/, const std::string& /*action*/, const std::string& /*label*/,

@@ -48,44 +48,44 @@ bool UIDragDropItemCustom::PressLost() const {
 
 void UIDragDropItemCustom::FindContainers() {
   Object* p = mParent.get();
-  mGrid = p ? p->GetComponentInParent<eng::ui::Grid>() : nullptr;
-  mTable = p ? p->GetComponentInParent<eng::ui::Table>() : nullptr;
+  mGrid = p ? p->FindComponentUpward<eng::ui::Grid>() : nullptr;
+  mTable = p ? p->FindComponentUpward<eng::ui::Table>() : nullptr;
 }
 
 // ---- Platform hooks ------------------------------------------------------------------------
 
-void UIDragDropItemCustom::Awake() { mTrans = object(); }
+void UIDragDropItemCustom::OnCreated() { mTrans = object(); }
 
-void UIDragDropItemCustom::OnEnable() {
+void UIDragDropItemCustom::OnActivated() {
   // The pouring check: a pour that finished while the item was away ends its drag now.
   if (!isPouringFinished) return;
   isPouringFinished = false;
-  Object* surface = EventCamera::Of(world()).hoveredObject();
+  Object* surface = EventCamera::Of(world()).objectUnderPointer();
   if (mDragging) {
     mDragging = false;
     OnDragDropRelease(surface);
   }
 }
 
-void UIDragDropItemCustom::OnDisable() {
+void UIDragDropItemCustom::OnDeactivated() {
   // A deactivation leaves a drag running on purpose: the tool may come back mid-pour.
 }
 
-void UIDragDropItemCustom::Start() { mDragScrollView = object()->GetComponent<eng::ui::DragScrollView>(); }
+void UIDragDropItemCustom::BeforeFirstFrame() { mDragScrollView = object()->FindComponent<eng::ui::DragScroller>(); }
 
-void UIDragDropItemCustom::OnPress(bool pressed) {
+void UIDragDropItemCustom::OnPressChange(bool pressed) {
   if (!interactable) return;
   auto& cam = EventCamera::Of(world());
   TouchHandle current = cam.current();
-  const Touch* currentTouch = cam.Find(current);
-  int id = currentTouch ? currentTouch->id : -1;
+  const Touch* deliveringTouch = cam.Find(current);
+  int id = deliveringTouch ? deliveringTouch->id : -1;
   if (id == -2 || id == -3) return;  // right and middle mouse buttons
 
   if (pressed) {
     if (PressLost()) mPressed = false;
     if (mPressed) return;  // the first finger keeps the item
     mTouch = current;
-    mDragStartTime = world().realtime() + pressAndHoldDelay;
+    mDragStartTime = world().realClock() + pressAndHoldDelay;
     mPressed = true;
     return;
   }
@@ -96,20 +96,20 @@ void UIDragDropItemCustom::OnPress(bool pressed) {
     // A drag the toolkit never saw (begun by holding the press, finger not moved far enough):
     // no drag end will come for it, so the release lets the item go.
     mDragging = false;
-    OnDragDropRelease(cam.hoveredObject());
+    OnDragDropRelease(cam.objectUnderPointer());
   }
 }
 
-void UIDragDropItemCustom::Update() {
+void UIDragDropItemCustom::EachFrame() {
   if (PressLost()) {
     mPressed = false;
     mTouch = {};
   }
-  if (restriction == Restriction::PressAndHold && mPressed && !mDragging && mDragStartTime < world().realtime())
+  if (restriction == Restriction::PressAndHold && mPressed && !mDragging && mDragStartTime < world().realClock())
     StartDragging();
 }
 
-void UIDragDropItemCustom::OnDragStart() {
+void UIDragDropItemCustom::OnDragBegin() {
   if (!interactable || !enabled()) return;
   auto& cam = EventCamera::Of(world());
   if (mTouch != cam.current()) return;
@@ -129,19 +129,19 @@ void UIDragDropItemCustom::OnDragStart() {
   StartDragging();
 }
 
-void UIDragDropItemCustom::OnDrag(Vec2 screenDelta) {
+void UIDragDropItemCustom::OnDragMove(Vec2 screenDelta) {
   if (!interactable || !mDragging || !enabled()) return;
   auto& cam = EventCamera::Of(world());
   if (mTouch != cam.current()) return;
-  float adjust = mRoot ? mRoot->pixelSizeAdjustment() : cam.PixelSizeAdjustment(world());
+  float adjust = mRoot ? mRoot->unitsPerPixel() : cam.UnitsPerPixel(world());
   OnDragDropMove({screenDelta.x * adjust, screenDelta.y * adjust});
 }
 
-void UIDragDropItemCustom::OnDragEnd() {
+void UIDragDropItemCustom::OnDragFinish() {
   if (!interactable || !enabled()) return;
   auto& cam = EventCamera::Of(world());
   if (mTouch != cam.current()) return;
-  Object* surface = cam.hoveredObject();
+  Object* surface = cam.objectUnderPointer();
   if (!mPressed) mTouch = {};  // the release of this touch has already been seen
   StopDragging(surface);
 }
@@ -159,26 +159,26 @@ void UIDragDropItemCustom::StartDragging() {
   // Drag a fresh copy; the source stays where it is and goes back to idle.
   mPressed = false;
   Object* source = Trans();
-  Object* copyObject = world().Instantiate(source, source->parent());
+  Object* copyObject = world().CopyObject(source, source->parent());
   if (!copyObject) return;
   copyObject->localPosition = source->localPosition;
   copyObject->localRotation = source->localRotation;
   copyObject->localScale = source->localScale;
 
-  if (auto* copyColor = copyObject->GetComponent<eng::ui::ButtonColor>())
-    if (auto* sourceColor = source->GetComponent<eng::ui::ButtonColor>())
+  if (auto* copyColor = copyObject->FindComponent<eng::ui::PressTint>())
+    if (auto* sourceColor = source->FindComponent<eng::ui::PressTint>())
       copyColor->SetDefaultColor(sourceColor->defaultColor());
 
   auto& cam = EventCamera::Of(world());
   // The rest of the gesture goes to the copy.
   if (mTouch && cam.TouchPressing(source) == mTouch) cam.HandOver(mTouch, copyObject);
 
-  if (auto* item = copyObject->GetComponent<UIDragDropItemCustom>()) {
+  if (auto* item = copyObject->FindComponent<UIDragDropItemCustom>()) {
     if (!item->mTrans) item->mTrans = copyObject;
     item->mTouch = mTouch;
     item->mPressed = true;
     item->mDragging = true;
-    item->Start();
+    item->BeforeFirstFrame();
     item->OnClone(source);
     item->OnDragDropStart();
   }
@@ -186,8 +186,8 @@ void UIDragDropItemCustom::StartDragging() {
   if (!cam.current()) cam.MakeCurrent(mTouch);
   mTouch = {};
 
-  SendBoolMessage("OnPress", false);
-  SendBoolMessage("OnHover", false);
+  SendBoolMessage("OnPressChange", false);
+  SendBoolMessage("OnPointerOver", false);
 }
 
 void UIDragDropItemCustom::StopDragging(Object* surface) {
@@ -208,18 +208,18 @@ void UIDragDropItemCustom::OnDragDropStart() {
   Object* t = Trans();
   mParent = t->parent();
   Object* p = mParent.get();
-  mRoot = p ? p->GetComponentInParent<eng::ui::UIRoot>() : nullptr;
+  mRoot = p ? p->FindComponentUpward<eng::ui::LayoutRoot>() : nullptr;
   FindContainers();
 
-  if (Object* root = eng::ui::DragDropRoot::Find(world())) t->SetParent(root, true);
+  if (Object* root = eng::ui::DragLayer::Find(world())) t->MoveUnder(root, true);
   t->localPosition.z = 0;
 
-  if (auto* tween = t->GetComponent<eng::ui::TweenPosition>()) tween->SetEnabled(false);
-  if (auto* spring = t->GetComponent<eng::ui::SpringPosition>()) spring->SetEnabled(false);
+  if (auto* tween = t->FindComponent<eng::ui::PositionTween>()) tween->SetEnabled(false);
+  if (auto* spring = t->FindComponent<eng::ui::SpringMotion>()) spring->SetEnabled(false);
 
   eng::ui::NotifyParentChanged(t);
-  if (mTable) mTable->Reposition();
-  if (mGrid) mGrid->Reposition();
+  if (mTable) mTable->Arrange();
+  if (mGrid) mGrid->Arrange();
 }
 
 void UIDragDropItemCustom::OnDragDropMove(Vec2 uiDelta) {
@@ -232,20 +232,20 @@ void UIDragDropItemCustom::OnDragDropRelease(Object* surface) {
   if (cloneOnDrag) {
     world().Destroy(t);  // the copy made for the drag goes, wherever it was dropped
   } else {
-    auto* container = surface ? surface->GetComponentInParent<eng::ui::DropContainer>() : nullptr;
+    auto* container = surface ? surface->FindComponentUpward<eng::ui::DropZone>() : nullptr;
     if (container) {
-      Object* target = container->reparentTarget ? container->reparentTarget.get() : container->object();
-      t->SetParent(target, true);
+      Object* target = container->dropParent ? container->dropParent.get() : container->object();
+      t->MoveUnder(target, true);
       t->localPosition.z = 0;
     } else {
-      t->SetParent(mParent.get(), true);
+      t->MoveUnder(mParent.get(), true);
     }
     mParent = t->parent();
     FindContainers();
     if (mDragScrollView) EnableDragScrollView();
     eng::ui::NotifyParentChanged(t);
-    if (mTable) mTable->Reposition();
-    if (mGrid) mGrid->Reposition();
+    if (mTable) mTable->Arrange();
+    if (mGrid) mGrid->Arrange();
   }
   OnDragDropEnd();
 }
@@ -257,7 +257,7 @@ void UIDragDropItemCustom::OnDragDropEnd() {
 }
 
 void UIDragDropItemCustom::EnableDragScrollView() {
-  Ref<eng::ui::DragScrollView> view = mDragScrollView;
+  Ref<eng::ui::DragScroller> view = mDragScrollView;
   RunAtEndOfFrame([view] {
     if (auto* v = view.get()) v->SetEnabled(true);
   });

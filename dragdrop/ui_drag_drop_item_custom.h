@@ -44,15 +44,15 @@ class UIDragDropItemCustom : public eng::Behaviour {
   float dragStartTime() const { return mDragStartTime; }
   eng::Object* dragParent() const { return mParent.get(); }
 
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
-  void OnPress(bool pressed) override;
-  void Update() override;
-  void OnDragStart() override;
-  void OnDrag(eng::Vec2 screenDelta) override;
-  void OnDragEnd() override;
+  void OnCreated() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void BeforeFirstFrame() override;
+  void OnPressChange(bool pressed) override;
+  void EachFrame() override;
+  void OnDragBegin() override;
+  void OnDragMove(eng::Vec2 screenDelta) override;
+  void OnDragFinish() override;
 
  protected:
   virtual void OnClone(eng::Object* original);
@@ -65,11 +65,11 @@ class UIDragDropItemCustom : public eng::Behaviour {
 
   eng::Ref<eng::Object> mTrans;
   eng::Ref<eng::Object> mParent;
-  eng::Ref<eng::ui::UIRoot> mRoot;
+  eng::Ref<eng::ui::LayoutRoot> mRoot;
   eng::Ref<eng::ui::Grid> mGrid;
   eng::Ref<eng::ui::Table> mTable;
   float mDragStartTime = 0;
-  eng::Ref<eng::ui::DragScrollView> mDragScrollView;
+  eng::Ref<eng::ui::DragScroller> mDragScrollView;
   bool mPressed = false;
   bool mDragging = false;
   // The touch that pressed the item. Its record belongs to the event camera and ends with the

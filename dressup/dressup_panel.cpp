@@ -32,7 +32,7 @@ const char* InGameFolder(int32_t category) {
   }
 }
 
-eng::ui::TextureWidget* TextureOf(eng::Object* o) { return o ? o->GetComponent<eng::ui::TextureWidget>() : nullptr; }
+eng::ui::TextureWidget* TextureOf(eng::Object* o) { return o ? o->FindComponent<eng::ui::TextureWidget>() : nullptr; }
 
 // Shows the picture at `path` on `o`'s texture widget at its own pixel size; a missing picture
 // leaves the widget empty. Objects without a widget are skipped.
@@ -40,12 +40,12 @@ eng::ui::TextureWidget* ShowPicture(eng::Object* o, const std::string& path) {
   auto* widget = TextureOf(o);
   if (!widget) return nullptr;
   widget->SetTexture(o->world().resources.LoadTexture(path));
-  widget->MakePixelPerfect();
+  widget->FitToPicture();
   return widget;
 }
 
 void SetChildActive(eng::Object* o, size_t index, bool active) {
-  if (o && index < o->childCount()) o->GetChild(index)->SetActive(active);
+  if (o && index < o->childCount()) o->ChildAt(index)->SetActivation(active);
 }
 
 // The wardrobe lists may hold items or pointers to them.
@@ -58,14 +58,14 @@ const auto& AsItem(const T& x) {
 }
 }  // namespace
 
-void DressupPanel::Start() {
+void DressupPanel::BeforeFirstFrame() {
   gridCategorySelected = CROWN;
   auto* game = screens::Game();
   if (!game) return;
   const std::string who = game->selectedCharacter;
   if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
     ShowPicture(character.get(), who + "_dressup");
-    if (character && character->childCount() > 0) ShowPicture(character->GetChild(0), who + "_blink");
+    if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who + "_blink");
   }
   game->PlayRandomVoices();
 }
@@ -76,7 +76,7 @@ void DressupPanel::PressCategory(int32_t category, bool& pending, const char* re
   pending = true;
   gridCategorySelected = category;
   PlayGridTween(false);
-  Invoke(refill, GRID_APPEARANCE_DELAY);
+  CallLater(refill, GRID_APPEARANCE_DELAY);
   Cue(&SoundManager::PlayClickSoundSound);
 }
 
@@ -89,7 +89,7 @@ void DressupPanel::OnNecklaceButtonClicked() {
 
 void DressupPanel::PlayGridTween(bool forward) {
   if (!grid) return;
-  if (auto* tween = grid->object()->GetComponent<eng::ui::TweenPosition>()) forward ? tween->PlayForward() : tween->PlayReverse();
+  if (auto* tween = grid->object()->FindComponent<eng::ui::PositionTween>()) forward ? tween->RunForward() : tween->RunBackward();
 }
 
 // ---- Refills ----------------------------------------------------------------------------------
@@ -99,7 +99,7 @@ void DressupPanel::PlayGridTween(bool forward) {
 template <class List>
 void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool& pending) {
   if (grid) {
-    const std::vector<eng::Object*> cells = grid->GetChildList();
+    const std::vector<eng::Object*> cells = grid->ArrangedChildren();
     const size_t n = std::min<size_t>(std::size(list), cells.size());
     for (size_t i = 0; i < n; ++i) ShowPicture(cells[i], gridFolder + AsItem(list[i]).getGridImageName());
   }
@@ -132,8 +132,8 @@ void DressupPanel::Wear(eng::Object* layer, const std::string& path, bool showCh
 // is too short to carry the "_grid" ending, is not an item: the click does nothing at all.
 void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   auto* cell = TextureOf(itemClicked);
-  if (!cell || !cell->mainTexture()) return;
-  const std::string& gridName = cell->mainTexture()->name;
+  if (!cell || !cell->picture()) return;
+  const std::string& gridName = cell->picture()->name;
   if (gridName.size() < GRID_SUFFIX_LENGTH) return;
 
   if (auto* game = screens::Game()) game->PlayRandomVoices();
@@ -149,7 +149,7 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
       break;
     case NECKLACE:
       Wear(necklaceOnCharacter.get(), path, true);
-      if (rightArrow) rightArrow->SetActive(true);
+      if (rightArrow) rightArrow->SetActivation(true);
       break;
     default:
       Wear(crownOnCharacter.get(), path, true);
@@ -163,11 +163,11 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
 void DressupPanel::OnNextButtonPressed() {
   if (grid) {
     eng::Object* g = grid->object();
-    eng::ui::TweenPosition::Begin(g, kNextGridSeconds, {g->localPosition.x, kNextGridY, 0});
+    eng::ui::PositionTween::Begin(g, kNextGridSeconds, {g->localPosition.x, kNextGridY, 0});
   }
-  if (endGamePanel) endGamePanel->SetActive(true);
+  if (endGamePanel) endGamePanel->SetActivation(true);
   Cue(&SoundManager::PlayNextBtnSound);
-  Invoke("AdsDelayCallback", kEndVoiceDelay);
+  CallLater("AdsDelayCallback", kEndVoiceDelay);
 }
 
 void DressupPanel::AdsDelayCallback() { Cue(&SoundManager::PlayVoiceEndGameSound); }

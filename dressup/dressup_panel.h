@@ -45,7 +45,7 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr float kEndVoiceDelay = 0.1f;
   static constexpr const char* kStorePrefix = "market://details?id=";
 
-  void Start() override;
+  void BeforeFirstFrame() override;
 
   void OnDressButtonClicked();
   void OnCrownButtonClicked();

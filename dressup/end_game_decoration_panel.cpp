@@ -6,14 +6,14 @@
 #include "screens/managers.h"
 
 // Runs once, at the panel's first activation; showing the same panel again changes nothing.
-void EndGameDecorationPanel::Start() {
-  if (navigationArrows) navigationArrows->SetActive(false);
-  Invoke("AdsDelayCallback", kAdsDelay);
+void EndGameDecorationPanel::BeforeFirstFrame() {
+  if (navigationArrows) navigationArrows->SetActivation(false);
+  CallLater("AdsDelayCallback", kAdsDelay);
   if (frame) {
     // Whatever alpha the scene gave the frame, it fades in from nothing.
-    if (auto* widget = frame->GetComponent<eng::ui::TextureWidget>()) widget->SetAlpha(0);
-    frame->SetActive(true);
-    if (auto* fade = frame->GetComponent<eng::ui::TweenAlpha>()) fade->PlayForward();
+    if (auto* widget = frame->FindComponent<eng::ui::TextureWidget>()) widget->SetAlpha(0);
+    frame->SetActivation(true);
+    if (auto* fade = frame->FindComponent<eng::ui::AlphaTween>()) fade->RunForward();
   }
   if (auto* game = screens::Game()) game->PlayRandomVoices();
 }

@@ -11,7 +11,7 @@ class EndGameDecorationPanel : public eng::Behaviour {
 
   static constexpr float kAdsDelay = 1.0f;
 
-  void Start() override;
+  void BeforeFirstFrame() override;
   void OnEatButtonClicked();
   void AdsDelayCallback() {}
 };

@@ -18,7 +18,7 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
 
   std::vector<std::pair<eng::ui::Panel*, float>> hidden;
   for (auto& ref : leaveOut)
-    if (auto* panel = ref ? ref->GetComponent<eng::ui::Panel>() : nullptr) {
+    if (auto* panel = ref ? ref->FindComponent<eng::ui::Panel>() : nullptr) {
       hidden.emplace_back(panel, panel->alpha());
       panel->SetAlpha(0);
     }
@@ -26,25 +26,25 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
   for (auto& [panel, alpha] : hidden) panel->SetAlpha(alpha);
 
   if (auto* sound = screens::Sound())
-    if (auto* source = sound->gameObject().GetComponent<eng::AudioSource>(); source && shutterSound)
-      source->PlayOneShot(shutterSound);
+    if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && shutterSound)
+      source->PlayOnce(shutterSound);
   if (flash) {
-    flash->SetActive(true);
-    if (auto* panel = flash->GetComponent<eng::ui::Panel>()) panel->SetAlpha(1);
-    eng::ui::TweenAlpha::Begin(flash.get(), kFlashSeconds, 0.0f);
+    flash->SetActivation(true);
+    if (auto* panel = flash->FindComponent<eng::ui::Panel>()) panel->SetAlpha(1);
+    eng::ui::AlphaTween::Begin(flash.get(), kFlashSeconds, 0.0f);
   }
   if (outcome.kept) {
-    eng::Debug::Log("Photo saved: " + outcome.place);
+    eng::Log::Info("Photo saved: " + outcome.place);
     ShowPrint();
   } else {
-    eng::Debug::Log("Photo not saved: " + outcome.problem);
+    eng::Log::Info("Photo not saved: " + outcome.problem);
     if (failedSign) {
-      failedSign->SetActive(true);
+      failedSign->SetActivation(true);
       failedSign->localScale = {0.2f, 0.2f, 1};
-      eng::ui::TweenScale::Begin(failedSign.get(), 0.35f, {1, 1, 1});
+      eng::ui::ScaleTween::Begin(failedSign.get(), 0.35f, {1, 1, 1});
     }
   }
-  Invoke("PutPrintAway", kShowSeconds);
+  CallLater("PutPrintAway", kShowSeconds);
 }
 
 // The print starts where the girl stands, full size, and shrinks into the corner.
@@ -57,16 +57,16 @@ void PhotoOfTheLook::ShowPrint() {
     if (!subject || !holder) continue;
     // The screens lie at the origin at scale 1, so a subject's world position is its place.
     eng::Vec2 at = subject->WorldPosition();
-    if (eng::Object* copy = world().Instantiate(subject, holder)) {
+    if (eng::Object* copy = world().CopyObject(subject, holder)) {
       copy->localPosition = {at.x, at.y, 0};
-      copy->SetActive(true);
+      copy->SetActivation(true);
     }
   }
   print->localPosition = {0, 0, 0};
   print->localScale = {1, 1, 1};
-  print->SetActive(true);
-  eng::ui::TweenScale::Begin(print.get(), kShrinkSeconds, {printScale, printScale, 1});
-  eng::ui::TweenPosition::Begin(print.get(), kShrinkSeconds, printCorner);
+  print->SetActivation(true);
+  eng::ui::ScaleTween::Begin(print.get(), kShrinkSeconds, {printScale, printScale, 1});
+  eng::ui::PositionTween::Begin(print.get(), kShrinkSeconds, printCorner);
 }
 
 void PhotoOfTheLook::ClearHolders() {
@@ -74,14 +74,14 @@ void PhotoOfTheLook::ClearHolders() {
     if (!holder) continue;
     std::vector<eng::Object*> copies;
     for (auto& child : holder->children()) copies.push_back(child.get());
-    for (auto* c : copies) world().DestroyImmediate(c);
+    for (auto* c : copies) world().DestroyAtOnce(c);
   }
 }
 
 void PhotoOfTheLook::PutPrintAway() {
-  if (print) print->SetActive(false);
+  if (print) print->SetActivation(false);
   ClearHolders();
-  if (failedSign) failedSign->SetActive(false);
-  if (flash) flash->SetActive(false);
+  if (failedSign) failedSign->SetActivation(false);
+  if (flash) flash->SetActivation(false);
   busy_ = false;
 }

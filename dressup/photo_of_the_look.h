@@ -23,7 +23,7 @@ class PhotoOfTheLook : public eng::Behaviour {
   eng::Ref<eng::Object> print;       // inactive; the white card holding the holders
   eng::Ref<eng::Object> flash;       // inactive; a Panel and a full-screen white picture
   eng::Ref<eng::Object> failedSign;  // inactive; the "not saved" picture
-  std::shared_ptr<eng::AudioClip> shutterSound;
+  std::shared_ptr<eng::SoundClip> shutterSound;
 
   eng::Vec3 printCorner{720, 330, 0};
   float printScale = 0.24f;

@@ -26,7 +26,7 @@ bool ZorvikPlayer::CheckLevelStats(std::map<std::string, int32_t>& dictionary, c
   if (it != dictionary.end()) {
     int32_t last = it->second;
     // Same wording for star counts.
-    eng::Debug::Log("Last Score " + std::to_string(last) + " | Current Score: " + std::to_string(stat));
+    eng::Log::Info("Last Score " + std::to_string(last) + " | Current Score: " + std::to_string(stat));
     if (last >= stat) return false;  // a tie keeps the old value
     dictionary.erase(it);
   }

@@ -5,38 +5,38 @@
 
 namespace eng {
 
-int AudioSource::SourceId() {
-  if (id_ == 0) id_ = world().NextAudioSourceId();
+int SoundSource::SourceId() {
+  if (id_ == 0) id_ = world().NextSoundSourceId();
   return id_;
 }
 
-void AudioSource::Play() {
-  if (!object() || !object()->activeInHierarchy()) return;
+void SoundSource::Play() {
+  if (!object() || !object()->activeInTree()) return;
   world().audio().StartSource(SourceId(), clip.get(), loop, volume, mute);
 }
-void AudioSource::Stop() { world().audio().StopSource(SourceId()); }
-bool AudioSource::isPlaying() const {
+void SoundSource::Stop() { world().audio().StopSource(SourceId()); }
+bool SoundSource::playing() const {
   return id_ != 0 && world().audio().IsSourcePlaying(id_);
 }
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
-  if (!c || !object() || !object()->activeInHierarchy()) return;
-  world().audio().PlayOneShot(SourceId(), c.get(), volume * volumeScale, mute);
+void SoundSource::PlayOnce(const std::shared_ptr<SoundClip>& c, float volumeScale) {
+  if (!c || !object() || !object()->activeInTree()) return;
+  world().audio().PlayOnce(SourceId(), c.get(), volume * volumeScale, mute);
 }
-void AudioSource::SetClip(const std::shared_ptr<AudioClip>& c) {
+void SoundSource::SetClip(const std::shared_ptr<SoundClip>& c) {
   bool changed = c != clip;
   clip = c;
-  if (changed && isPlaying()) world().audio().StartSource(SourceId(), clip.get(), loop, volume, mute);
+  if (changed && playing()) world().audio().StartSource(SourceId(), clip.get(), loop, volume, mute);
 }
-void AudioSource::SetMute(bool m) {
+void SoundSource::SetMute(bool m) {
   mute = m;
   world().audio().SetSourceMute(SourceId(), m);
 }
-void AudioSource::OnEnable() {
-  if (playOnAwake && clip && !isPlaying()) Play();
+void SoundSource::OnActivated() {
+  if (playWhenCreated && clip && !playing()) Play();
 }
-void AudioSource::OnDisable() {
-  if (isPlaying()) Stop();
+void SoundSource::OnDeactivated() {
+  if (playing()) Stop();
 }
-void AudioSource::OnDestroy() {}
+void SoundSource::OnDestroyed() {}
 
 }  // namespace eng

@@ -15,12 +15,12 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   // A source's own clip: start (from the beginning), stop, state, mute.
-  virtual void StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) = 0;
+  virtual void StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) = 0;
   virtual void StopSource(int source) = 0;
   virtual bool IsSourcePlaying(int source) const = 0;
   virtual void SetSourceMute(int source, bool muted) = 0;
   // One clip mixed over whatever plays, at `volume` (source volume x volume scale).
-  virtual void PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) = 0;
+  virtual void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) = 0;
   virtual void SetListenerVolume(float volume) = 0;
   virtual float ListenerVolume() const = 0;
 };
@@ -29,13 +29,13 @@ class AudioBackend {
 // Stop, so that the game's logic runs as with sound.
 class SilentAudio : public AudioBackend {
  public:
-  void StartSource(int source, const AudioClip* clip, bool, float, bool) override {
+  void StartSource(int source, const SoundClip* clip, bool, float, bool) override {
     if (clip) playing_.insert(source); else playing_.erase(source);
   }
   void StopSource(int source) override { playing_.erase(source); }
   bool IsSourcePlaying(int source) const override { return playing_.count(source) != 0; }
   void SetSourceMute(int, bool) override {}
-  void PlayOneShot(int, const AudioClip*, float, bool) override {}
+  void PlayOnce(int, const SoundClip*, float, bool) override {}
   void SetListenerVolume(float v) override { listener_ = v; }
   float ListenerVolume() const override { return listener_; }
 
@@ -44,25 +44,25 @@ class SilentAudio : public AudioBackend {
   float listener_ = 1;
 };
 
-class AudioSource : public Component {
+class SoundSource : public Component {
  public:
-  std::shared_ptr<AudioClip> clip;  // its own clip
+  std::shared_ptr<SoundClip> clip;  // its own clip
   bool loop = false;
   bool mute = false;
-  bool playOnAwake = false;
+  bool playWhenCreated = false;
   float volume = 1;
 
   void Play();
   void Stop();
-  bool isPlaying() const;
-  void PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale = 1);
+  bool playing() const;
+  void PlayOnce(const std::shared_ptr<SoundClip>& c, float volumeScale = 1);
   // Chooses the source's clip; a playing source switches to a different clip at once.
-  void SetClip(const std::shared_ptr<AudioClip>& c);
+  void SetClip(const std::shared_ptr<SoundClip>& c);
   void SetMute(bool m);
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void OnDestroyed() override;
 
  private:
   int SourceId();

@@ -18,20 +18,20 @@ std::string Component::className() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
   enabled_ = enabled;
-  if (!object_ || !object_->activeInHierarchy()) return;
+  if (!object_ || !object_->activeInTree()) return;
   if (enabled)
     world().ActivateComponent(this);
   else
     world().DeactivateComponent(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enableCalled_ && !destroyed_; }
+bool Component::isRunning() const { return enableCalled_ && !destroyed_; }
 
-bool Component::Invoke(const std::string& method, float delaySeconds) {
-  return world().Invoke(this, method, delaySeconds);
+bool Component::CallLater(const std::string& method, float delaySeconds) {
+  return world().CallLater(this, method, delaySeconds);
 }
-void Component::CancelInvoke() { world().CancelInvoke(this); }
-bool Component::IsInvoking() const { return world().IsInvoking(this); }
+void Component::CancelCalls() { world().CancelCalls(this); }
+bool Component::HasPendingCalls() const { return world().HasPendingCalls(this); }
 void Component::RunAtEndOfFrame(std::function<void()> fn) { world().RunAtEndOfFrame(this, std::move(fn)); }
 
 void Component::SendBoolMessage(const std::string& message, bool value) {
@@ -39,10 +39,10 @@ void Component::SendBoolMessage(const std::string& message, bool value) {
   auto comps = object_->components();
   for (auto& c : comps) {
     if (c->destroyed_ || !c->enableCalled_) continue;
-    if (message == "OnPress")
-      c->OnPress(value);
-    else if (message == "OnHover")
-      c->OnHover(value);
+    if (message == "OnPressChange")
+      c->OnPressChange(value);
+    else if (message == "OnPointerOver")
+      c->OnPointerOver(value);
   }
 }
 

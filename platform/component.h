@@ -15,9 +15,9 @@ class Object;
 class World;
 struct ClassInfo;
 namespace ui {
-class Collider2D;
+class ContactShape;
 }
-using ui::Collider2D;
+using ui::ContactShape;
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
@@ -29,41 +29,41 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual ~Component() = default;
 
   Object* object() const { return object_; }
-  Object& gameObject() const { return *object_; }
+  Object& sceneObject() const { return *object_; }
   World& world() const;
   const ClassInfo* classInfo() const { return info_; }
   std::string className() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isRunning() const;
   bool destroyed() const { return destroyed_; }
 
   // Delayed call of a named method of this component (checked against its class's method table).
-  bool Invoke(const std::string& method, float delaySeconds);
-  void CancelInvoke();
-  bool IsInvoking() const;
+  bool CallLater(const std::string& method, float delaySeconds);
+  void CancelCalls();
+  bool HasPendingCalls() const;
   // Runs `fn` at the end of the current frame unless this component's object is deactivated first.
   void RunAtEndOfFrame(std::function<void()> fn);
 
   // Lifecycle hooks.
-  virtual void Awake() {}      // created (inside the attach, or at the object's first activation)
-  virtual void OnEnable() {}   // activated
-  virtual void Start() {}      // once, before the first Update, while active and enabled
-  virtual void Update() {}     // each frame
-  virtual void OnDisable() {}  // deactivated
-  virtual void OnDestroy() {}  // the object (or this component) is destroyed
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnCreated() {}      // created (inside the attach, or at the object's first activation)
+  virtual void OnActivated() {}   // activated
+  virtual void BeforeFirstFrame() {}      // once, before the first Update, while active and enabled
+  virtual void EachFrame() {}     // each frame
+  virtual void OnDeactivated() {}  // deactivated
+  virtual void OnDestroyed() {}  // the object (or this component) is destroyed
+  virtual void OnContact(ContactShape& /*other*/) {}
 
   // Input events delivered by the event camera to the components of the object under the touch.
-  virtual void OnPress(bool /*pressed*/) {}
-  virtual void OnClick() {}
-  virtual void OnHover(bool /*over*/) {}
-  virtual void OnDragStart() {}
-  virtual void OnDrag(Vec2 /*screenDelta*/) {}
-  virtual void OnDragEnd() {}
-  virtual void OnDrop(Object* /*dropped*/) {}
-  // Named messages with a bool argument ("OnPress", "OnHover").
+  virtual void OnPressChange(bool /*pressed*/) {}
+  virtual void OnTap() {}
+  virtual void OnPointerOver(bool /*over*/) {}
+  virtual void OnDragBegin() {}
+  virtual void OnDragMove(Vec2 /*screenDelta*/) {}
+  virtual void OnDragFinish() {}
+  virtual void OnDropReceived(Object* /*dropped*/) {}
+  // Named messages with a bool argument ("OnPressChange", "OnPointerOver").
   void SendBoolMessage(const std::string& message, bool value);
 
  private:
@@ -73,7 +73,7 @@ class Component : public std::enable_shared_from_this<Component> {
   const ClassInfo* info_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool enableCalled_ = false;  // OnActivated ran and OnDeactivated has not
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;

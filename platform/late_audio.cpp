@@ -10,7 +10,7 @@ void LateAudio::Attach(std::unique_ptr<AudioBackend> device) {
   playing_.clear();
 }
 
-void LateAudio::StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) {
+void LateAudio::StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) {
   if (device_) return device_->StartSource(source, clip, loop, volume, muted);
   if (clip)
     playing_[source] = {clip, loop, volume, muted};
@@ -32,8 +32,8 @@ void LateAudio::SetSourceMute(int source, bool muted) {
   if (auto it = playing_.find(source); it != playing_.end()) it->second.muted = muted;
 }
 
-void LateAudio::PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) {
-  if (device_) device_->PlayOneShot(source, clip, volume, muted);
+void LateAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
+  if (device_) device_->PlayOnce(source, clip, volume, muted);
 }
 
 void LateAudio::SetListenerVolume(float volume) {

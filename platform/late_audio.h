@@ -17,17 +17,17 @@ class LateAudio : public AudioBackend {
   void Attach(std::unique_ptr<AudioBackend> device);
   bool attached() const { return device_ != nullptr; }
 
-  void StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) override;
+  void StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) override;
   void StopSource(int source) override;
   bool IsSourcePlaying(int source) const override;
   void SetSourceMute(int source, bool muted) override;
-  void PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) override;
+  void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override;
 
  private:
   struct Playing {
-    const AudioClip* clip;
+    const SoundClip* clip;
     bool loop;
     float volume;
     bool muted;

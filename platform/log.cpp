@@ -4,8 +4,8 @@
 
 namespace eng {
 namespace {
-Debug::Sink& CurrentSink() {
-  static Debug::Sink sink;
+Log::Sink& CurrentSink() {
+  static Log::Sink sink;
   return sink;
 }
 void Emit(LogLevel level, const std::string& text) {
@@ -18,17 +18,17 @@ void Emit(LogLevel level, const std::string& text) {
 }
 }  // namespace
 
-namespace Debug {
-void Log(const std::string& text) { Emit(LogLevel::Info, text); }
-void LogWarning(const std::string& text) { Emit(LogLevel::Warning, text); }
-void LogError(const std::string& text) { Emit(LogLevel::Error, text); }
+namespace Log {
+void Info(const std::string& text) { Emit(LogLevel::Info, text); }
+void Warning(const std::string& text) { Emit(LogLevel::Warning, text); }
+void Error(const std::string& text) { Emit(LogLevel::Error, text); }
 void SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-}  // namespace Debug
+}  // namespace Log
 
 LogCapture::LogCapture() : previous_(CurrentSink()) {
-  Debug::SetSink([this](LogLevel l, const std::string& t) { lines.push_back({l, t}); });
+  Log::SetSink([this](LogLevel l, const std::string& t) { lines.push_back({l, t}); });
 }
-LogCapture::~LogCapture() { Debug::SetSink(previous_); }
+LogCapture::~LogCapture() { Log::SetSink(previous_); }
 
 std::vector<std::string> LogCapture::Texts(LogLevel level) const {
   std::vector<std::string> out;

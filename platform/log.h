@@ -13,15 +13,15 @@ struct LogLine {
   std::string text;
 };
 
-namespace Debug {
-void Log(const std::string& text);
-void LogWarning(const std::string& text);
-void LogError(const std::string& text);
+namespace Log {
+void Info(const std::string& text);
+void Warning(const std::string& text);
+void Error(const std::string& text);
 
 using Sink = std::function<void(LogLevel, const std::string&)>;
 // Replaces the output of all three channels; an empty sink restores stderr.
 void SetSink(Sink sink);
-}  // namespace Debug
+}  // namespace Log
 
 // Captures every line while alive (tests read `lines`).
 class LogCapture {
@@ -34,7 +34,7 @@ class LogCapture {
   void Clear() { lines.clear(); }
 
  private:
-  Debug::Sink previous_;
+  Log::Sink previous_;
 };
 
 }  // namespace eng

@@ -12,7 +12,7 @@ bool IsAlive(const Component* c) { return c && !c->destroyed() && c->object() &&
 Object::Object(World& world, std::string n) : name(std::move(n)), world_(&world), id_(world.NextObjectId()) {}
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
+bool Object::activeInTree() const {
   const Object* o = this;
   for (;;) {
     if (!o->activeSelf_ || o->destroyed_) return false;
@@ -21,11 +21,11 @@ bool Object::activeInHierarchy() const {
   }
 }
 
-void Object::SetActive(bool active) {
+void Object::SetActivation(bool active) {
   if (destroyed_ || activeSelf_ == active) return;
-  bool before = activeInHierarchy();
+  bool before = activeInTree();
   activeSelf_ = active;
-  bool after = activeInHierarchy();
+  bool after = activeInTree();
   if (before != after) PropagateActivation(after);
 }
 
@@ -44,7 +44,7 @@ void Object::PropagateActivation(bool nowActive) {
   for (auto* o : raw) objs.push_back(o->weak_from_this());
   for (auto& w : objs) {
     auto o = w.lock();
-    if (!o || o->destroyed_ || o->activeInHierarchy() != nowActive) continue;
+    if (!o || o->destroyed_ || o->activeInTree() != nowActive) continue;
     auto comps = o->components_;
     for (auto& c : comps) {
       if (c->destroyed_ || c->object_ != o.get()) continue;
@@ -52,24 +52,24 @@ void Object::PropagateActivation(bool nowActive) {
         world_->ActivateComponent(c.get());
       else
         world_->DeactivateComponent(c.get());
-      if (o->destroyed_ || o->activeInHierarchy() != nowActive) break;
+      if (o->destroyed_ || o->activeInTree() != nowActive) break;
     }
   }
 }
 
-Object* Object::GetChild(size_t index) const {
+Object* Object::ChildAt(size_t index) const {
   if (index >= children_.size()) {
     // Built by appending: g++ 12 at -O3 gives a false -Wrestrict on "literal" + std::string.
     std::string text = "'";
     text += Path();
     text += "' has no child " + std::to_string(index) + ".";
-    Debug::LogError(text);
+    Log::Error(text);
     return nullptr;
   }
   return children_[index].get();
 }
 
-size_t Object::SiblingIndex() const {
+size_t Object::IndexInParent() const {
   const auto& list = parent_ ? parent_->children_ : world_->roots();
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return i;
@@ -103,15 +103,15 @@ Vec2 Object::WorldPosition() const {
   return {m.tx, m.ty};
 }
 
-void Object::SetParent(Object* newParent, bool keepWorldPlacement) {
+void Object::MoveUnder(Object* newParent, bool keepWorldPlacement) {
   if (destroyed_ || newParent == parent_) return;
   if (newParent && (newParent->destroyed_ || newParent->IsDescendantOf(this))) {
-    Debug::LogError("Cannot make '" + Path() + "' a child of '" + (newParent ? newParent->Path() : "") +
+    Log::Error("Cannot make '" + Path() + "' a child of '" + (newParent ? newParent->Path() : "") +
                     "': it would be its own ancestor.");
     return;
   }
   Affine2 world = WorldMatrix();
-  bool before = activeInHierarchy();
+  bool before = activeInTree();
   std::shared_ptr<Object> self;
   if (parent_) {
     auto& sib = parent_->children_;
@@ -139,13 +139,13 @@ void Object::SetParent(Object* newParent, bool keepWorldPlacement) {
     localRotation = {localRotation.x, localRotation.y, rot};
     localScale = {s.x, s.y, localScale.z};
   }
-  bool after = activeInHierarchy();
+  bool after = activeInTree();
   if (before != after) PropagateActivation(after);
 }
 
-Component* Object::AddComponent(const ClassInfo& info) {
+Component* Object::AttachNew(const ClassInfo& info) {
   if (!info.create) {
-    Debug::LogError("Class " + info.name + " cannot be created.");
+    Log::Error("Class " + info.name + " cannot be created.");
     return nullptr;
   }
   return AttachComponent(info.create(), info.type);
@@ -158,7 +158,7 @@ Component* Object::AttachComponent(std::shared_ptr<Component> c, std::type_index
   if (!c->info_) c->info_ = Registry::Get().ClassOf(*c);
   components_.push_back(c);
   // Created inside the attach when the object is active; otherwise at its first activation.
-  if (activeInHierarchy()) world_->ActivateComponent(c.get());
+  if (activeInTree()) world_->ActivateComponent(c.get());
   return c.get();
 }
 
@@ -181,7 +181,7 @@ void Object::BuildAddChild(std::shared_ptr<Object> child) {
 }
 
 void Object::BuildActivate() {
-  if (activeInHierarchy()) PropagateActivation(true);
+  if (activeInTree()) PropagateActivation(true);
 }
 
 void Object::BuildJoin(Object* parent) {
@@ -202,10 +202,10 @@ void Object::DestroyComponent(Component* c) {
     components_.erase(it);
     if (keep->enableCalled_) {
       keep->enableCalled_ = false;
-      keep->OnDisable();
+      keep->OnDeactivated();
     }
     keep->destroyed_ = true;
-    if (keep->awoken_) keep->OnDestroy();
+    if (keep->awoken_) keep->OnDestroyed();
     world_->Bury(keep);
     return;
   }

@@ -29,24 +29,24 @@ class Object : public std::enable_shared_from_this<Object> {
   Vec3 localScale{1, 1, 1};
 
   World& world() const { return *world_; }
-  uint64_t instanceId() const { return id_; }
+  uint64_t objectId() const { return id_; }
   bool destroyed() const { return destroyed_; }
 
   // Activation.
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
-  void SetActive(bool active);
+  bool activeFlag() const { return activeSelf_; }
+  bool activeInTree() const;
+  void SetActivation(bool active);
 
   // Hierarchy.
   Object* parent() const { return parent_; }
   size_t childCount() const { return children_.size(); }
   // The child at `index`, or none (with a debug error) when there is no such child.
-  Object* GetChild(size_t index) const;
+  Object* ChildAt(size_t index) const;
   const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
   // Makes this object a child of `newParent` (none: a root). With keepWorldPlacement the object
   // stays where it is on screen; otherwise its local placement is kept.
-  void SetParent(Object* newParent, bool keepWorldPlacement = true);
-  size_t SiblingIndex() const;
+  void MoveUnder(Object* newParent, bool keepWorldPlacement = true);
+  size_t IndexInParent() const;
   bool IsDescendantOf(const Object* ancestor) const;  // true for the object itself too
   // The first object of that name in this subtree, depth first (this object included); with
   // activeOnly, inactive objects and what lies under them are passed over.
@@ -61,13 +61,13 @@ class Object : public std::enable_shared_from_this<Object> {
   // Components.
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   template <class T>
-  T* GetComponent() const {
+  T* FindComponent() const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
   template <class T>
-  std::vector<T*> GetComponents() const {
+  std::vector<T*> FindComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
@@ -75,25 +75,25 @@ class Object : public std::enable_shared_from_this<Object> {
   }
   // This object or the nearest ancestor carrying a T.
   template <class T>
-  T* GetComponentInParent() const {
+  T* FindComponentUpward() const {
     for (const Object* o = this; o; o = o->parent_)
-      if (auto* t = o->GetComponent<T>()) return t;
+      if (auto* t = o->FindComponent<T>()) return t;
     return nullptr;
   }
   template <class T>
-  T* GetComponentInChildren() const {
-    if (auto* t = GetComponent<T>()) return t;
+  T* FindComponentBelow() const {
+    if (auto* t = FindComponent<T>()) return t;
     for (auto& ch : children_)
-      if (auto* t = ch->GetComponentInChildren<T>()) return t;
+      if (auto* t = ch->FindComponentBelow<T>()) return t;
     return nullptr;
   }
-  // Attaches a new component. On an active object it is created (Awake) and activated before
+  // Attaches a new component. On an active object it is created (OnCreated) and activated before
   // this returns; on an inactive one it is created at the object's first activation.
   template <class T>
-  T* AddComponent() {
+  T* AttachNew() {
     return static_cast<T*>(AttachComponent(std::make_shared<T>(), std::type_index(typeid(T))));
   }
-  Component* AddComponent(const ClassInfo& info);
+  Component* AttachNew(const ClassInfo& info);
   Component* AttachComponent(std::shared_ptr<Component> c, std::type_index type);
   void DestroyComponent(Component* c);
 

@@ -9,12 +9,12 @@ void RegisterUiClasses();  // platform/ui
 
 void RegisterPlatformClasses() {
   Registry::Get()
-      .Add<AudioSource>("AudioSource")
-      .field(SCENE_FIELD(AudioSource, clip))
-      .field(SCENE_FIELD(AudioSource, loop))
-      .field(SCENE_FIELD(AudioSource, mute))
-      .field(SCENE_FIELD(AudioSource, playOnAwake))
-      .field(SCENE_FIELD(AudioSource, volume));
+      .Add<SoundSource>("SoundSource")
+      .field(SCENE_FIELD(SoundSource, clip))
+      .field(SCENE_FIELD(SoundSource, loop))
+      .field(SCENE_FIELD(SoundSource, mute))
+      .field(SCENE_FIELD(SoundSource, playWhenCreated))
+      .field(SCENE_FIELD(SoundSource, volume));
   RegisterUiClasses();
 }
 

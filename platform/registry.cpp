@@ -8,21 +8,21 @@
 
 namespace eng {
 
-void Binding::Invoke() const {
+void Binding::CallLater() const {
   Component* t = target.get();
   if (!t) return;  // its object is gone: nothing to call
   const MethodInfo* m = t->classInfo() ? t->classInfo()->FindMethod(method) : nullptr;
   if (!m) {
-    Debug::LogError("Binding: " + t->className() + " has no method '" + method + "'.");
+    Log::Error("Binding: " + t->className() + " has no method '" + method + "'.");
     return;
   }
   m->call(*t, m->takesObject ? argument.get() : nullptr);
 }
 
-void InvokeAll(const std::vector<Binding>& bindings) {
+void CallAll(const std::vector<Binding>& bindings) {
   // Copy first: a handler may destroy the object that holds the list.
   std::vector<Binding> copy = bindings;
-  for (auto& b : copy) b.Invoke();
+  for (auto& b : copy) b.CallLater();
 }
 
 std::string EnumInfo::NameOf(int32_t value) const {

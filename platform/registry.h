@@ -23,7 +23,7 @@
 
 namespace eng {
 
-struct AudioClip;
+struct SoundClip;
 
 // A control event or a tween end calls `method` on `target`, with `argument` when the method
 // takes a scene object.
@@ -31,9 +31,9 @@ struct Binding {
   Ref<Component> target;
   std::string method;
   Ref<Object> argument;
-  void Invoke() const;
+  void CallLater() const;
 };
-void InvokeAll(const std::vector<Binding>& bindings);
+void CallAll(const std::vector<Binding>& bindings);
 
 enum class FieldKind {
   Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Clip,
@@ -194,7 +194,7 @@ class ClassBuilder {
     else if constexpr (std::is_same_v<M, Vec2>) f.kind = FieldKind::Vec2;
     else if constexpr (std::is_same_v<M, Vec3>) f.kind = FieldKind::Vec3;
     else if constexpr (std::is_same_v<M, Color>) f.kind = FieldKind::Color;
-    else if constexpr (std::is_same_v<M, std::shared_ptr<AudioClip>>) f.kind = FieldKind::Clip;
+    else if constexpr (std::is_same_v<M, std::shared_ptr<SoundClip>>) f.kind = FieldKind::Clip;
     else if constexpr (std::is_enum_v<M>) {
       static_assert(sizeof(M) == sizeof(int32_t));
       f.kind = FieldKind::Enum;

@@ -110,14 +110,14 @@ std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resource
   return tex;
 }
 
-std::shared_ptr<AudioClip> ResourceLoader::LoadClip(const std::string& resourcePath) {
+std::shared_ptr<SoundClip> ResourceLoader::LoadClip(const std::string& resourcePath) {
   if (!IsSafeResourcePath(resourcePath)) return nullptr;
   if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
-  std::shared_ptr<AudioClip> clip;
+  std::shared_ptr<SoundClip> clip;
   for (const char* ext : {".ogg", ".wav"}) {
     std::string file = root_ + "/audio/" + resourcePath + ext;
     if (IsRegularFile(file)) {
-      clip = std::make_shared<AudioClip>(AudioClip{LastComponent(resourcePath), resourcePath, file});
+      clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file});
       break;
     }
   }

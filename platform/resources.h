@@ -16,7 +16,7 @@ struct Texture {
   int height = 0;
 };
 
-struct AudioClip {
+struct SoundClip {
   std::string name;
   std::string path;
   std::string file;
@@ -29,7 +29,7 @@ class ResourceLoader {
   const std::string& root() const { return root_; }
 
   std::shared_ptr<Texture> LoadTexture(const std::string& resourcePath);
-  std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
+  std::shared_ptr<SoundClip> LoadClip(const std::string& resourcePath);
 
   // Reads the pixel size of an SVG or PNG file; false when the file is not such a picture.
   static bool ProbePicture(const std::string& file, int& width, int& height);
@@ -37,7 +37,7 @@ class ResourceLoader {
  private:
   std::string root_;
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
-  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::unordered_map<std::string, std::shared_ptr<SoundClip>> clips_;
 };
 
 // Resource paths come from scene data; they never climb out of the asset folder.

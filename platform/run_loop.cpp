@@ -32,18 +32,18 @@ class FrontendAppServices : public AppServices {
 
   void OpenURL(const std::string& url) override {
     if (kiosk_) {
-      Debug::Log("Kiosk mode: the link " + url + " is not opened");
+      Log::Info("Kiosk mode: the link " + url + " is not opened");
       return;
     }
     if (!IsAllowedUrl(url)) {
-      Debug::LogWarning("Refused to open the URL " + url);
+      Log::Warning("Refused to open the URL " + url);
       return;
     }
     std::string target = url;
     if (url.rfind("file://", 0) == 0) {
       target = InstalledFileUrl(url, world_.resources.root());
       if (target.empty()) {
-        Debug::LogWarning("Refused to open the URL " + url + ": no such page in the game's assets");
+        Log::Warning("Refused to open the URL " + url + ": no such page in the game's assets");
         return;
       }
     }
@@ -52,7 +52,7 @@ class FrontendAppServices : public AppServices {
   bool CanOpenStorePages() const override { return frontend_.HasStorePages(); }
   void Quit() override {
     if (kiosk_) {
-      Debug::Log("Kiosk mode: only Ctrl+Alt+Q quits");
+      Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");
       return;
     }
     *quit_ = true;
@@ -119,7 +119,7 @@ bool Runner::RunFrame() {
   if (asked.grownUpQuit) return Finish(false);
   if (asked.closeRequested) {
     if (!options_.kiosk) return Finish(false);
-    Debug::Log("Kiosk mode: only Ctrl+Alt+Q quits");
+    Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");
   }
   world_.input.windowPixels = frontend_.WindowPixels();
   if (player_) {
@@ -141,7 +141,7 @@ bool Runner::RunFrame() {
   if (player_) {
     player_->EndFrame([this](const std::string& path) {
       bool ok = frontend_.Screenshot(path);
-      if (ok) Debug::Log("Screenshot " + path);
+      if (ok) Log::Info("Screenshot " + path);
       return ok;
     });
     if (!CheckPlayer()) return Finish(false);

@@ -233,13 +233,13 @@ class Checker {
       }
       case FieldKind::Clip: {
         if (v.is_null()) {
-          if (a) static_cast<std::shared_ptr<AudioClip>*>(a)->reset();
+          if (a) static_cast<std::shared_ptr<SoundClip>*>(a)->reset();
           break;
         }
         if (!v.is_string() || !IsSafeResourcePath(v.get<std::string>()))
           throw SceneError(what + " must be a clip's resource path, not " + Describe(v));
         // A missing clip file is not a fault of the scene: the field stays empty and the cue is silent.
-        if (a) *static_cast<std::shared_ptr<AudioClip>*>(a) = world_.resources.LoadClip(v.get<std::string>());
+        if (a) *static_cast<std::shared_ptr<SoundClip>*>(a) = world_.resources.LoadClip(v.get<std::string>());
         break;
       }
       case FieldKind::StringList:
@@ -430,9 +430,9 @@ std::vector<Object*> SceneLoader::Build() {
   try {
     for (auto& r : plan_->roots) write.Fields(*r);
   } catch (const std::exception& e) {
-    Debug::LogError(std::string("Scene build: ") + e.what());
+    Log::Error(std::string("Scene build: ") + e.what());
   } catch (const SceneError& e) {
-    Debug::LogError("Scene build: " + OneLine(e.message));
+    Log::Error("Scene build: " + OneLine(e.message));
   }
   // The whole scene joins the world before any object is created, so that creation handlers
   // can find every object of the scene.
@@ -450,7 +450,7 @@ bool LoadSceneText(World& world, const std::string& text, const std::string& lab
   SceneLoader loader(world);
   if (!loader.PrepareText(text, label)) {
     if (error) *error = loader.error();
-    Debug::LogError(loader.error());
+    Log::Error(loader.error());
     return false;
   }
   loader.Build();

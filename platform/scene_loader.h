@@ -5,7 +5,7 @@
 //   { "objects": [ { "id": "play", "name": "PlayButton", "tag": "", "active": true,
 //                    "position": [0, -200], "rotation": [0, 0, 15], "scale": 1,
 //                    "components": [ { "class": "Button", "enabled": true,
-//                                      "fields": { "onClick": [ { "target": "@menu",
+//                                      "fields": { "whenTapped": [ { "target": "@menu",
 //                                                  "method": "OnPlayButtonClicked" } ] } } ],
 //                    "children": [ ... ] } ] }
 //

@@ -46,7 +46,7 @@ class Random {
   // Uniform in [lo, hi], both included (lo when hi < lo). Our own mapping of the generator's
   // numbers: the standard distributions differ between standard libraries, and a seed must
   // give the same game everywhere (the browser build's library is not the desktop's).
-  int32_t Range(int32_t lo, int32_t hi) {
+  int32_t Between(int32_t lo, int32_t hi) {
     if (hi <= lo) return lo;
     const uint64_t span = static_cast<uint64_t>(int64_t{hi} - lo) + 1;  // at most 2^32
     const uint64_t limit = (uint64_t{1} << 32) - (uint64_t{1} << 32) % span;  // a whole number of spans

@@ -147,9 +147,9 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     values_ = std::move(*s.values);
   } else if (!s.refusal.empty()) {
     refusal_ = s.refusal;
-    Debug::LogWarning("Settings file " + Quoted(path_) + " " + refusal_ + "; it is left alone and nothing is stored.");
+    Log::Warning("Settings file " + Quoted(path_) + " " + refusal_ + "; it is left alone and nothing is stored.");
   } else if (!s.damage.empty()) {
-    Debug::LogWarning("Settings file " + Quoted(path_) + " " + s.damage + "; starting with no settings.");
+    Log::Warning("Settings file " + Quoted(path_) + " " + s.damage + "; starting with no settings.");
   }
 }
 
@@ -223,14 +223,14 @@ int32_t SettingsStore::GetInt(const std::string& key, int32_t fallback) const {
 
 bool SettingsStore::SetInt(const std::string& key, int32_t value) {
   if (!IsValidKey(key)) {
-    Debug::LogError("Settings key '" + OneLine(key) + "' is not a valid key; not stored.");
+    Log::Error("Settings key '" + OneLine(key) + "' is not a valid key; not stored.");
     return false;
   }
   values_[key] = value;
   if (path_.empty()) return true;
   std::string why;
   if (Save(key, value, why)) return true;
-  Debug::LogWarning("Settings file " + Quoted(path_) + " could not be written (" + why +
+  Log::Warning("Settings file " + Quoted(path_) + " could not be written (" + why +
                     "); the setting is kept until the game ends.");
   return false;
 }

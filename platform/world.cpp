@@ -46,14 +46,14 @@ void World::Step(float dt) {
   //    with it every delayed call and tween).
   realtime_ += dt;
   unscaledDelta_ = dt;
-  deltaTime_ = dt * timeScale_;
-  time_ += deltaTime_;
+  frameDelta_ = dt * timeScale_;
+  time_ += frameDelta_;
   // 2. Input and event dispatch: the event camera turns this frame's touches into press,
   //    click and drag events on the objects under them.
   ui::EventCamera::Of(*this).Process(*this);
   // 3. Behaviours that became active get their Start before anyone's Update; then Update.
-  RunStarts();
-  RunUpdates();
+  RunFirstFrames();
+  RunEachFrame();
   // 4. Delayed calls that fell due, in order of due time, then of scheduling.
   RunDelayedCalls();
   // 5. Routines waiting for the end of the frame.
@@ -68,7 +68,7 @@ void World::Step(float dt) {
   if (!pendingScene_.empty()) {
     std::string next;
     next.swap(pendingScene_);
-    LoadSceneNow(next);
+    OpenSceneNow(next);
   }
   input.EndFrame();
   graveyard_.clear();
@@ -76,7 +76,7 @@ void World::Step(float dt) {
   inFrame_ = false;
 }
 
-void World::RunStarts() {
+void World::RunFirstFrames() {
   // A Start may activate more objects; their Starts run in the same pass.
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
@@ -87,18 +87,18 @@ void World::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || c->destroyed_ || !c->enableCalled_) continue;
       c->started_ = true;
-      c->Start();
+      c->BeforeFirstFrame();
     }
   }
 }
 
-void World::RunUpdates() {
+void World::RunEachFrame() {
   // Only what was in the list when the phase began gets an Update this frame.
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     auto c = updateList_[i].lock();
     if (!c || c->destroyed_ || !c->enableCalled_ || !c->started_) continue;
-    c->Update();
+    c->EachFrame();
   }
   // Drop what is gone or disabled; it comes back when it is enabled again.
   auto keep = std::remove_if(updateList_.begin(), updateList_.end(), [](const std::weak_ptr<Component>& w) {
@@ -127,7 +127,7 @@ void World::RunRoutines() {
   routines_.clear();
   for (auto& r : batch) {
     auto c = r.owner.lock();
-    if (!c || !IsAlive(c.get()) || !c->object()->activeInHierarchy()) continue;
+    if (!c || !IsAlive(c.get()) || !c->object()->activeInTree()) continue;
     r.fn();
   }
 }
@@ -143,22 +143,22 @@ void World::RunDestruction() {
 void World::ActivateComponent(Component* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
-    c->Awake();
+    c->OnCreated();
   }
-  if (c->destroyed_ || !c->enabled_ || c->enableCalled_ || !c->object_ || !c->object_->activeInHierarchy()) return;
+  if (c->destroyed_ || !c->enabled_ || c->enableCalled_ || !c->object_ || !c->object_->activeInTree()) return;
   c->enableCalled_ = true;
   if (!c->inUpdateList_) {
     c->inUpdateList_ = true;
     updateList_.push_back(c->weak_from_this());
   }
-  c->OnEnable();
+  c->OnActivated();
   QueueStart(c);
 }
 
 void World::DeactivateComponent(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
-  c->OnDisable();
+  c->OnDeactivated();
 }
 
 void World::QueueStart(Component* c) {
@@ -202,7 +202,7 @@ void World::Destroy(Object* o) {
   if (IsAlive(o)) toDestroy_.push_back(o->weak_from_this());
 }
 
-void World::DestroyImmediate(Object* o) { DestroyNow(o); }
+void World::DestroyAtOnce(Object* o) { DestroyNow(o); }
 
 void World::DestroyNow(Object* o) {
   if (!IsAlive(o)) return;
@@ -210,9 +210,9 @@ void World::DestroyNow(Object* o) {
   std::vector<Object*> subtree;
   o->CollectSubtree(subtree, false);
   // Deactivation handlers first, while the objects are still in place.
-  if (o->activeInHierarchy()) {
+  if (o->activeInTree()) {
     for (auto* x : subtree) {
-      if (!x->activeInHierarchy()) continue;
+      if (!x->activeInTree()) continue;
       auto comps = x->components_;
       for (auto& c : comps) DeactivateComponent(c.get());
     }
@@ -233,16 +233,16 @@ void World::DestroyNow(Object* o) {
   for (auto* x : subtree) {
     auto comps = x->components_;
     for (auto& c : comps)
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) c->OnDestroyed();
   }
   graveyard_.push_back(std::move(keep));
   if (!inFrame_) graveyard_.clear();
 }
 
-void World::DontDestroyOnLoad(Object* o) {
+void World::KeepAcrossLoads(Object* o) {
   if (!IsAlive(o)) return;
   // Only a root can be kept; a child is moved to the root first.
-  if (o->parent_) o->SetParent(nullptr, true);
+  if (o->parent_) o->MoveUnder(nullptr, true);
   o->keepAcrossLoads_ = true;
 }
 
@@ -262,13 +262,13 @@ std::shared_ptr<Object> CloneTree(World& world, Object& src, std::unordered_map<
   copy->localPosition = src.localPosition;
   copy->localRotation = src.localRotation;
   copy->localScale = src.localScale;
-  copy->BuildSetActiveSelf(src.activeSelf());
+  copy->BuildSetActiveSelf(src.activeFlag());
   objMap[&src] = copy.get();
   for (auto& c : src.components()) {
     if (c->destroyed()) continue;
     const ClassInfo* info = c->classInfo() ? c->classInfo() : Registry::Get().ClassOf(*c);
     if (!info || !info->copy) {
-      Debug::LogError("Cannot copy a component of class " + (info ? info->name : std::string("?")) + " on '" +
+      Log::Error("Cannot copy a component of class " + (info ? info->name : std::string("?")) + " on '" +
                       src.Path() + "'.");
       continue;
     }
@@ -321,7 +321,7 @@ void RemapRefs(Component& c, const std::unordered_map<const Object*, Object*>& o
 }
 }  // namespace
 
-Object* World::Instantiate(Object* original, Object* parent) {
+Object* World::CopyObject(Object* original, Object* parent) {
   if (!IsAlive(original)) return nullptr;
   std::unordered_map<const Object*, Object*> objMap;
   std::unordered_map<const Component*, Component*> compMap;
@@ -335,7 +335,7 @@ Object* World::Instantiate(Object* original, Object* parent) {
 // ---- Finding ---------------------------------------------------------------------------------
 void World::VisitActive(const std::function<bool(Object&)>& fn) const {
   std::function<bool(Object&)> walk = [&](Object& o) {
-    if (!o.activeSelf() || o.destroyed()) return true;
+    if (!o.activeFlag() || o.destroyed()) return true;
     if (!fn(o)) return false;
     for (size_t i = 0; i < o.children().size(); ++i)
       if (!walk(*o.children()[i])) return false;
@@ -359,7 +359,7 @@ size_t World::ObjectCount() const {
   return n;
 }
 
-std::vector<Object*> World::FindGameObjectsWithTag(const std::string& tag) const {
+std::vector<Object*> World::FindAllTagged(const std::string& tag) const {
   std::vector<Object*> out;
   VisitActive([&](Object& o) {
     if (o.tag == tag) out.push_back(&o);
@@ -368,7 +368,7 @@ std::vector<Object*> World::FindGameObjectsWithTag(const std::string& tag) const
   return out;
 }
 
-Object* World::FindWithTag(const std::string& tag) const {
+Object* World::FindTagged(const std::string& tag) const {
   Object* found = nullptr;
   VisitActive([&](Object& o) {
     if (o.tag == tag) found = &o;
@@ -386,11 +386,11 @@ Object* World::FindByPath(const std::string& path) const {
 }
 
 // ---- Delayed calls -----------------------------------------------------------------------------
-bool World::Invoke(Component* c, const std::string& method, float delay) {
+bool World::CallLater(Component* c, const std::string& method, float delay) {
   if (!IsAlive(c)) return false;
   const MethodInfo* m = c->classInfo() ? c->classInfo()->FindMethod(method) : nullptr;
   if (!m || m->takesObject) {
-    Debug::LogError("Delayed call of '" + method + "': " + c->className() + " has no such method without arguments.");
+    Log::Error("Delayed call of '" + method + "': " + c->className() + " has no such method without arguments.");
     return false;
   }
   calls_.push(Call{time_ + (delay > 0 ? delay : 0), callSeq_++, c->weak_from_this(), c->invokeGeneration_, m});
@@ -398,32 +398,32 @@ bool World::Invoke(Component* c, const std::string& method, float delay) {
   return true;
 }
 
-void World::CancelInvoke(Component* c) {
+void World::CancelCalls(Component* c) {
   if (!c) return;
   ++c->invokeGeneration_;  // stale entries are skipped when they come up
   c->pendingCalls_ = 0;
 }
 
-bool World::IsInvoking(const Component* c) const { return c && c->pendingCalls_ > 0; }
+bool World::HasPendingCalls(const Component* c) const { return c && c->pendingCalls_ > 0; }
 
 void World::RunAtEndOfFrame(Component* c, std::function<void()> fn) {
   if (IsAlive(c)) routines_.push_back({c->weak_from_this(), std::move(fn)});
 }
 
 // ---- Scenes ---------------------------------------------------------------------------------------
-void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+void World::OpenScene(const std::string& name) { pendingScene_ = name; }
 
-bool World::LoadSceneNow(const std::string& name) {
+bool World::OpenSceneNow(const std::string& name) {
   // A class registered wrongly would only show later, as an unknown class or field of some
   // scene: no scene loads (and the game does not start) until the registration is mended.
   if (const auto& errors = Registry::Get().errors(); !errors.empty()) {
     std::string more = errors.size() > 1 ? " (and " + std::to_string(errors.size() - 1) + " more)" : "";
-    Debug::LogError(errors.front() + more);
+    Log::Error(errors.front() + more);
     return false;
   }
   SceneLoader loader(*this);
   if (!loader.PrepareFile(name)) {
-    Debug::LogError(loader.error());
+    Log::Error(loader.error());
     return false;
   }
   DestroyAllExceptKept();

@@ -34,32 +34,32 @@ class World {
   // Copies `original` with its subtree, components and field values, as a new child of
   // `parent` (none: a root). References and bindings into the copied subtree are remapped to
   // the copies; references outside stay. Components of the copy are created when it is active.
-  Object* Instantiate(Object* original, Object* parent);
+  Object* CopyObject(Object* original, Object* parent);
   void Destroy(Object* o);           // at the end of the frame
-  void DestroyImmediate(Object* o);  // now: leaves the hierarchy at once, memory kept to frame end
-  void DontDestroyOnLoad(Object* o);
+  void DestroyAtOnce(Object* o);  // now: leaves the hierarchy at once, memory kept to frame end
+  void KeepAcrossLoads(Object* o);
   const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
 
   template <class T>
-  T* FindObjectOfType() const {
+  T* FindFirstOf() const {
     T* found = nullptr;
     VisitActive([&](Object& o) {
-      if (!found) found = o.GetComponent<T>();
+      if (!found) found = o.FindComponent<T>();
       return found == nullptr;
     });
     return found;
   }
   template <class T>
-  std::vector<T*> FindObjectsOfType() const {
+  std::vector<T*> FindAllOf() const {
     std::vector<T*> out;
     VisitActive([&](Object& o) {
-      for (auto* t : o.GetComponents<T>()) out.push_back(t);
+      for (auto* t : o.FindComponents<T>()) out.push_back(t);
       return true;
     });
     return out;
   }
-  std::vector<Object*> FindGameObjectsWithTag(const std::string& tag) const;
-  Object* FindWithTag(const std::string& tag) const;
+  std::vector<Object*> FindAllTagged(const std::string& tag) const;
+  Object* FindTagged(const std::string& tag) const;
   Object* FindByPath(const std::string& path) const;  // "Root/Child" over active and inactive objects
   // Depth-first over active objects; stop early by returning false.
   void VisitActive(const std::function<bool(Object&)>& fn) const;
@@ -70,29 +70,29 @@ class World {
   void SetSceneFolder(std::string folder) { sceneFolder_ = std::move(folder); }
   const std::string& sceneFolder() const { return sceneFolder_; }
   // Loads scenes/<name>.json in place of the current scene at the end of this frame.
-  void LoadScene(const std::string& name);
+  void OpenScene(const std::string& name);
   // Loads now; false (with one error naming the file and place) when the file is bad, and
   // then nothing of it is created and the current scene stays. False too, with the first
   // registry error, while the class registry has any.
-  bool LoadSceneNow(const std::string& name);
+  bool OpenSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
 
   // ---- Time and the frame ---------------------------------------------------------------
   // Runs one frame of `dt` real seconds. The order of the frame is written in world.cpp.
   void Step(float dt);
   float time() const { return time_; }                // game time, scaled
-  float deltaTime() const { return deltaTime_; }
-  float realtime() const { return realtime_; }        // ignores the time scale
-  float unscaledDeltaTime() const { return unscaledDelta_; }
+  float frameDelta() const { return frameDelta_; }
+  float realClock() const { return realtime_; }        // ignores the time scale
+  float realFrameDelta() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
-  uint64_t frameCount() const { return frame_; }
+  uint64_t frameNumber() const { return frame_; }
   bool insideFrame() const { return inFrame_; }
 
   // ---- Delayed calls and routines ------------------------------------------------------
-  bool Invoke(Component* c, const std::string& method, float delay);
-  void CancelInvoke(Component* c);
-  bool IsInvoking(const Component* c) const;
+  bool CallLater(Component* c, const std::string& method, float delay);
+  void CancelCalls(Component* c);
+  bool HasPendingCalls(const Component* c) const;
   size_t PendingCallCount() const { return calls_.size(); }
   void RunAtEndOfFrame(Component* c, std::function<void()> fn);
 
@@ -106,7 +106,7 @@ class World {
   void SetApp(std::unique_ptr<AppServices> a) { app_ = std::move(a); }
   AudioBackend& audio() { return *audio_; }
   void SetAudio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
-  int NextAudioSourceId() { return ++audioSourceIds_; }
+  int NextSoundSourceId() { return ++audioSourceIds_; }
 
   // State that lives once per running game for a class (single-instance accessors, the list
   // of dragged items): made on first use, gone with the world.
@@ -136,8 +136,8 @@ class World {
   void DestroyAllExceptKept();
 
  private:
-  void RunStarts();
-  void RunUpdates();
+  void RunFirstFrames();
+  void RunEachFrame();
   void RunDelayedCalls();
   void RunRoutines();
   void RunDestruction();
@@ -174,7 +174,7 @@ class World {
   std::string sceneFolder_ = "scenes";
   std::string sceneName_;
   std::string pendingScene_;
-  float time_ = 0, deltaTime_ = 0, realtime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  float time_ = 0, frameDelta_ = 0, realtime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0, callSeq_ = 0, objectIds_ = 0;
   int audioSourceIds_ = 0;
   bool inFrame_ = false;

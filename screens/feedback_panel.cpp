@@ -27,8 +27,8 @@ void FeedbackPanel::OnLaterButtonClicked() {
   // A second Later while closing is ignored entirely: a second pop would break the stack.
   if (isClosing) return;
   isClosing = true;
-  screens::ShrinkAway(gameObject());
-  Invoke("PopFeedback", kCloseDelay);
+  screens::ShrinkAway(sceneObject());
+  CallLater("PopFeedback", kCloseDelay);
   Cue(&SoundManager::PlayClickSoundSound);
 }
 
@@ -39,10 +39,10 @@ void FeedbackPanel::PopFeedback() {
 }
 
 // Closed by the back key before Later's pop ran: drop that pop.
-void FeedbackPanel::OnEnable() { screens::GrowIn(gameObject()); }
+void FeedbackPanel::OnActivated() { screens::GrowIn(sceneObject()); }
 
-void FeedbackPanel::OnDisable() {
+void FeedbackPanel::OnDeactivated() {
   if (!isClosing) return;
   isClosing = false;
-  CancelInvoke();
+  CancelCalls();
 }

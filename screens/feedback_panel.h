@@ -14,8 +14,8 @@ class FeedbackPanel : public BaseMenuVellin {
   static constexpr float kCloseDelay = 1.0f;
   static constexpr const char* kStorePrefix = "market://details?id=";
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
   void OnYesButtonClicked();
   void OnNoButtonClicked();

@@ -17,16 +17,16 @@ constexpr const char* kWords[] = {"one", "two", "three", "four", "five", "six", 
 const char* GrownUpGate::NumberWord(int digit) { return digit >= 1 && digit <= 9 ? kWords[digit - 1] : ""; }
 
 bool GrownUpGate::Ask(eng::World& world, const std::string& url) {
-  GrownUpGate* gate = world.FindObjectOfType<GrownUpGate>();
+  GrownUpGate* gate = world.FindFirstOf<GrownUpGate>();
   if (!gate || !gate->board) {
-    eng::Debug::LogWarning("No grown-up's gate in the scene: the link stays closed");
+    eng::Log::Warning("No grown-up's gate in the scene: the link stays closed");
     return false;
   }
   gate->Open(url);
   return true;
 }
 
-bool GrownUpGate::isOpen() const { return board && board->activeSelf(); }
+bool GrownUpGate::isOpen() const { return board && board->activeFlag(); }
 
 void GrownUpGate::Open(const std::string& url) {
   if (isOpen() || !board) return;  // a second tap on the link while it is up keeps the first task
@@ -37,7 +37,7 @@ void GrownUpGate::Open(const std::string& url) {
   std::vector<int> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
   task_.clear();
   for (int i = 0; i < kTaskLength; ++i) {
-    int pick = world().random.Range(0, static_cast<int32_t>(digits.size()) - 1);
+    int pick = world().random.Between(0, static_cast<int32_t>(digits.size()) - 1);
     task_.push_back(digits[pick]);
     digits.erase(digits.begin() + pick);
   }
@@ -46,16 +46,16 @@ void GrownUpGate::Open(const std::string& url) {
     words += std::string(words.empty() ? "" : ",  ") + NumberWord(d);
     answer.append(" ").append(std::to_string(d));
   }
-  if (auto* label = taskLabel ? taskLabel->GetComponent<eng::ui::Label>() : nullptr) label->text = words;
+  if (auto* label = taskLabel ? taskLabel->FindComponent<eng::ui::Label>() : nullptr) label->text = words;
   for (auto& key : keys) Tint(key.get(), 1, 1, 1);
-  board->SetActive(true);
+  board->SetActivation(true);
   world().input.KeepBackKey(weak_from_this());  // until the board is gone
   if (card) screens::GrowIn(*card.get());
-  eng::Debug::Log("Grown-up's gate opened: tap" + answer);
+  eng::Log::Info("Grown-up's gate opened: tap" + answer);
   screens::Cue(&SoundManager::PlayPopupAppearedSound);
   // The voice goes through the sound manager's source, so the sound switch silences it too.
   if (auto* sound = screens::Sound())
-    if (auto* source = sound->gameObject().GetComponent<eng::AudioSource>(); source && askVoice) source->PlayOneShot(askVoice);
+    if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && askVoice) source->PlayOnce(askVoice);
 }
 
 void GrownUpGate::OnKeyPressed(eng::Object* key) {
@@ -65,43 +65,43 @@ void GrownUpGate::OnKeyPressed(eng::Object* key) {
   int digit = static_cast<int>(it - keys.begin()) + 1;
   screens::Cue(&SoundManager::PlayClickSoundSound);
   if (digit != task_[progress_]) {
-    eng::Debug::Log("Grown-up's gate failed");
+    eng::Log::Info("Grown-up's gate failed");
     Tint(key, 1.0f, 0.45f, 0.45f);
     closing_ = true;
-    Invoke("ShrinkAway", kFailHoldSeconds);
+    CallLater("ShrinkAway", kFailHoldSeconds);
     return;
   }
   Tint(key, 0.55f, 0.95f, 0.6f);
   if (++progress_ < task_.size()) return;
-  eng::Debug::Log("Grown-up's gate passed");
+  eng::Log::Info("Grown-up's gate passed");
   BeginClosing(kCloseSeconds);
   world().app().OpenURL(url_);
 }
 
 void GrownUpGate::OnCloseButtonClicked() {
   if (!isOpen() || closing_) return;
-  eng::Debug::Log("Grown-up's gate closed");
+  eng::Log::Info("Grown-up's gate closed");
   screens::Cue(&SoundManager::PlayClickSoundSound);
   BeginClosing(kCloseSeconds);
 }
 
 // The back key closes the gate like its close button; while the gate is up (closing too) the
 // screen beneath gets no press of it.
-void GrownUpGate::Update() {
+void GrownUpGate::EachFrame() {
   if (isOpen() && !closing_ && world().input.TakeBackKey(weak_from_this())) OnCloseButtonClicked();
 }
 
 void GrownUpGate::BeginClosing(float delay) {
   closing_ = true;
   if (card) screens::ShrinkAway(*card.get());
-  Invoke("CloseBoard", delay);
+  CallLater("CloseBoard", delay);
 }
 
 void GrownUpGate::ShrinkAway() { BeginClosing(kCloseSeconds); }
 
 // The dim stays until the card is gone, so no touch reaches the screen underneath meanwhile.
 void GrownUpGate::CloseBoard() {
-  if (board) board->SetActive(false);
+  if (board) board->SetActivation(false);
   world().input.LetBackKeyGo(weak_from_this());
   closing_ = false;
   url_.clear();
@@ -110,5 +110,5 @@ void GrownUpGate::CloseBoard() {
 }
 
 void GrownUpGate::Tint(eng::Object* key, float r, float g, float b) {
-  if (auto* w = key ? key->GetComponent<eng::ui::Widget>() : nullptr) w->SetColor({r, g, b, 1});
+  if (auto* w = key ? key->FindComponent<eng::ui::Widget>() : nullptr) w->SetColor({r, g, b, 1});
 }

@@ -15,10 +15,10 @@
 class GrownUpGate : public eng::Behaviour {
  public:
   eng::Ref<eng::Object> board;      // what is shown: a full-screen dim that swallows touches, and the card
-  eng::Ref<eng::Object> card;       // the card with its TweenScale (grows in, shrinks away)
+  eng::Ref<eng::Object> card;       // the card with its ScaleTween (grows in, shrinks away)
   eng::Ref<eng::Object> taskLabel;  // a Label: the number words
   std::vector<eng::Ref<eng::Object>> keys;  // the digit keys 1..9, in order; each Button -> OnKeyPressed(itself)
-  std::shared_ptr<eng::AudioClip> askVoice;  // "Ask a grown-up!"
+  std::shared_ptr<eng::SoundClip> askVoice;  // "Ask a grown-up!"
 
   static constexpr int kTaskLength = 3;
   static constexpr float kCloseSeconds = 0.35f;  // the card's shrink
@@ -30,7 +30,7 @@ class GrownUpGate : public eng::Behaviour {
   void Open(const std::string& url);
   void OnKeyPressed(eng::Object* key);
   void OnCloseButtonClicked();
-  void Update() override;
+  void EachFrame() override;
   void ShrinkAway();  // delayed step of a wrong key
   void CloseBoard();  // delayed step of every close
 

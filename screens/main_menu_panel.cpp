@@ -7,13 +7,13 @@
 
 using screens::Cue;
 
-void MainMenuPanel::Start() {
+void MainMenuPanel::BeforeFirstFrame() {
   // The consent popup shows once per device: the key is written the moment it is shown, so a
   // child who leaves without pressing OK is not asked again. Only the key's presence counts.
   auto& settings = world().settings();
   if (!settings.HasKey(kConsentKey)) {
     settings.SetInt(kConsentKey, 0);
-    if (gdprPopup) gdprPopup->SetActive(true);
+    if (gdprPopup) gdprPopup->SetActivation(true);
   }
   // Every second start of the main menu in a run asks for a rating.
   if (auto* game = screens::Game()) {
@@ -23,7 +23,7 @@ void MainMenuPanel::Start() {
   Cue(&SoundManager::PlayBackgroundSound);
 }
 
-void MainMenuPanel::Update() {
+void MainMenuPanel::EachFrame() {
   // The key is ours only with the main menu alone on the stack; while anything lies over it
   // (the question too) the menu manager takes the press and pops.
   if (!world().input.backKeyDown) return;
@@ -58,5 +58,5 @@ void MainMenuPanel::PolicyClicked() {
 
 void MainMenuPanel::onOkayClicked() {
   world().settings().SetInt(kConsentKey, 1);
-  if (gdprPopup) gdprPopup->SetActive(false);
+  if (gdprPopup) gdprPopup->SetActivation(false);
 }

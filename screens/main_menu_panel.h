@@ -10,8 +10,8 @@ class MainMenuPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> gdprPopup;  // the consent popup (OK -> onOkayClicked, link -> PolicyClicked)
   std::string privacyPolicyUrl;     // the privacy-policy page; empty: the link does nothing
 
-  void Start() override;
-  void Update() override;
+  void BeforeFirstFrame() override;
+  void EachFrame() override;
 
   void OnPlayButtonClicked();
   void OnFeedbackButtonClicked();

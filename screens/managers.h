@@ -31,10 +31,10 @@ inline void PopTo(GameState g) {
 // back with it when they close. Replaying it on every show matters when a panel object is reused
 // (Objects mode): its tween stands at the small end after the last close.
 inline void GrowIn(eng::Object& panel) {
-  if (auto* scale = panel.GetComponent<eng::ui::TweenScale>()) scale->PlayForward();
+  if (auto* scale = panel.FindComponent<eng::ui::ScaleTween>()) scale->RunForward();
 }
 inline void ShrinkAway(eng::Object& panel) {
-  if (auto* scale = panel.GetComponent<eng::ui::TweenScale>()) scale->PlayReverse();
+  if (auto* scale = panel.FindComponent<eng::ui::ScaleTween>()) scale->RunBackward();
 }
 
 }  // namespace screens

@@ -12,12 +12,12 @@ using screens::Cue;
 
 // The sprite follows the shared listener volume (another bar may have switched sound off),
 // while isSoundEnabled stays this bar's own: its first press may repeat the other bar's choice.
-void Menus::Start() { ShowSoundSprite(world().audio().ListenerVolume() != 0); }
+void Menus::BeforeFirstFrame() { ShowSoundSprite(world().audio().ListenerVolume() != 0); }
 
 void Menus::ShowSoundSprite(bool on) {
   // A bar with fewer than two buttons, or a sound button without a sprite, shows nothing.
   if (buttons.size() < 2 || !buttons[1]) return;
-  if (auto* sprite = buttons[1]->GetComponent<eng::ui::SpriteWidget>()) sprite->SetSprite(on ? kSoundOnSprite : kSoundOffSprite);
+  if (auto* sprite = buttons[1]->FindComponent<eng::ui::SpriteWidget>()) sprite->SetSprite(on ? kSoundOnSprite : kSoundOffSprite);
 }
 
 void Menus::OnMenuButtonPressed() {
@@ -26,15 +26,15 @@ void Menus::OnMenuButtonPressed() {
   // Buttons that are gone, or lack their tween or collider, skip that step only.
   for (auto& ref : buttons) {
     eng::Object* button = ref.get();
-    auto* tween = button ? button->GetComponent<eng::ui::TweenPosition>() : nullptr;
-    auto* collider = button ? button->GetComponent<eng::ui::Collider2D>() : nullptr;
+    auto* tween = button ? button->FindComponent<eng::ui::PositionTween>() : nullptr;
+    auto* collider = button ? button->FindComponent<eng::ui::ContactShape>() : nullptr;
     if (wasOut) {
-      if (tween) tween->PlayReverse();
+      if (tween) tween->RunBackward();
       if (collider) collider->SetEnabled(false);
       flag = false;
-      eng::Debug::Log("true");
+      eng::Log::Info("true");
     } else {
-      if (tween) tween->PlayForward();
+      if (tween) tween->RunForward();
       if (collider) collider->SetEnabled(true);
       flag = true;
     }

@@ -12,7 +12,7 @@ class Menus : public eng::Behaviour {
   std::vector<eng::Ref<eng::Object>> buttons;  // the row; element 1 is the sound button
   bool isSoundEnabled = true;            // this bar's own idea of the sound switch
 
-  void Start() override;
+  void BeforeFirstFrame() override;
 
   void OnMenuButtonPressed();
   void OnHomeButtonPressed();

@@ -8,13 +8,13 @@
 using screens::Cue;
 
 // Shown again by the scene after a close: a fresh question.
-void PopupPanel::OnEnable() {
+void PopupPanel::OnActivated() {
   isClosing = false;
-  screens::GrowIn(gameObject());
+  screens::GrowIn(sceneObject());
 }
 
-void PopupPanel::Start() {
-  if (gamePlayPanel) gamePlayPanel->SetActive(false);
+void PopupPanel::BeforeFirstFrame() {
+  if (gamePlayPanel) gamePlayPanel->SetActivation(false);
   Cue(&SoundManager::PlayPopupAppearedSound);
 }
 
@@ -24,8 +24,8 @@ bool PopupPanel::BeginClosing(const char* step) {
   if (isClosing) return false;
   isClosing = true;
   if (auto* game = screens::Game()) game->isPopupActive = false;
-  screens::ShrinkAway(gameObject());
-  Invoke(step, kCloseDelay);
+  screens::ShrinkAway(sceneObject());
+  CallLater(step, kCloseDelay);
   Cue(&SoundManager::PlayClickSoundSound);
   return true;
 }
@@ -41,6 +41,6 @@ void PopupPanel::SwitchPanel() {
 // Only the popup and the panel beneath change; the navigation stack is left as it is.
 void PopupPanel::SetActiveFalse() {
   isClosing = false;
-  gameObject().SetActive(false);
-  if (gamePlayPanel) gamePlayPanel->SetActive(true);
+  sceneObject().SetActivation(false);
+  if (gamePlayPanel) gamePlayPanel->SetActivation(true);
 }

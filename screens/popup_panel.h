@@ -10,8 +10,8 @@ class PopupPanel : public BaseMenuVellin {
 
   static constexpr float kCloseDelay = 1.5f;
 
-  void OnEnable() override;
-  void Start() override;
+  void OnActivated() override;
+  void BeforeFirstFrame() override;
 
   void OnYesButtonClicked();
   void OnNoButtonClicked();

@@ -7,7 +7,7 @@
 
 using screens::Cue;
 
-void QuitPanel::Start() { Cue(&SoundManager::PlayPopupAppearedSound); }
+void QuitPanel::BeforeFirstFrame() { Cue(&SoundManager::PlayPopupAppearedSound); }
 
 void QuitPanel::OnYesButtonClicked() {
   Cue(&SoundManager::PlayClickSoundSound);
@@ -19,8 +19,8 @@ void QuitPanel::OnNoButtonClicked() {
   // a second pop would take the main menu off the stack with it.
   if (isClosing) return;
   isClosing = true;
-  screens::ShrinkAway(gameObject());
-  Invoke("PopQuitPanel", kCloseDelay);
+  screens::ShrinkAway(sceneObject());
+  CallLater("PopQuitPanel", kCloseDelay);
   Cue(&SoundManager::PlayClickSoundSound);
 }
 
@@ -33,10 +33,10 @@ void QuitPanel::PopQuitPanel() {
 
 // Hidden by something else (the back key) before the pop ran: that pop belonged to this showing,
 // and running it now would pop the screen underneath.
-void QuitPanel::OnEnable() { screens::GrowIn(gameObject()); }
+void QuitPanel::OnActivated() { screens::GrowIn(sceneObject()); }
 
-void QuitPanel::OnDisable() {
+void QuitPanel::OnDeactivated() {
   if (!isClosing) return;
   isClosing = false;
-  CancelInvoke();
+  CancelCalls();
 }

@@ -6,9 +6,9 @@ class QuitPanel : public BaseMenuVellin {
  public:
   static constexpr float kCloseDelay = 1.0f;
 
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void BeforeFirstFrame() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
   void OnYesButtonClicked();
   void OnNoButtonClicked();

@@ -4,6 +4,6 @@
 #include "platform/world.h"
 
 // At its first frame, before it is ever drawn or touched.
-void StoreLink::Start() {
-  if (!world().app().CanOpenStorePages()) gameObject().SetActive(false);
+void StoreLink::BeforeFirstFrame() {
+  if (!world().app().CanOpenStorePages()) sceneObject().SetActivation(false);
 }

@@ -5,5 +5,5 @@
 
 class StoreLink : public eng::Behaviour {
  public:
-  void Start() override;
+  void BeforeFirstFrame() override;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-void LogContact(eng::Collider2D& other) { eng::Debug::Log("Item is " + other.object()->name); }
+void LogContact(eng::ContactShape& other) { eng::Log::Info("Item is " + other.object()->name); }
 
 // The end of a treatment: mark it, show the bar full, hide the hint hand's picture and close
 // the tool a moment later. Only the brush and the towel send the bar back with its tween.
@@ -25,7 +25,7 @@ void Complete(eng::Behaviour& tool, bool& stop, const eng::Ref<eng::Object>& fil
   spa::SetFillHeight(fill, 1);
   if (reverseBar) spa::ReverseBarTween(fill);
   spa::DisableHandPicture(hand);
-  tool.Invoke("PlayReverseTween", 0.1f);
+  tool.CallLater("PlayReverseTween", 0.1f);
 }
 
 // Closing of the soap, the brush and the towel.
@@ -42,9 +42,9 @@ void PlayItemAppear() {
 
 // ---- Soap ---------------------------------------------------------------------------------
 
-void SoapColliderController::Start() { PlayItemAppear(); }
+void SoapColliderController::BeforeFirstFrame() { PlayItemAppear(); }
 
-void SoapColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
+void SoapColliderController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   if (other.tag() != "soap_collider") return;
   // No panel on the zone's parent: the stroke still counts, but there is no layer to fill
@@ -59,14 +59,14 @@ void SoapColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void SoapColliderController::PlayReverseTween() { CloseTool(*this, pbFill); }
-void SoapColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
-void SoapColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }
+void SoapColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
+void SoapColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }
 
 // ---- Face-mask brush ------------------------------------------------------------------------
 
-void BrushColliderController::Start() { PlayItemAppear(); }
+void BrushColliderController::BeforeFirstFrame() { PlayItemAppear(); }
 
-void BrushColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
+void BrushColliderController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   // The brush is heard on every touch, whatever it meets.
   if (auto* s = spa::Sound()) s->PlayFaceMaskSound();
@@ -79,14 +79,14 @@ void BrushColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void BrushColliderController::PlayReverseTween() { CloseTool(*this, pbFill); }
-void BrushColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
-void BrushColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }
+void BrushColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
+void BrushColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }
 
 // ---- Towel ----------------------------------------------------------------------------------
 
-void TowelColliderController::Start() { PlayItemAppear(); }
+void TowelColliderController::BeforeFirstFrame() { PlayItemAppear(); }
 
-void TowelColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
+void TowelColliderController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   // The towel dries the zone the shower wet; what it takes away is the face mask.
   if (other.tag() != "shower_collider") return;
@@ -100,16 +100,16 @@ void TowelColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void TowelColliderController::PlayReverseTween() { CloseTool(*this, pbFill); }
-void TowelColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
-void TowelColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }
+void TowelColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
+void TowelColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }
 
 // ---- Shampoo drop ---------------------------------------------------------------------------
 
-void ShampooDropColliderController::Start() {
+void ShampooDropColliderController::BeforeFirstFrame() {
   if (auto* g = spa::Game()) g->PlayRandomVoices();
 }
 
-void ShampooDropColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
+void ShampooDropColliderController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   if (auto* s = spa::Sound()) s->PlayShampooRubbingSound();
   if (other.tag() != "shampoo_collider") return;
@@ -123,11 +123,11 @@ void ShampooDropColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
 // The drop fades out (its alpha tween's end tells the screen), the bar goes, and the drop
 // itself goes a moment later.
 void ShampooDropColliderController::PlayReverseTween() {
-  if (auto* fade = object()->GetComponent<eng::ui::TweenAlpha>()) fade->SetEnabled(true);
+  if (auto* fade = object()->FindComponent<eng::ui::AlphaTween>()) fade->SetEnabled(true);
   spa::DeactivateBar(pbFill);
-  Invoke("DeactivateShampooDrop", 0.25f);
+  CallLater("DeactivateShampooDrop", 0.25f);
 }
 
-void ShampooDropColliderController::DeactivateShampooDrop() { object()->SetActive(false); }
-void ShampooDropColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
-void ShampooDropColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }
+void ShampooDropColliderController::DeactivateShampooDrop() { object()->SetActivation(false); }
+void ShampooDropColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
+void ShampooDropColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }

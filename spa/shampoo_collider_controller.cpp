@@ -8,21 +8,21 @@
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
-void ShampooColliderController::Start() {
+void ShampooColliderController::BeforeFirstFrame() {
   if (auto* s = spa::Sound()) s->PlayAnyItemAppearSound();
 }
 
-void ShampooColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
-  eng::Debug::Log("Item is " + other.object()->name);
+void ShampooColliderController::OnContact(eng::ContactShape& other) {
+  eng::Log::Info("Item is " + other.object()->name);
   if (other.tag() != "shampoo_collider" || stopOnTriggerEnter) return;
   stopOnTriggerEnter = true;
   // A bottle without its cap picture, or without a rotation tween, still moves into place.
   if (eng::Object* cap = spa::ChildAt(object(), 0))
-    if (auto* picture = cap->GetComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);
-  eng::ui::TweenPosition::Begin(object(), 1, {178, 265, 0});
-  if (auto* tilt = object()->GetComponent<eng::ui::TweenRotation>()) tilt->SetEnabled(true);
+    if (auto* picture = cap->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);
+  eng::ui::PositionTween::Begin(object(), 1, {178, 265, 0});
+  if (auto* tilt = object()->FindComponent<eng::ui::RotationTween>()) tilt->SetEnabled(true);
 }
 
 void ShampooColliderController::PlayReverseTween() { spa::PlayClosingTween(object()); }
-void ShampooColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
-void ShampooColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }
+void ShampooColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
+void ShampooColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }

@@ -12,12 +12,12 @@
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
-void ShowerColliderController::Start() {
+void ShowerColliderController::BeforeFirstFrame() {
   if (auto* s = spa::Sound()) s->PlayAnyItemAppearSound();
 }
 
-void ShowerColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
-  eng::Debug::Log("Item is " + other.object()->name);
+void ShowerColliderController::OnContact(eng::ContactShape& other) {
+  eng::Log::Info("Item is " + other.object()->name);
   if (auto* s = spa::Sound()) s->PlayShowerLoopSound();
   auto* game = spa::Game();
   if (!game || other.tag() != "shower_collider") return;
@@ -34,15 +34,15 @@ void ShowerColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
       spa::SetFillHeight(pbFill, 0);  // the shower leaves the bar empty, not full
       spa::ReverseBarTween(pbFill);
       spa::DisableHandPicture(handIndicator);
-      Invoke("PlayReverseTween", 0.1f);
+      CallLater("PlayReverseTween", 0.1f);
     }
   } else if (!isSecondTimeShowerDone) {
     isSecondTimeShowerDone = true;
-    if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActive(true);
-    if (pbFill) eng::ui::TweenScale::Begin(pbFill.get(), 5, {1, 1, 1});
-    Invoke("RemoveShower", 6);
+    if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActivation(true);
+    if (pbFill) eng::ui::ScaleTween::Begin(pbFill.get(), 5, {1, 1, 1});
+    CallLater("RemoveShower", 6);
     if (shampooOnHead)
-      if (auto* fade = shampooOnHead->GetComponent<eng::ui::TweenAlpha>()) fade->SetEnabled(true);
+      if (auto* fade = shampooOnHead->FindComponent<eng::ui::AlphaTween>()) fade->SetEnabled(true);
   }
 }
 
@@ -50,9 +50,9 @@ void ShowerColliderController::OnTriggerEnter2D(eng::Collider2D& other) {
 void ShowerColliderController::PlayReverseTween() {
   spa::SetFillHeight(pbFill, 0);
   spa::PlayClosingTween(object());
-  if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActive(false);
+  if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActivation(false);
   spa::DeactivateBar(pbFill);
-  Invoke("FirstPassDone", 3);
+  CallLater("FirstPassDone", 3);
   if (auto* s = spa::Sound()) s->PlayShowerEndSound();
 }
 
@@ -62,11 +62,11 @@ void ShowerColliderController::FirstPassDone() {
 
 // End of the second pass, and of the spa.
 void ShowerColliderController::RemoveShower() {
-  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::TweenPosition::Begin(bar, 0.5f, {-1313, 0, 0});
-  object()->SetActive(false);
-  if (buttonBg) eng::ui::TweenPosition::Begin(buttonBg.get(), 0.5f, {buttonBg->localPosition.x, -1000, 0});
-  spa::SetActive(rightArrow, true);
+  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::PositionTween::Begin(bar, 0.5f, {-1313, 0, 0});
+  object()->SetActivation(false);
+  if (buttonBg) eng::ui::PositionTween::Begin(buttonBg.get(), 0.5f, {buttonBg->localPosition.x, -1000, 0});
+  spa::SetActivation(rightArrow, true);
 }
 
-void ShowerColliderController::HideIndicator() { spa::SetActive(handIndicator, false); }
-void ShowerColliderController::ActivateIndicator() { spa::SetActive(handIndicator, true); }
+void ShowerColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
+void ShowerColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }

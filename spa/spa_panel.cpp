@@ -15,12 +15,12 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 
 void Tint(const eng::Ref<eng::Object>& button, eng::Color c) {
   if (!button) return;
-  if (auto* sprite = button->GetComponent<eng::ui::SpriteWidget>()) sprite->SetColor(c);
+  if (auto* sprite = button->FindComponent<eng::ui::SpriteWidget>()) sprite->SetColor(c);
 }
 
 void ShowPicture(eng::Object* o, const std::string& path) {
   if (!o) return;
-  if (auto* picture = o->GetComponent<eng::ui::TextureWidget>()) picture->SetTexture(o->world().resources.LoadTexture(path));
+  if (auto* picture = o->FindComponent<eng::ui::TextureWidget>()) picture->SetTexture(o->world().resources.LoadTexture(path));
 }
 
 struct CharacterLook {
@@ -38,7 +38,7 @@ constexpr CharacterLook kLooks[] = {
 
 }  // namespace
 
-void SpaPanel::Start() {
+void SpaPanel::BeforeFirstFrame() {
   if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = false;
   Tint(maskButton, kGray);
   Tint(showerButton, kGray);
@@ -58,7 +58,7 @@ void SpaPanel::Start() {
       if (mask) mask->localPosition = {61, 165, 0};
     }
   }
-  Invoke("PlaySound", 1);
+  CallLater("PlaySound", 1);
 }
 
 void SpaPanel::PlaySound() {
@@ -73,8 +73,8 @@ void SpaPanel::BringBarIn() {
   bar->localScale = {1, 1, 1};
   // A bar without the fill inside it still slides in.
   if (eng::Object* fill = spa::ChildAt(spa::ChildAt(bar, 0), 0)) fill->localScale = {1, 0, 1};
-  bar->SetActive(true);
-  eng::ui::TweenPosition::Begin(bar, 0.5f, {-313, 0, 0});
+  bar->SetActivation(true);
+  eng::ui::PositionTween::Begin(bar, 0.5f, {-313, 0, 0});
 }
 
 // ---- Tool buttons ---------------------------------------------------------------------------
@@ -82,8 +82,8 @@ void SpaPanel::BringBarIn() {
 void SpaPanel::OnSoapButtonClicked() {
   if (isSoapButtonClicked) return;
   isSoapButtonClicked = true;
-  spa::SetActive(soapDraggable, true);
-  spa::SetActive(progressBar, true);  // the first bar stands where the scene put it
+  spa::SetActivation(soapDraggable, true);
+  spa::SetActivation(progressBar, true);  // the first bar stands where the scene put it
   if (auto* s = spa::Sound()) s->PlayShowerClickSound();
 }
 
@@ -96,8 +96,8 @@ void SpaPanel::OnShowerButtonClicked() {
     if (showerDraggable) {
       showerDraggable->localPosition = {394, -656, 0};
       showerDraggable->localScale = {1, 1, 1};
-      showerDraggable->SetActive(true);
-      eng::ui::TweenPosition::Begin(showerDraggable.get(), 0.5f, {394, 0, 0});
+      showerDraggable->SetActivation(true);
+      eng::ui::PositionTween::Begin(showerDraggable.get(), 0.5f, {394, 0, 0});
     }
     BringBarIn();
     if (auto* s = spa::Sound()) s->PlayClickSoundSound();
@@ -105,14 +105,14 @@ void SpaPanel::OnShowerButtonClicked() {
   }
   if (!isSoapButtonClicked) return;
   isShowerButtonClicked = true;
-  spa::SetActive(showerDraggable, true);
+  spa::SetActivation(showerDraggable, true);
   BringBarIn();
 }
 
 void SpaPanel::OnMaskButtonClicked() {
   if (isMaskButtonClicked || !isShowerButtonClicked) return;
   isMaskButtonClicked = true;
-  spa::SetActive(maskDraggable, true);
+  spa::SetActivation(maskDraggable, true);
   BringBarIn();
   if (auto* s = spa::Sound()) s->PlayClickSoundSound();
 }
@@ -120,7 +120,7 @@ void SpaPanel::OnMaskButtonClicked() {
 void SpaPanel::OnTowelButtonClicked() {
   if (isTowelButtonClicked || !isMaskButtonClicked) return;
   isTowelButtonClicked = true;
-  spa::SetActive(towelDraggable, true);
+  spa::SetActivation(towelDraggable, true);
   BringBarIn();
   if (auto* s = spa::Sound()) s->PlayClickSoundSound();
 }
@@ -128,7 +128,7 @@ void SpaPanel::OnTowelButtonClicked() {
 void SpaPanel::OnShampooButtonClicked() {
   if (isShampooButtonClicked || !isTowelButtonClicked) return;
   isShampooButtonClicked = true;
-  spa::SetActive(shampooDraggable, true);
+  spa::SetActivation(shampooDraggable, true);
   BringBarIn();
   if (auto* g = spa::Game()) g->PlayRandomVoices();
 }
@@ -168,17 +168,17 @@ void SpaPanel::OnShampooOperationCompleted() {
 // ---- Shampoo drop ---------------------------------------------------------------------------
 
 void SpaPanel::OnShampooDropActivated() {
-  spa::SetActive(shampooDropDraggable, true);
-  Invoke("DisableShampoo", 1);
+  spa::SetActivation(shampooDropDraggable, true);
+  CallLater("DisableShampoo", 1);
 }
 
 void SpaPanel::DisableShampoo() {
   if (!shampooDraggable) return;
-  if (auto* closing = shampooDraggable->GetComponent<eng::ui::TweenScale>()) closing->SetEnabled(true);
+  if (auto* closing = shampooDraggable->FindComponent<eng::ui::ScaleTween>()) closing->SetEnabled(true);
 }
 
 void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) {
-  if (eng::IsAlive(indicator)) indicator->SetActive(true);
+  if (eng::IsAlive(indicator)) indicator->SetActivation(true);
 }
 
 // ---- Navigation -----------------------------------------------------------------------------

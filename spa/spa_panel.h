@@ -36,7 +36,7 @@ class SpaPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> soapBubble;
   eng::Ref<eng::Object> mask;
 
-  void Start() override;
+  void BeforeFirstFrame() override;
 
   void OnBackButtonPressed();
   void OnNextButtonPressed();

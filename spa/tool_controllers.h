@@ -16,8 +16,8 @@ class SoapColliderController : public eng::Behaviour {
   bool stopOnTriggerEnter = false;
   float counter = 0;
 
-  void Start() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void BeforeFirstFrame() override;
+  void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void HideIndicator();
   void ActivateIndicator();
@@ -31,8 +31,8 @@ class BrushColliderController : public eng::Behaviour {
   bool stopOnTriggerEnter = false;
   float counter = 0;
 
-  void Start() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void BeforeFirstFrame() override;
+  void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void HideIndicator();
   void ActivateIndicator();
@@ -48,8 +48,8 @@ class TowelColliderController : public eng::Behaviour {
   float counter = 0;
   float VALUE = 0.15f;  // one stroke
 
-  void Start() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void BeforeFirstFrame() override;
+  void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void HideIndicator();
   void ActivateIndicator();
@@ -63,8 +63,8 @@ class ShampooDropColliderController : public eng::Behaviour {
   bool stopOnTriggerEnter = false;
   float counter = 0;
 
-  void Start() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void BeforeFirstFrame() override;
+  void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void DeactivateShampooDrop();
   void HideIndicator();
@@ -85,8 +85,8 @@ class ShowerColliderController : public eng::Behaviour {
   eng::Ref<eng::Object> buttonBg;
   eng::Ref<eng::Object> shampooOnHead;
 
-  void Start() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void BeforeFirstFrame() override;
+  void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void FirstPassDone();
   void RemoveShower();
@@ -102,8 +102,8 @@ class ShampooColliderController : public eng::Behaviour {
   bool stopOnTriggerEnter = false;  // the pour has begun
   float counter = 0;                // unused by the bottle
 
-  void Start() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void BeforeFirstFrame() override;
+  void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void HideIndicator();
   void ActivateIndicator();

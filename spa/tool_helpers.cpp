@@ -8,13 +8,13 @@ namespace spa {
 GameManagerVellin* Game() { return GameManagerVellin::Instance(); }
 SoundManager* Sound() { return SoundManager::Instance(); }
 
-eng::ui::Panel* ZoneLayer(eng::Collider2D& zone) {
+eng::ui::Panel* ZoneLayer(eng::ContactShape& zone) {
   eng::Object* layer = zone.object() ? zone.object()->parent() : nullptr;
-  return layer ? layer->GetComponent<eng::ui::Panel>() : nullptr;
+  return layer ? layer->FindComponent<eng::ui::Panel>() : nullptr;
 }
 
 eng::ui::Panel* PanelOf(const eng::Ref<eng::Object>& o) {
-  return o ? o->GetComponent<eng::ui::Panel>() : nullptr;
+  return o ? o->FindComponent<eng::ui::Panel>() : nullptr;
 }
 
 void AddAlpha(eng::ui::Panel* p, float delta) {
@@ -33,30 +33,30 @@ void SetFillHeight(const eng::Ref<eng::Object>& fill, float height) {
 void ReverseBarTween(const eng::Ref<eng::Object>& fill) {
   eng::Object* bar = ProgressBarOf(fill);
   if (!bar) return;
-  if (auto* slide = bar->GetComponent<eng::ui::TweenPosition>()) slide->PlayReverse();
+  if (auto* slide = bar->FindComponent<eng::ui::PositionTween>()) slide->RunBackward();
 }
 
 void DeactivateBar(const eng::Ref<eng::Object>& fill) {
-  if (eng::Object* bar = ProgressBarOf(fill)) bar->SetActive(false);
+  if (eng::Object* bar = ProgressBarOf(fill)) bar->SetActivation(false);
 }
 
 void DisableHandPicture(const eng::Ref<eng::Object>& hand) {
   if (!hand) return;
-  if (auto* picture = hand->GetComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);
+  if (auto* picture = hand->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);
 }
 
-void SetActive(const eng::Ref<eng::Object>& o, bool active) {
-  if (o) o->SetActive(active);
+void SetActivation(const eng::Ref<eng::Object>& o, bool active) {
+  if (o) o->SetActivation(active);
 }
 
 void PlayClosingTween(eng::Object* tool) {
   if (!tool) return;
-  if (auto* closing = tool->GetComponent<eng::ui::TweenScale>()) closing->PlayForward();
+  if (auto* closing = tool->FindComponent<eng::ui::ScaleTween>()) closing->RunForward();
 }
 
 eng::Object* ChildAt(eng::Object* o, size_t index) {
   if (!o || index >= o->childCount()) return nullptr;
-  return o->GetChild(index);
+  return o->ChildAt(index);
 }
 
 }  // namespace spa

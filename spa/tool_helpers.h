@@ -23,7 +23,7 @@ inline constexpr float kStrokeStep = 0.05f;
 
 // The panel of a contact zone's parent (the zone layer), or none when the zone has no parent
 // or the parent carries no panel.
-eng::ui::Panel* ZoneLayer(eng::Collider2D& zone);
+eng::ui::Panel* ZoneLayer(eng::ContactShape& zone);
 // The panel on a referenced object, or none.
 eng::ui::Panel* PanelOf(const eng::Ref<eng::Object>& o);
 // Adds `delta` to a panel's alpha (the panel clamps into [0, 1]).
@@ -39,7 +39,7 @@ void DeactivateBar(const eng::Ref<eng::Object>& fill);
 
 // Disables the texture widget of the hint hand, so that it shows nothing from now on.
 void DisableHandPicture(const eng::Ref<eng::Object>& hand);
-void SetActive(const eng::Ref<eng::Object>& o, bool active);
+void SetActivation(const eng::Ref<eng::Object>& o, bool active);
 
 // Plays the tool's own closing scale tween forward.
 void PlayClosingTween(eng::Object* tool);

@@ -34,7 +34,7 @@ Vec2 HeadlessFrontend::WindowPixels() {
 }
 
 bool HeadlessFrontend::OpenUrl(const std::string& url) {
-  Debug::Log("Would open the URL " + url + " (headless)");
+  Log::Info("Would open the URL " + url + " (headless)");
   return true;
 }
 

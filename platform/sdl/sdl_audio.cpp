@@ -37,7 +37,7 @@ MixerAudio::~MixerAudio() {
   Mix_Quit();
 }
 
-Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
+Mix_Chunk* MixerAudio::Chunk(const SoundClip& clip) {
   auto it = chunks_.find(clip.file);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* c = clip.file.empty() ? nullptr : Mix_LoadWAV(clip.file.c_str());
@@ -45,7 +45,7 @@ Mix_Chunk* MixerAudio::Chunk(const AudioClip& clip) {
   return c;
 }
 
-Mix_Music* MixerAudio::Music(const AudioClip& clip) {
+Mix_Music* MixerAudio::Music(const SoundClip& clip) {
   auto it = music_.find(clip.file);
   if (it != music_.end()) return it->second;
   Mix_Music* m = clip.file.empty() ? nullptr : Mix_LoadMUS(clip.file.c_str());
@@ -76,7 +76,7 @@ void MixerAudio::ApplyMusicVolume() {
   Mix_VolumeMusic(MixVolume(muted ? 0 : musicVolume_ * listener_));
 }
 
-void MixerAudio::StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) {
+void MixerAudio::StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) {
   StopSource(source);
   Source& s = sources_[source];
   s.volume = volume;
@@ -135,7 +135,7 @@ void MixerAudio::SetSourceMute(int source, bool muted) {
   if (musicSource_ == source) ApplyMusicVolume();
 }
 
-void MixerAudio::PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) {
+void MixerAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
   sources_[source].muted = muted;
   if (!clip || muted || volume <= 0) return;
   Mix_Chunk* c = Chunk(*clip);

@@ -21,11 +21,11 @@ class MixerAudio : public AudioBackend {
   static std::unique_ptr<MixerAudio> Open(std::string* why);
   ~MixerAudio() override;
 
-  void StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) override;
+  void StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) override;
   void StopSource(int source) override;
   bool IsSourcePlaying(int source) const override;
   void SetSourceMute(int source, bool muted) override;
-  void PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) override;
+  void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listener_; }
 
@@ -42,8 +42,8 @@ class MixerAudio : public AudioBackend {
     int source = 0;  // the source whose sound the channel plays (0: none)
     float volume = 1;
   };
-  Mix_Chunk* Chunk(const AudioClip& clip);
-  Mix_Music* Music(const AudioClip& clip);
+  Mix_Chunk* Chunk(const SoundClip& clip);
+  Mix_Music* Music(const SoundClip& clip);
   int ChannelFor(int source);
   void ApplyVolume(int channel);
   void ApplyMusicVolume();

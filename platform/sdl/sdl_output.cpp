@@ -9,7 +9,7 @@
 namespace eng::sdl {
 
 SdlOutput::SdlOutput() : librariesStarted_(true) {
-  if (TTF_Init() != 0) Debug::LogWarning(std::string("SDL_ttf: ") + TTF_GetError());
+  if (TTF_Init() != 0) Log::Warning(std::string("SDL_ttf: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 }
 

@@ -266,7 +266,7 @@ TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
   if (f && outline > 0) TTF_SetFontOutline(f, outline);
   if (!f && !fontMissingReported_) {
     fontMissingReported_ = true;
-    Debug::LogWarning("No font for labels (install fonts-quicksand): labels are not drawn");
+    Log::Warning("No font for labels (install fonts-quicksand): labels are not drawn");
   }
   fonts_[key] = f;
   return f;
@@ -665,7 +665,7 @@ bool SdlRenderer::Screenshot(const std::string& path) {
     ok = IMG_SavePNG(s, path.c_str()) == 0;
   }
   if (s) SDL_FreeSurface(s);
-  if (!ok) Debug::LogWarning("Cannot write the screenshot " + path + ": " + SDL_GetError());
+  if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + SDL_GetError());
   return ok;
 }
 

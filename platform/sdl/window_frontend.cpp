@@ -50,7 +50,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
   }
   fe->output_ = OpenWindowOutput(fe->window_);
   if (!fe->Attach(fe->output_.renderer)) return fail(Failure::NoWindow, SDL_GetError());
-  Debug::Log(fe->output_.why);
+  Log::Info(fe->output_.why);
   // A GL back buffer does not keep its pixels from one present to the next; the window's own
   // framebuffer does.
   fe->renderer().SetKeepsPixels(fe->output_.software);
@@ -121,7 +121,7 @@ std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
 
 bool WindowFrontend::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
-  Debug::LogWarning("Cannot open the URL " + url + ": " + SDL_GetError());
+  Log::Warning("Cannot open the URL " + url + ": " + SDL_GetError());
   return false;
 }
 

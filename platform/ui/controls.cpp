@@ -6,38 +6,38 @@
 
 namespace eng::ui {
 
-void Button::OnClick() {
+void Button::OnTap() {
   // A button whose collider was disabled during this frame's earlier events stays dead.
-  if (auto* c = object()->GetComponent<Collider2D>(); c && !c->enabled()) return;
-  InvokeAll(onClick);
+  if (auto* c = object()->FindComponent<ContactShape>(); c && !c->enabled()) return;
+  CallAll(whenTapped);
 }
 
 namespace {
 Widget* TargetWidget(const Component& self, const Ref<Object>& target) {
   Object* o = target ? target.get() : self.object();
-  return o ? o->GetComponent<Widget>() : nullptr;
+  return o ? o->FindComponent<Widget>() : nullptr;
 }
 }  // namespace
 
-Color ButtonColor::defaultColor() const { return default_; }
-void ButtonColor::SetDefaultColor(Color c) { default_ = c; }
-void ButtonColor::Start() {
-  if (auto* w = TargetWidget(*this, tweenTarget); w && !captured_) {
+Color PressTint::defaultColor() const { return default_; }
+void PressTint::SetDefaultColor(Color c) { default_ = c; }
+void PressTint::BeforeFirstFrame() {
+  if (auto* w = TargetWidget(*this, visual); w && !captured_) {
     default_ = w->color;
     captured_ = true;
   }
 }
-void ButtonColor::Apply(Color c) {
-  if (auto* w = TargetWidget(*this, tweenTarget)) w->color = c;
+void PressTint::Apply(Color c) {
+  if (auto* w = TargetWidget(*this, visual)) w->color = c;
 }
-void ButtonColor::OnHover(bool over) { Apply(over ? hover : default_); }
-void ButtonColor::OnPress(bool down) { Apply(down ? pressed : default_); }
-void ButtonColor::OnDisable() {
+void PressTint::OnPointerOver(bool over) { Apply(over ? hover : default_); }
+void PressTint::OnPressChange(bool down) { Apply(down ? pressed : default_); }
+void PressTint::OnDeactivated() {
   if (captured_) Apply(default_);
 }
 
-Object* ButtonScale::Target() const { return tweenTarget ? tweenTarget.get() : object(); }
-void ButtonScale::OnPress(bool down) {
+Object* PressSqueeze::Target() const { return visual ? visual.get() : object(); }
+void PressSqueeze::OnPressChange(bool down) {
   Object* t = Target();
   if (!t || down == down_) return;
   down_ = down;
@@ -48,12 +48,12 @@ void ButtonScale::OnPress(bool down) {
     t->localScale = rest_;
   }
 }
-void ButtonScale::OnDisable() {
-  if (down_) OnPress(false);
+void PressSqueeze::OnDeactivated() {
+  if (down_) OnPressChange(false);
 }
 
-Object* DragDropRoot::Find(World& world) {
-  auto* r = world.FindObjectOfType<DragDropRoot>();
+Object* DragLayer::Find(World& world) {
+  auto* r = world.FindFirstOf<DragLayer>();
   return r ? r->object() : nullptr;
 }
 

@@ -11,34 +11,34 @@ namespace eng::ui {
 // same object; a disabled collider makes it unpressable.
 class Button : public Component {
  public:
-  std::vector<Binding> onClick;
-  void OnClick() override;
+  std::vector<Binding> whenTapped;
+  void OnTap() override;
 };
 
 // Calls bindings on the other touch moments of its object: press, release, drag start, drag end.
-class EventTrigger : public Component {
+class TouchBindings : public Component {
  public:
-  std::vector<Binding> onPress;
-  std::vector<Binding> onRelease;
-  std::vector<Binding> onDragStart;
-  std::vector<Binding> onDragEnd;
-  void OnPress(bool down) override { InvokeAll(down ? onPress : onRelease); }
-  void OnDragStart() override { InvokeAll(onDragStart); }
-  void OnDragEnd() override { InvokeAll(onDragEnd); }
+  std::vector<Binding> whenPressed;
+  std::vector<Binding> whenReleased;
+  std::vector<Binding> whenDragBegins;
+  std::vector<Binding> whenDragEnds;
+  void OnPressChange(bool down) override { CallAll(down ? whenPressed : whenReleased); }
+  void OnDragBegin() override { CallAll(whenDragBegins); }
+  void OnDragFinish() override { CallAll(whenDragEnds); }
 };
 
 // Tints a widget on hover and press and puts its default colour back afterwards.
-class ButtonColor : public Component {
+class PressTint : public Component {
  public:
-  Ref<Object> tweenTarget;  // the object whose widget is tinted (none: this object)
+  Ref<Object> visual;  // the object whose widget is tinted (none: this object)
   Color hover{1, 1, 1, 1};
   Color pressed{0.8f, 0.8f, 0.8f, 1};
   Color defaultColor() const;
   void SetDefaultColor(Color c);
-  void Start() override;
-  void OnHover(bool over) override;
-  void OnPress(bool down) override;
-  void OnDisable() override;
+  void BeforeFirstFrame() override;
+  void OnPointerOver(bool over) override;
+  void OnPressChange(bool down) override;
+  void OnDeactivated() override;
 
  private:
   void Apply(Color c);
@@ -47,12 +47,12 @@ class ButtonColor : public Component {
 };
 
 // Squeezes an object a little while it is pressed: feedback a small child can see.
-class ButtonScale : public Component {
+class PressSqueeze : public Component {
  public:
-  Ref<Object> tweenTarget;  // none: this object
+  Ref<Object> visual;  // none: this object
   float pressedScale = 0.92f;
-  void OnPress(bool down) override;
-  void OnDisable() override;
+  void OnPressChange(bool down) override;
+  void OnDeactivated() override;
 
  private:
   Object* Target() const;
@@ -61,15 +61,15 @@ class ButtonScale : public Component {
 };
 
 // Marks the object that holds items while they are dragged.
-class DragDropRoot : public Component {
+class DragLayer : public Component {
  public:
   static Object* Find(World& world);
 };
 
-// A surface that takes dropped items, under itself or under `reparentTarget`.
-class DropContainer : public Component {
+// A surface that takes dropped items, under itself or under `dropParent`.
+class DropZone : public Component {
  public:
-  Ref<Object> reparentTarget;
+  Ref<Object> dropParent;
 };
 
 // Tells the toolkit that an object moved to another parent (its widgets join their new panel).

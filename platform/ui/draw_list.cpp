@@ -19,17 +19,17 @@ struct Keyed {
 
 void Walk(const Object& o, const Affine2& parentMatrix, float alpha, int32_t panelDepth, int panelOrder, int& counter,
           std::vector<Keyed>& out) {
-  if (!o.activeSelf() || o.destroyed()) return;
+  if (!o.activeFlag() || o.destroyed()) return;
   Affine2 m = parentMatrix * o.LocalMatrix();
   int myOrder = counter++;
-  if (auto* p = o.GetComponent<Panel>(); p && p->isActiveAndEnabled()) {
+  if (auto* p = o.FindComponent<Panel>(); p && p->isRunning()) {
     alpha *= p->alpha();
     panelDepth = p->depth;
     panelOrder = myOrder;
   }
   for (auto& c : o.components()) {
     auto* w = dynamic_cast<const Widget*>(c.get());
-    if (!w || !w->isActiveAndEnabled()) continue;
+    if (!w || !w->isRunning()) continue;
     DrawItem d;
     d.texture = w->texture();
     if (auto* label = dynamic_cast<const Label*>(w)) {

@@ -83,20 +83,20 @@ void EventCamera::MakeCurrent(TouchHandle h) {
 
 template <class Fn>
 void EventCamera::Notify(TouchHandle h, Object* target, Fn fn) {
-  if (!IsAlive(target) || !target->activeInHierarchy()) return;
+  if (!IsAlive(target) || !target->activeInTree()) return;
   TouchHandle previous = delivering_;
   delivering_ = h;
   auto comps = target->components();  // a handler may add or remove components
   for (auto& c : comps) {
-    if (!IsAlive(target) || !target->activeInHierarchy()) break;
-    if (c->isActiveAndEnabled()) fn(*c);
+    if (!IsAlive(target) || !target->activeInTree()) break;
+    if (c->isRunning()) fn(*c);
   }
   delivering_ = previous;
 }
 
 // ---- Screen and UI ---------------------------------------------------------------------------
 
-float EventCamera::PixelSizeAdjustment(World& world) const {
+float EventCamera::UnitsPerPixel(World& world) const {
   return 1.0f / PixelsPerUiUnit(world.input.windowPixels);
 }
 
@@ -104,12 +104,12 @@ Vec2 EventCamera::ScreenToUI(World& world, Vec2 px) const { return WindowPixelTo
 
 Vec2 EventCamera::UIToScreen(World& world, Vec2 ui) const { return UiToWindowPixel(ui, world.input.windowPixels); }
 
-Object* EventCamera::Raycast(World& world, Vec2 p, const Object* ignore) const {
-  std::vector<Collider2D*> hits;
+Object* EventCamera::PickAt(World& world, Vec2 p, const Object* ignore) const {
+  std::vector<ContactShape*> hits;
   world.VisitActive([&](Object& o) {
     if (ignore && o.IsDescendantOf(ignore)) return true;
-    for (auto* c : o.GetComponents<Collider2D>())
-      if (!c->isTrigger && c->touchable && c->isActiveAndEnabled() && c->Contains(p)) hits.push_back(c);
+    for (auto* c : o.FindComponents<ContactShape>())
+      if (!c->isSensor && c->touchable && c->isRunning() && c->Contains(p)) hits.push_back(c);
     return true;
   });
   if (hits.empty()) return nullptr;
@@ -149,14 +149,14 @@ void EventCamera::Process(World& world) {
 }
 
 void EventCamera::UpdateHover(World& world, Vec2 px) {
-  Object* now = Raycast(world, ScreenToUI(world, px));
+  Object* now = PickAt(world, ScreenToUI(world, px));
   Object* before = mouseHover_.get();
   if (now == before) return;
   // Hovering is no touch: no touch is current while it is delivered.
-  if (before) Notify({}, before, [](Component& c) { c.OnHover(false); });
+  if (before) Notify({}, before, [](Component& c) { c.OnPointerOver(false); });
   mouseHover_ = now;
   hovered_ = now;
-  if (now) Notify({}, now, [](Component& c) { c.OnHover(true); });
+  if (now) Notify({}, now, [](Component& c) { c.OnPointerOver(true); });
 }
 
 void EventCamera::Down(World& world, int id, Vec2 px) {
@@ -165,12 +165,12 @@ void EventCamera::Down(World& world, int id, Vec2 px) {
   Touch& t = *Live(h);
   t.pos = px;
   t.down = true;
-  Object* hit = Raycast(world, ScreenToUI(world, px));
+  Object* hit = PickAt(world, ScreenToUI(world, px));
   t.pressed = hit;
   t.current = hit;
   t.last = hit;
   hovered_ = hit;
-  if (hit) Notify(h, hit, [](Component& c) { c.OnPress(true); });
+  if (hit) Notify(h, hit, [](Component& c) { c.OnPressChange(true); });
 }
 
 void EventCamera::Move(World& world, int id, Vec2 px) {
@@ -180,25 +180,25 @@ void EventCamera::Move(World& world, int id, Vec2 px) {
   t->delta = px - t->pos;
   t->pos = px;
   t->totalDelta = t->totalDelta + t->delta;
-  Object* over = Raycast(world, ScreenToUI(world, px), t->dragged.get());
+  Object* over = PickAt(world, ScreenToUI(world, px), t->dragged.get());
   t->current = over;
   hovered_ = over;
   if (!t->dragStarted && t->pressed) {
-    float threshold = id < 0 ? mouseDragThreshold : touchDragThreshold;
+    float threshold = id < 0 ? mouseSlop : fingerSlop;
     if (Length(t->totalDelta) > threshold) {
       t->dragStarted = true;
       t->dragged = t->pressed.get();
-      Notify(h, t->dragged.get(), [](Component& c) { c.OnDragStart(); });
+      Notify(h, t->dragged.get(), [](Component& c) { c.OnDragBegin(); });
       // The first move catches up with the finger from the press point.
       if (!(t = Live(h))) return;
       Vec2 d = YUp(t->totalDelta);
-      Notify(h, t->dragged.get(), [d](Component& c) { c.OnDrag(d); });
+      Notify(h, t->dragged.get(), [d](Component& c) { c.OnDragMove(d); });
       return;
     }
   }
   if (t->dragStarted && t->dragged) {
     Vec2 d = YUp(t->delta);
-    Notify(h, t->dragged.get(), [d](Component& c) { c.OnDrag(d); });
+    Notify(h, t->dragged.get(), [d](Component& c) { c.OnDragMove(d); });
   }
 }
 
@@ -208,7 +208,7 @@ void EventCamera::Up(World& world, int id, Vec2 px) {
   if (!t) return;
   if (px.x != t->pos.x || px.y != t->pos.y) Move(world, id, px);
   if (!(t = Live(h))) return;
-  Object* over = Raycast(world, ScreenToUI(world, px), t->dragged.get());
+  Object* over = PickAt(world, ScreenToUI(world, px), t->dragged.get());
   t->current = over;
   hovered_ = over;
   t->down = false;
@@ -216,12 +216,12 @@ void EventCamera::Up(World& world, int id, Vec2 px) {
   // still pressed when its drag ends.
   if (t->dragStarted) {
     Object* dragged = t->dragged.get();
-    if (dragged) Notify(h, dragged, [](Component& c) { c.OnDragEnd(); });
-    if (over && dragged) Notify(h, over, [dragged](Component& c) { c.OnDrop(dragged); });
+    if (dragged) Notify(h, dragged, [](Component& c) { c.OnDragFinish(); });
+    if (over && dragged) Notify(h, over, [dragged](Component& c) { c.OnDropReceived(dragged); });
   }
-  if (Object* pressed = t->pressed.get()) Notify(h, pressed, [](Component& c) { c.OnPress(false); });
+  if (Object* pressed = t->pressed.get()) Notify(h, pressed, [](Component& c) { c.OnPressChange(false); });
   if (!(t = Live(h))) return;
-  if (!t->dragStarted && t->pressed && over == t->pressed.get()) Notify(h, over, [](Component& c) { c.OnClick(); });
+  if (!t->dragStarted && t->pressed && over == t->pressed.get()) Notify(h, over, [](Component& c) { c.OnTap(); });
   Close(h);
 }
 

@@ -1,6 +1,6 @@
 // The UI's input dispatcher: turns pointer events into touches and delivers press, click,
 // hover, drag start, drag, drag end and drop to the components of the objects involved.
-// On a release the order is drag end, drop, release (OnPress false), click. OnDrag deltas are
+// On a release the order is drag end, drop, release (OnPressChange false), click. OnDragMove deltas are
 // screen pixels with y up.
 #pragma once
 #include <cstdint>
@@ -48,8 +48,8 @@ class EventCamera {
   static EventCamera& Of(World& world);
 
   // Movement (screen pixels) before a press becomes a drag.
-  float mouseDragThreshold = 16;  // small hands wiggle: a tap that slides a little is still a tap
-  float touchDragThreshold = 32;
+  float mouseSlop = 16;  // small hands wiggle: a tap that slides a little is still a tap
+  float fingerSlop = 32;
 
   // The touch whose event is being delivered; none between events (but see MakeCurrent).
   TouchHandle current() const { return delivering_ ? delivering_ : lent_; }
@@ -65,15 +65,15 @@ class EventCamera {
   // the next frame's events are taken (a drag begun by a held press speaks for its touch).
   void MakeCurrent(TouchHandle h);
 
-  Object* hoveredObject() const { return hovered_.get(); }
+  Object* objectUnderPointer() const { return hovered_.get(); }
 
   // Takes this frame's pointer events from world.input.
   void Process(World& world);
   // The topmost active object with an enabled, non-trigger collider under a UI-space point.
-  Object* Raycast(World& world, Vec2 uiPoint, const Object* ignoreSubtree = nullptr) const;
+  Object* PickAt(World& world, Vec2 uiPoint, const Object* ignoreSubtree = nullptr) const;
   Vec2 ScreenToUI(World& world, Vec2 pixel) const;
   Vec2 UIToScreen(World& world, Vec2 ui) const;
-  float PixelSizeAdjustment(World& world) const;
+  float UnitsPerPixel(World& world) const;
 
  private:
   struct Slot {

@@ -9,18 +9,18 @@
 
 namespace eng::ui {
 
-std::vector<Object*> Grid::GetChildList() const {
+std::vector<Object*> Grid::ArrangedChildren() const {
   std::vector<Object*> out;
   for (auto& ch : object()->children())
-    if (!hideInactive || ch->activeSelf()) out.push_back(ch.get());
+    if (!skipInactive || ch->activeFlag()) out.push_back(ch.get());
   return out;
 }
 
-void Grid::Reposition() {
-  auto list = GetChildList();
+void Grid::Arrange() {
+  auto list = ArrangedChildren();
   size_t n = list.size();
   if (n == 0) return;
-  size_t perLine = maxPerLine > 0 ? size_t(maxPerLine) : n;
+  size_t perLine = perRow > 0 ? size_t(perRow) : n;
   size_t cols = std::min(perLine, n);
   size_t rows = (n + perLine - 1) / perLine;
   float ox = centered ? -0.5f * float(cols - 1) * cellWidth : 0;
@@ -32,10 +32,10 @@ void Grid::Reposition() {
   }
 }
 
-void Table::Reposition() {
+void Table::Arrange() {
   std::vector<Object*> list;
   for (auto& ch : object()->children())
-    if (!hideInactive || ch->activeSelf()) list.push_back(ch.get());
+    if (!skipInactive || ch->activeFlag()) list.push_back(ch.get());
   size_t perLine = columns > 0 ? size_t(columns) : std::max<size_t>(list.size(), 1);
   float x = 0, y = 0, rowHeight = 0;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -45,22 +45,22 @@ void Table::Reposition() {
       rowHeight = 0;
     }
     Vec2 sz{0, 0};
-    if (auto* w = list[i]->GetComponent<Widget>()) sz = w->size;
+    if (auto* w = list[i]->FindComponent<Widget>()) sz = w->size;
     list[i]->localPosition = {x + sz.x * 0.5f, y - sz.y * 0.5f, list[i]->localPosition.z};
     x += sz.x + padding.x;
     rowHeight = std::max(rowHeight, sz.y);
   }
 }
 
-void ScrollView::Scroll(Vec2 d) {
+void Scroller::Scroll(Vec2 d) {
   Vec3& p = object()->localPosition;
   if (horizontal) p.x += d.x;
   if (vertical) p.y += d.y;
 }
 
-void DragScrollView::OnDrag(Vec2 screenDelta) {
+void DragScroller::OnDragMove(Vec2 screenDelta) {
   if (!scrollView) return;
-  float adj = EventCamera::Of(world()).PixelSizeAdjustment(world());
+  float adj = EventCamera::Of(world()).UnitsPerPixel(world());
   scrollView->Scroll(screenDelta * adj);
 }
 

@@ -8,19 +8,19 @@
 
 namespace eng::ui {
 
-// Lays its children out in cells of a set size, `maxPerLine` to a row (0: all in one row).
+// Lays its children out in cells of a set size, `perRow` to a row (0: all in one row).
 class Grid : public Component {
  public:
   float cellWidth = 200;
   float cellHeight = 200;
-  int32_t maxPerLine = 0;
-  bool hideInactive = false;
+  int32_t perRow = 0;
+  bool skipInactive = false;
   bool centered = true;  // the block of cells is centred on the grid's own position
 
-  // The children in the grid's order (hierarchy order; inactive ones left out when hideInactive).
-  std::vector<Object*> GetChildList() const;
-  void Reposition();
-  void Start() override { Reposition(); }
+  // The children in the grid's order (hierarchy order; inactive ones left out when skipInactive).
+  std::vector<Object*> ArrangedChildren() const;
+  void Arrange();
+  void BeforeFirstFrame() override { Arrange(); }
 };
 
 // The other self-arranging container: a column/row layout by each child's widget size.
@@ -28,12 +28,12 @@ class Table : public Component {
  public:
   int32_t columns = 0;  // 0: one row
   Vec2 padding{10, 10};
-  bool hideInactive = true;
-  void Reposition();
-  void Start() override { Reposition(); }
+  bool skipInactive = true;
+  void Arrange();
+  void BeforeFirstFrame() override { Arrange(); }
 };
 
-class ScrollView : public Component {
+class Scroller : public Component {
  public:
   bool horizontal = true;
   bool vertical = false;
@@ -41,10 +41,10 @@ class ScrollView : public Component {
 };
 
 // Scrolls a scroll view when its object is dragged.
-class DragScrollView : public Component {
+class DragScroller : public Component {
  public:
-  Ref<ScrollView> scrollView;
-  void OnDrag(Vec2 screenDelta) override;
+  Ref<Scroller> scrollView;
+  void OnDragMove(Vec2 screenDelta) override;
 };
 
 }  // namespace eng::ui

@@ -69,18 +69,18 @@ bool CircleQuad(Vec2 c, float r, const Vec2 q[4]) {
   return false;
 }
 
-void Deliver(Object& receiver, Collider2D& trigger) {
+void Deliver(Object& receiver, ContactShape& trigger) {
   auto comps = receiver.components();
   for (auto& c : comps) {
-    if (!IsAlive(&trigger) || !receiver.activeInHierarchy()) return;
-    if (c->isActiveAndEnabled()) c->OnTriggerEnter2D(trigger);
+    if (!IsAlive(&trigger) || !receiver.activeInTree()) return;
+    if (c->isRunning()) c->OnContact(trigger);
   }
 }
 }  // namespace
 
-const std::string& Collider2D::tag() const { return object()->tag; }
+const std::string& ContactShape::tag() const { return object()->tag; }
 
-void Collider2D::OnEnable() {
+void ContactShape::OnActivated() {
   auto& sys = Physics(world());
   if (serial_ == 0 || sys.members.count(this) == 0) {
     if (sys.members.insert(this).second) sys.colliders.emplace_back(weak_from_this(), this);
@@ -94,10 +94,10 @@ void Collider2D::OnEnable() {
 
 namespace {
 // A collider scaled to nothing (a tool closed by its scale tween) touches nothing.
-bool Degenerate(const Collider2D& c) { return std::fabs(c.object()->WorldMatrix().Det()) < 1e-6f; }
+bool Degenerate(const ContactShape& c) { return std::fabs(c.object()->WorldMatrix().Det()) < 1e-6f; }
 }  // namespace
 
-bool Overlaps(const Collider2D& a, const Collider2D& b) {
+bool Overlaps(const ContactShape& a, const ContactShape& b) {
   if (Degenerate(a) || Degenerate(b)) return false;
   Vec2 qa[4], qb[4], ca, cb;
   float ra, rb;
@@ -113,7 +113,7 @@ bool Overlaps(const Collider2D& a, const Collider2D& b) {
   return QuadsOverlap(qa, qb);
 }
 
-void BoxCollider2D::WorldShape(Vec2 q[4], Vec2& centre, float& radius, bool& isCircle) const {
+void BoxShape::WorldShape(Vec2 q[4], Vec2& centre, float& radius, bool& isCircle) const {
   Affine2 m = object()->WorldMatrix();
   float hx = size.x * 0.5f, hy = size.y * 0.5f;
   q[0] = m.Apply({offset.x - hx, offset.y - hy});
@@ -125,13 +125,13 @@ void BoxCollider2D::WorldShape(Vec2 q[4], Vec2& centre, float& radius, bool& isC
   isCircle = false;
 }
 
-bool BoxCollider2D::Contains(Vec2 p) const {
+bool BoxShape::Contains(Vec2 p) const {
   if (Degenerate(*this)) return false;
   Vec2 local = object()->WorldMatrix().Inverse().Apply(p);
   return std::fabs(local.x - offset.x) <= size.x * 0.5f && std::fabs(local.y - offset.y) <= size.y * 0.5f;
 }
 
-void CircleCollider2D::WorldShape(Vec2 q[4], Vec2& centre, float& r, bool& isCircle) const {
+void CircleShape::WorldShape(Vec2 q[4], Vec2& centre, float& r, bool& isCircle) const {
   Affine2 m = object()->WorldMatrix();
   centre = m.Apply(offset);
   float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
@@ -140,7 +140,7 @@ void CircleCollider2D::WorldShape(Vec2 q[4], Vec2& centre, float& r, bool& isCir
   isCircle = true;
 }
 
-bool CircleCollider2D::Contains(Vec2 p) const {
+bool CircleShape::Contains(Vec2 p) const {
   if (Degenerate(*this)) return false;
   Vec2 q[4], c;
   float r;
@@ -160,14 +160,14 @@ void RunContacts(World& world) {
       sys.members.erase(item.second);
       return true;
     }
-    if (c->isActiveAndEnabled() && static_cast<Collider2D*>(c.get())->collides) live.push_back(c);
+    if (c->isRunning() && static_cast<ContactShape*>(c.get())->collides) live.push_back(c);
     return false;
   });
-  std::vector<Collider2D*> triggers, all;
+  std::vector<ContactShape*> triggers, all;
   for (auto& c : live) {
-    auto* col = static_cast<Collider2D*>(c.get());
+    auto* col = static_cast<ContactShape*>(c.get());
     all.push_back(col);
-    if (col->isTrigger) triggers.push_back(col);
+    if (col->isSensor) triggers.push_back(col);
   }
   struct Contact {
     uint64_t otherSerial, triggerSerial;
@@ -193,7 +193,7 @@ void RunContacts(World& world) {
     auto other = c.other.lock();
     auto trig = c.trigger.lock();
     if (!other || !trig || !IsAlive(other.get()) || !IsAlive(trig.get())) continue;
-    Deliver(*other->object(), *static_cast<Collider2D*>(trig.get()));
+    Deliver(*other->object(), *static_cast<ContactShape*>(trig.get()));
   }
 }
 

@@ -12,9 +12,9 @@
 
 namespace eng::ui {
 
-class Collider2D : public Component {
+class ContactShape : public Component {
  public:
-  bool isTrigger = false;
+  bool isSensor = false;
   Vec2 offset{0, 0};
   // A tool can carry a large collider to grab it by and a small one at its working end:
   // `touchable` colliders take touches, `collides` ones take part in contacts.
@@ -27,29 +27,29 @@ class Collider2D : public Component {
   virtual void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const = 0;
   // Where the collider's centre is in UI space.
   Vec2 WorldCentre() const { return object()->WorldMatrix().Apply(offset); }
-  void OnEnable() override;
+  void OnActivated() override;
   uint64_t serial() const { return serial_; }
 
  private:
   uint64_t serial_ = 0;
-  const Collider2D* copiedSerial_ = nullptr;  // which collider the serial was given to
+  const ContactShape* copiedSerial_ = nullptr;  // which collider the serial was given to
 };
 
-class BoxCollider2D : public Collider2D {
+class BoxShape : public ContactShape {
  public:
   Vec2 size{100, 100};
   bool Contains(Vec2 uiPoint) const override;
   void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const override;
 };
 
-class CircleCollider2D : public Collider2D {
+class CircleShape : public ContactShape {
  public:
   float radius = 50;
   bool Contains(Vec2 uiPoint) const override;
   void WorldShape(Vec2 corners[4], Vec2& centre, float& radius, bool& isCircle) const override;
 };
 
-bool Overlaps(const Collider2D& a, const Collider2D& b);
+bool Overlaps(const ContactShape& a, const ContactShape& b);
 
 // The frame's contact phase: raises a contact event for every pair that began to overlap since
 // the last frame, ordered by the colliders' first enabling (the other's, then the trigger's).
@@ -58,5 +58,5 @@ void RunContacts(World& world);
 }  // namespace eng::ui
 
 namespace eng {
-using ui::Collider2D;
+using ui::ContactShape;
 }

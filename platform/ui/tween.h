@@ -1,6 +1,6 @@
 // Tweens: position, scale, rotation and alpha animations set in scene data. A tween runs while
 // it is enabled (enabling starts it), from where its factor stands toward its end in its
-// current direction; a style Once tween disables itself at the end and calls onFinished.
+// current direction; a style Once tween disables itself at the end and calls whenFinished.
 #pragma once
 #include <vector>
 
@@ -11,36 +11,36 @@
 
 namespace eng::ui {
 
-enum class TweenStyle : int32_t { Once = 0, Loop = 1, PingPong = 2 };
-enum class TweenEasing : int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceOut = 4, BackOut = 5 };
+enum class TweenRepeat : int32_t { Once = 0, Loop = 1, BackAndForth = 2 };
+enum class EasingCurve : int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceOut = 4, BackOut = 5 };
 
-class Tweener : public Component {
+class Tween : public Component {
  public:
   float duration = 1;
   float delay = 0;
-  TweenStyle style = TweenStyle::Once;
-  TweenEasing easing = TweenEasing::Linear;
-  bool ignoreTimeScale = false;
-  std::vector<Binding> onFinished;
+  TweenRepeat style = TweenRepeat::Once;
+  EasingCurve easing = EasingCurve::Linear;
+  bool onRealClock = false;
+  std::vector<Binding> whenFinished;
 
-  float tweenFactor() const { return factor_; }
-  bool playingForward() const { return amountPerDelta() >= 0; }
-  void PlayForward() { Play(true); }
-  void PlayReverse() { Play(false); }
+  float progress() const { return factor_; }
+  bool playingForward() const { return rate() >= 0; }
+  void RunForward() { Play(true); }
+  void RunBackward() { Play(false); }
   // Plays toward the end (forward) or the start from where the tween stands.
   void Play(bool forward);
   // Jumps to the start of the current direction without playing.
-  void ResetToBeginning();
+  void Rewind();
   // Shows the tween at factor f (0 start .. 1 end).
-  void Sample(float f, bool finished);
+  void ShowAt(float f, bool finished);
   // Advances by dt seconds (the tween system calls it each frame).
   void Advance(float dt);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
 
  protected:
-  virtual void OnUpdate(float easedFactor, bool finished) = 0;
+  virtual void ApplyProgress(float easedFactor, bool finished) = 0;
   // Shared by the Begin functions: the object's tween of kind T (added when missing), restarted
   // from the current value toward `target` over `seconds`.
   template <class T, class V, class Current>
@@ -48,61 +48,61 @@ class Tweener : public Component {
   void Restart(float newDuration);
 
  private:
-  float amountPerDelta() const { return direction_ * (duration > 0 ? 1.0f / duration : 1000.0f); }
+  float rate() const { return direction_ * (duration > 0 ? 1.0f / duration : 1000.0f); }
   float factor_ = 0;
   float direction_ = 1;
   float startTime_ = 0;
   bool started_ = false;
 };
 
-class TweenPosition : public Tweener {
+class PositionTween : public Tween {
  public:
   Vec3 from{0, 0, 0}, to{0, 0, 0};
   // Begins (or restarts) a position tween of `o` from where it is toward `pos` over `seconds`.
-  static TweenPosition* Begin(Object* o, float seconds, Vec3 pos);
+  static PositionTween* Begin(Object* o, float seconds, Vec3 pos);
 
  protected:
-  void OnUpdate(float f, bool) override;
+  void ApplyProgress(float f, bool) override;
 };
 
-class TweenScale : public Tweener {
+class ScaleTween : public Tween {
  public:
   Vec3 from{1, 1, 1}, to{1, 1, 1};
-  static TweenScale* Begin(Object* o, float seconds, Vec3 scale);
+  static ScaleTween* Begin(Object* o, float seconds, Vec3 scale);
 
  protected:
-  void OnUpdate(float f, bool) override;
+  void ApplyProgress(float f, bool) override;
 };
 
-class TweenRotation : public Tweener {
+class RotationTween : public Tween {
  public:
   Vec3 from{0, 0, 0}, to{0, 0, 0};  // Euler degrees
-  static TweenRotation* Begin(Object* o, float seconds, Vec3 rot);
+  static RotationTween* Begin(Object* o, float seconds, Vec3 rot);
 
  protected:
-  void OnUpdate(float f, bool) override;
+  void ApplyProgress(float f, bool) override;
 };
 
 // Fades the object's panel when it has one, otherwise its widget.
-class TweenAlpha : public Tweener {
+class AlphaTween : public Tween {
  public:
   float from = 1, to = 1;
-  static TweenAlpha* Begin(Object* o, float seconds, float alpha);
+  static AlphaTween* Begin(Object* o, float seconds, float alpha);
   float CurrentValue() const;
 
  protected:
-  void OnUpdate(float f, bool) override;
+  void ApplyProgress(float f, bool) override;
 };
 
 // Moves toward a target with a spring; disables itself on arrival.
-class SpringPosition : public Component {
+class SpringMotion : public Component {
  public:
   Vec3 target{0, 0, 0};
   float strength = 10;
-  std::vector<Binding> onFinished;
-  static SpringPosition* Begin(Object* o, Vec3 pos, float strength);
+  std::vector<Binding> whenFinished;
+  static SpringMotion* Begin(Object* o, Vec3 pos, float strength);
   void Advance(float dt);
-  void OnEnable() override;
+  void OnActivated() override;
 };
 
 // The frame's tween phase: advances every running tween and spring of the world.

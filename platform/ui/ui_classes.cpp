@@ -15,8 +15,8 @@ void ui::Panel::Register() {
 void RegisterUiClasses() {
   using namespace ui;
   auto& r = Registry::Get();
-  r.AddEnum<TweenStyle>("TweenStyle", {{"Once", 0}, {"Loop", 1}, {"PingPong", 2}});
-  r.AddEnum<TweenEasing>("TweenEasing", {{"Linear", 0}, {"EaseIn", 1}, {"EaseOut", 2}, {"EaseInOut", 3},
+  r.AddEnum<TweenRepeat>("TweenRepeat", {{"Once", 0}, {"Loop", 1}, {"BackAndForth", 2}});
+  r.AddEnum<EasingCurve>("EasingCurve", {{"Linear", 0}, {"EaseIn", 1}, {"EaseOut", 2}, {"EaseInOut", 3},
                                          {"BounceOut", 4}, {"BackOut", 5}});
 
   r.Add<Widget>("Widget")
@@ -26,79 +26,79 @@ void RegisterUiClasses() {
       .field(SCENE_FIELD(Widget, color));
   r.Add<TextureWidget, Widget>("TextureWidget")
       .field(SCENE_FIELD_NAMED(TextureWidget, texturePath, "texture"))
-      .field(SCENE_FIELD_NAMED(TextureWidget, pixelPerfectOnLoad, "pixelPerfect"));
+      .field(SCENE_FIELD_NAMED(TextureWidget, fitOnLoad, "fitToPicture"));
   r.Add<SpriteWidget, Widget>("SpriteWidget")
       .field(SCENE_FIELD_NAMED(SpriteWidget, spriteName, "sprite"))
-      .field(SCENE_FIELD_NAMED(SpriteWidget, pixelPerfectOnLoad, "pixelPerfect"));
+      .field(SCENE_FIELD_NAMED(SpriteWidget, fitOnLoad, "fitToPicture"));
   r.Add<Label, Widget>("Label")
       .field(SCENE_FIELD(Label, text))
       .field(SCENE_FIELD(Label, fontSize))
       .field(SCENE_FIELD(Label, outlineColor))
       .field(SCENE_FIELD(Label, outlineWidth));
   Panel::Register();
-  r.Add<UIRoot>("UIRoot").field(SCENE_FIELD(UIRoot, manualWidth)).field(SCENE_FIELD(UIRoot, manualHeight));
+  r.Add<LayoutRoot>("LayoutRoot").field(SCENE_FIELD(LayoutRoot, layoutWidth)).field(SCENE_FIELD(LayoutRoot, layoutHeight));
 
   r.Add<Grid>("Grid")
       .field(SCENE_FIELD(Grid, cellWidth))
       .field(SCENE_FIELD(Grid, cellHeight))
-      .field(SCENE_FIELD(Grid, maxPerLine))
-      .field(SCENE_FIELD(Grid, hideInactive))
+      .field(SCENE_FIELD(Grid, perRow))
+      .field(SCENE_FIELD(Grid, skipInactive))
       .field(SCENE_FIELD(Grid, centered))
-      .method("Reposition", &Grid::Reposition);
+      .method("Arrange", &Grid::Arrange);
   r.Add<Table>("Table")
       .field(SCENE_FIELD(Table, columns))
       .field(SCENE_FIELD(Table, padding))
-      .field(SCENE_FIELD(Table, hideInactive))
-      .method("Reposition", &Table::Reposition);
-  r.Add<ScrollView>("ScrollView").field(SCENE_FIELD(ScrollView, horizontal)).field(SCENE_FIELD(ScrollView, vertical));
-  r.Add<DragScrollView>("DragScrollView").field(SCENE_FIELD(DragScrollView, scrollView));
+      .field(SCENE_FIELD(Table, skipInactive))
+      .method("Arrange", &Table::Arrange);
+  r.Add<Scroller>("Scroller").field(SCENE_FIELD(Scroller, horizontal)).field(SCENE_FIELD(Scroller, vertical));
+  r.Add<DragScroller>("DragScroller").field(SCENE_FIELD(DragScroller, scrollView));
 
-  r.Add<Button>("Button").field(SCENE_FIELD(Button, onClick));
-  r.Add<EventTrigger>("EventTrigger")
-      .field(SCENE_FIELD(EventTrigger, onPress))
-      .field(SCENE_FIELD(EventTrigger, onRelease))
-      .field(SCENE_FIELD(EventTrigger, onDragStart))
-      .field(SCENE_FIELD(EventTrigger, onDragEnd));
-  r.Add<ButtonColor>("ButtonColor")
-      .field(SCENE_FIELD(ButtonColor, tweenTarget))
-      .field(SCENE_FIELD(ButtonColor, hover))
-      .field(SCENE_FIELD(ButtonColor, pressed));
-  r.Add<ButtonScale>("ButtonScale")
-      .field(SCENE_FIELD(ButtonScale, tweenTarget))
-      .field(SCENE_FIELD(ButtonScale, pressedScale));
-  r.Add<DragDropRoot>("DragDropRoot");
-  r.Add<DropContainer>("DropContainer").field(SCENE_FIELD(DropContainer, reparentTarget));
+  r.Add<Button>("Button").field(SCENE_FIELD(Button, whenTapped));
+  r.Add<TouchBindings>("TouchBindings")
+      .field(SCENE_FIELD(TouchBindings, whenPressed))
+      .field(SCENE_FIELD(TouchBindings, whenReleased))
+      .field(SCENE_FIELD(TouchBindings, whenDragBegins))
+      .field(SCENE_FIELD(TouchBindings, whenDragEnds));
+  r.Add<PressTint>("PressTint")
+      .field(SCENE_FIELD(PressTint, visual))
+      .field(SCENE_FIELD(PressTint, hover))
+      .field(SCENE_FIELD(PressTint, pressed));
+  r.Add<PressSqueeze>("PressSqueeze")
+      .field(SCENE_FIELD(PressSqueeze, visual))
+      .field(SCENE_FIELD(PressSqueeze, pressedScale));
+  r.Add<DragLayer>("DragLayer");
+  r.Add<DropZone>("DropZone").field(SCENE_FIELD(DropZone, dropParent));
 
-  r.Add<Tweener>("Tweener")
-      .field(SCENE_FIELD(Tweener, duration))
-      .field(SCENE_FIELD(Tweener, delay))
-      .field(SCENE_FIELD(Tweener, style))
-      .field(SCENE_FIELD(Tweener, easing))
-      .field(SCENE_FIELD(Tweener, ignoreTimeScale))
-      .field(SCENE_FIELD(Tweener, onFinished))
-      .method("PlayForward", &Tweener::PlayForward)
-      .method("PlayReverse", &Tweener::PlayReverse)
-      .method("ResetToBeginning", &Tweener::ResetToBeginning);
-  r.Add<TweenPosition, Tweener>("TweenPosition")
-      .field(SCENE_FIELD(TweenPosition, from))
-      .field(SCENE_FIELD(TweenPosition, to));
-  r.Add<TweenScale, Tweener>("TweenScale").field(SCENE_FIELD(TweenScale, from)).field(SCENE_FIELD(TweenScale, to));
-  r.Add<TweenRotation, Tweener>("TweenRotation")
-      .field(SCENE_FIELD(TweenRotation, from))
-      .field(SCENE_FIELD(TweenRotation, to));
-  r.Add<TweenAlpha, Tweener>("TweenAlpha").field(SCENE_FIELD(TweenAlpha, from)).field(SCENE_FIELD(TweenAlpha, to));
-  r.Add<SpringPosition>("SpringPosition")
-      .field(SCENE_FIELD(SpringPosition, target))
-      .field(SCENE_FIELD(SpringPosition, strength))
-      .field(SCENE_FIELD(SpringPosition, onFinished));
+  r.Add<Tween>("Tween")
+      .field(SCENE_FIELD(Tween, duration))
+      .field(SCENE_FIELD(Tween, delay))
+      .field(SCENE_FIELD(Tween, style))
+      .field(SCENE_FIELD(Tween, easing))
+      .field(SCENE_FIELD(Tween, onRealClock))
+      .field(SCENE_FIELD(Tween, whenFinished))
+      .method("RunForward", &Tween::RunForward)
+      .method("RunBackward", &Tween::RunBackward)
+      .method("Rewind", &Tween::Rewind);
+  r.Add<PositionTween, Tween>("PositionTween")
+      .field(SCENE_FIELD(PositionTween, from))
+      .field(SCENE_FIELD(PositionTween, to));
+  r.Add<ScaleTween, Tween>("ScaleTween").field(SCENE_FIELD(ScaleTween, from)).field(SCENE_FIELD(ScaleTween, to));
+  r.Add<RotationTween, Tween>("RotationTween")
+      .field(SCENE_FIELD(RotationTween, from))
+      .field(SCENE_FIELD(RotationTween, to));
+  r.Add<AlphaTween, Tween>("AlphaTween").field(SCENE_FIELD(AlphaTween, from)).field(SCENE_FIELD(AlphaTween, to));
+  r.Add<SpringMotion>("SpringMotion")
+      .field(SCENE_FIELD(SpringMotion, target))
+      .field(SCENE_FIELD(SpringMotion, strength))
+      .field(SCENE_FIELD(SpringMotion, whenFinished));
 
-  r.Add<Collider2D>("Collider2D")
-      .field(SCENE_FIELD(Collider2D, isTrigger))
-      .field(SCENE_FIELD(Collider2D, touchable))
-      .field(SCENE_FIELD(Collider2D, collides))
-      .field(SCENE_FIELD(Collider2D, offset));
-  r.Add<BoxCollider2D, Collider2D>("BoxCollider2D").field(SCENE_FIELD(BoxCollider2D, size));
-  r.Add<CircleCollider2D, Collider2D>("CircleCollider2D").field(SCENE_FIELD(CircleCollider2D, radius));
+  r.Add<ContactShape>("ContactShape")
+      .field(SCENE_FIELD(ContactShape, isSensor))
+      .field(SCENE_FIELD(ContactShape, touchable))
+      .field(SCENE_FIELD(ContactShape, collides))
+      .field(SCENE_FIELD(ContactShape, offset));
+  r.Add<BoxShape, ContactShape>("BoxShape").field(SCENE_FIELD(BoxShape, size));
+  r.Add<CircleShape, ContactShape>("CircleShape").field(SCENE_FIELD(CircleShape, radius));
 }
 
 }  // namespace eng

@@ -7,17 +7,17 @@
 
 namespace eng::ui {
 
-void Widget::MakePixelPerfect() {
+void Widget::FitToPicture() {
   if (const Texture* t = texture()) size = {float(t->width), float(t->height)};
 }
 
 void TextureWidget::LoadTexture(const std::string& resourcePath) {
-  mainTexture_ = world().resources.LoadTexture(resourcePath);
+  picture_ = world().resources.LoadTexture(resourcePath);
 }
 
-void TextureWidget::Awake() {
-  if (!mainTexture_ && !texturePath.empty()) LoadTexture(texturePath);
-  if (pixelPerfectOnLoad) MakePixelPerfect();
+void TextureWidget::OnCreated() {
+  if (!picture_ && !texturePath.empty()) LoadTexture(texturePath);
+  if (fitOnLoad) FitToPicture();
 }
 
 void SpriteWidget::SetSprite(const std::string& name) {
@@ -27,16 +27,16 @@ void SpriteWidget::SetSprite(const std::string& name) {
   texture_ = name.empty() ? nullptr : world().resources.LoadTexture("sprites/" + name);
 }
 
-void SpriteWidget::Awake() {
+void SpriteWidget::OnCreated() {
   SetSprite(spriteName);
-  if (pixelPerfectOnLoad) MakePixelPerfect();
+  if (fitOnLoad) FitToPicture();
 }
 
-float UIRoot::pixelSizeAdjustment() const {
+float LayoutRoot::unitsPerPixel() const {
   Vec2 win = world().input.windowPixels;
-  if (win.x <= 0 || win.y <= 0 || manualWidth <= 0 || manualHeight <= 0) return 1;
+  if (win.x <= 0 || win.y <= 0 || layoutWidth <= 0 || layoutHeight <= 0) return 1;
   // Letterboxed: the whole 1920 x 1080 layout fits, with bars on the longer side.
-  return 1.0f / std::min(win.x / manualWidth, win.y / manualHeight);
+  return 1.0f / std::min(win.x / layoutWidth, win.y / layoutHeight);
 }
 
 }  // namespace eng::ui

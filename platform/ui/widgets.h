@@ -25,37 +25,37 @@ class Widget : public Component {
   // The picture to draw, or none (draws nothing, or only text for a label).
   virtual const Texture* texture() const { return nullptr; }
   // Sizes the widget to its picture's pixel size.
-  virtual void MakePixelPerfect();
+  virtual void FitToPicture();
 };
 
 // A picture loaded by resource path.
 class TextureWidget : public Widget {
  public:
   std::string texturePath;  // scene data; loaded when created
-  bool pixelPerfectOnLoad = false;
+  bool fitOnLoad = false;
 
-  const Texture* texture() const override { return mainTexture_.get(); }
-  const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }
+  const Texture* texture() const override { return picture_.get(); }
+  const std::shared_ptr<Texture>& picture() const { return picture_; }
   // Sets the shown picture (none: shows nothing).
-  void SetTexture(std::shared_ptr<Texture> t) { mainTexture_ = std::move(t); }
+  void SetTexture(std::shared_ptr<Texture> t) { picture_ = std::move(t); }
   // Loads and shows the picture at a resource path; a missing one leaves the widget empty.
   void LoadTexture(const std::string& resourcePath);
-  void Awake() override;
+  void OnCreated() override;
 
  private:
-  std::shared_ptr<Texture> mainTexture_;
+  std::shared_ptr<Texture> picture_;
 };
 
 // A named sprite of the game's sprite set (pictures under "sprites/"), tinted by `color`.
 class SpriteWidget : public Widget {
  public:
   std::string spriteName;
-  bool pixelPerfectOnLoad = false;
+  bool fitOnLoad = false;
 
   const std::string& sprite() const { return spriteName; }
   void SetSprite(const std::string& name);
   const Texture* texture() const override { return texture_.get(); }
-  void Awake() override;
+  void OnCreated() override;
 
  private:
   std::shared_ptr<Texture> texture_;
@@ -77,7 +77,7 @@ class Panel : public Component {
   int32_t depth = 0;
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
-  void Awake() override { SetAlpha(alpha_); }
+  void OnCreated() override { SetAlpha(alpha_); }
   static void Register();
 
  private:
@@ -85,12 +85,12 @@ class Panel : public Component {
 };
 
 // The top of the UI: fits the 1920 x 1080 layout into the real screen.
-class UIRoot : public Component {
+class LayoutRoot : public Component {
  public:
-  float manualWidth = 1920;
-  float manualHeight = 1080;
+  float layoutWidth = 1920;
+  float layoutHeight = 1080;
   // Screen pixels -> UI units, for the window size the backend reports in world().input.
-  float pixelSizeAdjustment() const;
+  float unitsPerPixel() const;
 };
 
 }  // namespace eng::ui

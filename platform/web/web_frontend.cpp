@@ -114,7 +114,7 @@ void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int
 
 bool WebFrontend::Screenshot(const std::string& path) {
   // The browser tests take their pictures of the page itself.
-  Debug::LogWarning("Cannot write the screenshot " + path + ": the browser has no files to write");
+  Log::Warning("Cannot write the screenshot " + path + ": the browser has no files to write");
   return false;
 }
 
@@ -129,11 +129,11 @@ std::unique_ptr<PhotoService> WebFrontend::OpenPhotos() { return std::make_uniqu
 bool WebFrontend::OpenUrl(const std::string& url) {
   if (url.rfind("market://", 0) == 0) {
     // A web page has no store page to go to (the game hides its store buttons here).
-    Debug::LogWarning("Cannot open the URL " + url + ": there is no store in the browser");
+    Log::Warning("Cannot open the URL " + url + ": there is no store in the browser");
     return false;
   }
   if (!js_open_url(url.c_str())) {
-    Debug::LogWarning("Cannot open the URL " + url + ": the browser refused a new tab");
+    Log::Warning("Cannot open the URL " + url + ": the browser refused a new tab");
     return false;
   }
   return true;
@@ -145,7 +145,7 @@ std::string WebFrontend::SettingsPath() { return "/settings/settings.txt"; }
 
 // ---- Sound ---------------------------------------------------------------------------------
 
-void WebAudio::StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) {
+void WebAudio::StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) {
   if (!clip) {
     js_audio_stop(source);
     return;
@@ -155,7 +155,7 @@ void WebAudio::StartSource(int source, const AudioClip* clip, bool loop, float v
 void WebAudio::StopSource(int source) { js_audio_stop(source); }
 bool WebAudio::IsSourcePlaying(int source) const { return js_audio_playing(source) != 0; }
 void WebAudio::SetSourceMute(int source, bool muted) { js_audio_mute(source, muted); }
-void WebAudio::PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) {
+void WebAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
   if (clip) js_audio_one_shot(source, clip->file.c_str(), volume, muted);
 }
 void WebAudio::SetListenerVolume(float volume) {

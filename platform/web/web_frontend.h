@@ -83,11 +83,11 @@ class WebFrontend : public Frontend {
 // ready (a one-shot only if it would still be heard by then).
 class WebAudio : public AudioBackend {
  public:
-  void StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) override;
+  void StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) override;
   void StopSource(int source) override;
   bool IsSourcePlaying(int source) const override;
   void SetSourceMute(int source, bool muted) override;
-  void PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) override;
+  void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listener_; }
 

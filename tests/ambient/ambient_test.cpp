@@ -28,7 +28,7 @@ class Ambient : public testing_support::WorldTest {
     firstFrameAt = world.time();
   }
   float SinceFirstFrame() const { return world.time() - firstFrameAt; }
-  std::vector<Play> PlaysOf(Tweener* tween, float seconds) {
+  std::vector<Play> PlaysOf(Tween* tween, float seconds) {
     std::vector<Play> plays;
     bool forward = tween->playingForward();
     int frames = int(std::lround(seconds / kStep));
@@ -65,7 +65,7 @@ TEST_F(Ambient, BlinkShowsTheClosedEyesForAFifthOfASecondEveryTwoPointSeven) {
     for (float e : edges) nearEdge = nearEdge || std::fabs(t - e) < 2 * kStep;
     if (nearEdge) continue;
     bool shut = (t > 0.5f && t < 0.7f) || (t > 3.2f && t < 3.4f) || (t > 5.9f && t < 6.1f);
-    ASSERT_EQ(eye->activeSelf(), shut) << "at " << t << " s";
+    ASSERT_EQ(eye->activeFlag(), shut) << "at " << t << " s";
   }
 }
 
@@ -80,12 +80,12 @@ TEST_F(Ambient, JumpAlternatesEveryInterval) {
   };
   for (const auto& c : cases) {
     Load(std::string(R"({ "objects": [ { "name": "Star", "components": [
-      { "class": "TweenPosition", "enabled": false, "fields": { "from": [0, 0], "to": [0, 40], "duration": 0.3 } },
+      { "class": "PositionTween", "enabled": false, "fields": { "from": [0, 0], "to": [0, 40], "duration": 0.3 } },
       { "class": "TweenJumpContinous", "fields": { )") + c.fields + " } } ] } ] }");
-    auto* tween = Find("Star")->GetComponent<TweenPosition>();
+    auto* tween = Find("Star")->FindComponent<PositionTween>();
     FirstFrame();
     ExpectPlays(PlaysOf(tween, c.seconds), c.plays, /*firstForward=*/false);
-    world.DestroyImmediate(Find("Star"));
+    world.DestroyAtOnce(Find("Star"));
   }
 }
 
@@ -94,8 +94,8 @@ TEST_F(Ambient, RotationWithoutATweenKeepsItsRhythm) {
   Object* flower = Find("Flower");
   FirstFrame();
   Seconds(1.2f, kStep);
-  ASSERT_TRUE(flower->GetComponent<TweenRotationContinous>()->IsInvoking());
-  auto* tween = flower->AddComponent<TweenRotation>();
+  ASSERT_TRUE(flower->FindComponent<TweenRotationContinous>()->HasPendingCalls());
+  auto* tween = flower->AttachNew<RotationTween>();
   tween->SetEnabled(false);
   // Plays at 0.5 (reverse) and 1.0 (forward) found nothing; the next is reverse at 1.5.
   ExpectPlays(PlaysOf(tween, 1.1f), {1.5f, 2.0f}, /*firstForward=*/false);
@@ -104,66 +104,66 @@ TEST_F(Ambient, RotationWithoutATweenKeepsItsRhythm) {
 TEST_F(Ambient, HandIndicatorStopsForGoodOnceItsObjectIsHidden) {
   Load(R"({ "objects": [
     { "id": "hand", "name": "Hand", "components": [
-      { "class": "TweenPosition", "enabled": false, "fields": { "from": [0, 0], "to": [30, 0], "duration": 0.4 } } ] },
+      { "class": "PositionTween", "enabled": false, "fields": { "from": [0, 0], "to": [30, 0], "duration": 0.4 } } ] },
     { "name": "Hint", "components": [ { "class": "HandIndicator", "fields": { "handIndicator": "@hand" } } ] } ] })");
-  auto* tween = Find("Hand")->GetComponent<TweenPosition>();
+  auto* tween = Find("Hand")->FindComponent<PositionTween>();
   Object* hint = Find("Hint");
   FirstFrame();
   ExpectPlays(PlaysOf(tween, 1.2f), {0.5f, 1.0f}, /*firstForward=*/false);
-  hint->SetActive(false);
+  hint->SetActivation(false);
   Seconds(0.3f, kStep);
-  hint->SetActive(true);
+  hint->SetActivation(true);
   EXPECT_TRUE(PlaysOf(tween, 2).empty());
-  EXPECT_FALSE(hint->GetComponent<HandIndicator>()->IsInvoking());
+  EXPECT_FALSE(hint->FindComponent<HandIndicator>()->HasPendingCalls());
 }
 
 TEST_F(Ambient, CloudsDriftAndComeBackMirrored) {
   Load(R"({ "objects": [
-    { "id": "c1", "name": "Cloud1", "components": [ { "class": "TweenPosition", "enabled": false,
+    { "id": "c1", "name": "Cloud1", "components": [ { "class": "PositionTween", "enabled": false,
         "fields": { "from": [0, 0], "to": [500, 0], "duration": 15 } } ] },
-    { "id": "c2", "name": "Cloud2", "components": [ { "class": "TweenPosition", "enabled": false,
+    { "id": "c2", "name": "Cloud2", "components": [ { "class": "PositionTween", "enabled": false,
         "fields": { "from": [0, 100], "to": [-500, 100], "duration": 15 } } ] },
     { "name": "Sky", "components": [ { "class": "CloudMovementGimic", "fields": { "cloud_1": "@c1", "cloud_2": "@c2" } } ] },
     { "name": "OneCloudSky", "components": [ { "class": "CloudMovementGimic", "fields": { "cloud_1": "@c1" } } ] } ] })");
   Object* c1 = Find("Cloud1");
   Object* c2 = Find("Cloud2");
-  auto* sky = Find("Sky")->GetComponent<CloudMovementGimic>();
-  auto* lonely = Find("OneCloudSky")->GetComponent<CloudMovementGimic>();
+  auto* sky = Find("Sky")->FindComponent<CloudMovementGimic>();
+  auto* lonely = Find("OneCloudSky")->FindComponent<CloudMovementGimic>();
   Seconds(1);
-  EXPECT_FALSE(c1->GetComponent<TweenPosition>()->enabled()) << "nothing moves until the scene starts it";
+  EXPECT_FALSE(c1->FindComponent<PositionTween>()->enabled()) << "nothing moves until the scene starts it";
 
   lonely->PlayReverseMovement();
   EXPECT_EQ(c1->localScale, (Vec3{-1, 1, 1}));
-  EXPECT_FALSE(c1->GetComponent<TweenPosition>()->playingForward());
+  EXPECT_FALSE(c1->FindComponent<PositionTween>()->playingForward());
   EXPECT_EQ(c2->localScale, (Vec3{1, 1, 1}));
-  EXPECT_FALSE(lonely->IsInvoking()) << "one cloud missing: the loop stops there";
+  EXPECT_FALSE(lonely->HasPendingCalls()) << "one cloud missing: the loop stops there";
 
   sky->PlayForwardMovement();
   EXPECT_EQ(c1->localScale, (Vec3{1, 1, 1}));
-  EXPECT_TRUE(c2->GetComponent<TweenPosition>()->playingForward());
+  EXPECT_TRUE(c2->FindComponent<PositionTween>()->playingForward());
   Seconds(19.9f, 0.05f);
   EXPECT_EQ(c2->localScale, (Vec3{1, 1, 1}));
   Seconds(0.2f, 0.05f);
   EXPECT_EQ(c1->localScale, (Vec3{-1, 1, 1}));
   EXPECT_EQ(c2->localScale, (Vec3{-1, 1, 1}));
-  EXPECT_FALSE(c2->GetComponent<TweenPosition>()->playingForward());
+  EXPECT_FALSE(c2->FindComponent<PositionTween>()->playingForward());
   Seconds(20, 0.05f);
   EXPECT_EQ(c2->localScale, (Vec3{1, 1, 1}));
-  EXPECT_TRUE(c1->GetComponent<TweenPosition>()->playingForward());
+  EXPECT_TRUE(c1->FindComponent<PositionTween>()->playingForward());
 }
 
 TEST_F(Ambient, WavesReverseTheGivenObjectsScaleTweenOnRequest) {
   Load(R"({ "objects": [
-    { "id": "wave", "name": "Wave", "scale": 0.5, "components": [ { "class": "TweenScale", "enabled": false,
+    { "id": "wave", "name": "Wave", "scale": 0.5, "components": [ { "class": "ScaleTween", "enabled": false,
         "fields": { "from": [1, 1, 1], "to": [1.5, 1.5, 1], "duration": 0.5 } } ] },
     { "id": "sea", "name": "Sea", "components": [ { "class": "TweenWaves" } ] } ] })");
-  auto* tween = Find("Wave")->GetComponent<TweenScale>();
+  auto* tween = Find("Wave")->FindComponent<ScaleTween>();
   Seconds(2);
   EXPECT_FALSE(tween->enabled());
   EXPECT_FLOAT_EQ(Find("Wave")->localScale.x, 0.5f);
 
-  Binding call{Find("Sea")->GetComponent<TweenWaves>(), "StartReverseTween", Find("Wave")};
-  call.Invoke();
+  Binding call{Find("Sea")->FindComponent<TweenWaves>(), "StartReverseTween", Find("Wave")};
+  call.CallLater();
   EXPECT_TRUE(tween->enabled());
   EXPECT_FALSE(tween->playingForward());
   Seconds(1);

@@ -201,10 +201,10 @@ TEST_F(BrokenAssets, AMissingOrCorruptPictureDrawsNothingAndAMissingClipIsSilent
     return std::string(R"({ "name": ")") + name + R"(", "components": [ { "class": "TextureWidget", "fields": { "texture": ")" +
            texture + R"(" } } ] })";
   };
-  Load(std::string(R"({ "objects": [ { "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [ )") +
+  Load(std::string(R"({ "objects": [ { "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [ )") +
        picture("Fine", "fine") + ", " + picture("Corrupt", "corrupt") + ", " + picture("Cut", "cut") + ", " +
        picture("Missing", "not/there") + R"( ] },
-       { "name": "Sound", "components": [ { "class": "AudioSource" },
+       { "name": "Sound", "components": [ { "class": "SoundSource" },
          { "class": "SoundManager", "fields": { "isSound": true, "clickSound": "not/there" } } ] } ] })");
   Frames(3);
   auto items = eng::ui::BuildDrawList(world);
@@ -217,7 +217,7 @@ TEST_F(BrokenAssets, AMissingOrCorruptPictureDrawsNothingAndAMissingClipIsSilent
   testing_support::RecordedAudio(world)->events.clear();
   SoundManager::Instance()->PlayClickSoundSound();
   Frames(60);
-  for (auto& e : testing_support::RecordedAudio(world)->events) EXPECT_NE(e.kind, eng::AudioEvent::Kind::OneShot);
+  for (auto& e : testing_support::RecordedAudio(world)->events) EXPECT_NE(e.kind, eng::AudioEvent::Kind::PlayOnce);
   EXPECT_TRUE(log.Texts(eng::LogLevel::Error).empty());
   fs::remove_all(root);
 }

@@ -19,7 +19,7 @@ std::string SoundScene(bool isSound, float sourceVolume = 1.0f) {
   std::string fields = std::string(R"("isSound": )") + (isSound ? "true" : "false");
   for (const char* f : kClipFields) fields += std::string(R"(, ")") + f + R"(": ")" + f + R"(")";
   return R"({ "objects": [ { "name": "Sound", "components": [
-    { "class": "AudioSource", "fields": { "loop": true, "volume": )" +
+    { "class": "SoundSource", "fields": { "loop": true, "volume": )" +
          std::to_string(sourceVolume) + R"( } },
     { "class": "SoundManager", "fields": { )" + fields + " } } ] } ] }";
 }
@@ -68,7 +68,7 @@ TEST_F(SoundManagerTest, EveryCuePlaysItsClipOnceAtItsVolumeScale) {
     Events().clear();
     Call(sm, c.method);
     ASSERT_EQ(Events().size(), 1u);  // one one-shot: the background is neither stopped nor restarted
-    EXPECT_EQ(Events()[0].kind, Kind::OneShot);
+    EXPECT_EQ(Events()[0].kind, Kind::PlayOnce);
     EXPECT_EQ(Events()[0].clip, c.clip);
     EXPECT_FLOAT_EQ(Events()[0].volume, 0.8f * c.scale);  // a factor on the source's volume
     EXPECT_FALSE(Events()[0].muted);
@@ -93,19 +93,19 @@ TEST_F(SoundManagerTest, StartsTheBackgroundMutedWhenSoundIsOffAndUnmutesInPlace
   EXPECT_TRUE(sm->isSound);
   EXPECT_EQ(testing_support::RecordedAudio(world)->Heard(), std::vector<std::string>{"clickSound"});
   for (auto& e : Events()) EXPECT_NE(e.kind, Kind::Start);  // unmuting does not restart the music
-  EXPECT_FALSE(sm->gameObject().GetComponent<eng::AudioSource>()->mute);
+  EXPECT_FALSE(sm->sceneObject().FindComponent<eng::SoundSource>()->mute);
 }
 
 TEST_F(SoundManagerTest, BackgroundMethodsOnlyChooseTheClip) {
   SoundManager* sm = StartSound(true);
-  auto* src = sm->gameObject().GetComponent<eng::AudioSource>();
-  EXPECT_TRUE(src->isPlaying());
+  auto* src = sm->sceneObject().FindComponent<eng::SoundSource>();
+  EXPECT_TRUE(src->playing());
   Events().clear();
   sm->PlayBackgroundSound();  // already the clip, already playing: nothing to do
   EXPECT_TRUE(Events().empty());
   sm->PlayBackgroundSoundEnd();
   EXPECT_EQ(src->clip->name, "gameBGSoundEnd");
-  for (auto& e : Events()) EXPECT_NE(e.kind, Kind::OneShot);
+  for (auto& e : Events()) EXPECT_NE(e.kind, Kind::PlayOnce);
 
   sm->gameBGSound = nullptr;  // an empty field: the method does nothing
   sm->PlayBackgroundSound();
@@ -121,7 +121,7 @@ TEST_F(SoundManagerTest, MuteSilencesCuesAndKeepsItsObjectAcrossLoads) {
   sm->PlaySparkleSound();
   EXPECT_TRUE(testing_support::RecordedAudio(world)->Heard().empty());
 
-  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  ASSERT_TRUE(world.OpenSceneNow("test_minimal"));
   EXPECT_EQ(SoundManager::Instance(), sm);
   EXPECT_FALSE(sm->destroyed());
 }

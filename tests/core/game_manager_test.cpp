@@ -33,16 +33,16 @@ TEST_F(GameManagerTest, KeptManagerSurvivesLoadsWithItsStateAndDuplicateLeaves) 
   kept->count = 3;
   kept->navigationManager->Save("Other", std::make_shared<NavigationStack>(NavigationStack{GameState::Spa}));
 
-  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  ASSERT_TRUE(world.OpenSceneNow("test_minimal"));
   Load(kTaggedManager);  // a later scene brings a manager of its own
-  auto managers = world.FindObjectsOfType<GameManagerVellin>();
+  auto managers = world.FindAllOf<GameManagerVellin>();
   ASSERT_EQ(managers.size(), 2u);
   GameManagerVellin* duplicate = managers[0] == kept ? managers[1] : managers[0];
   EXPECT_EQ(kept->GameStateChanged.HandlerCount(), 2u);  // the newcomer subscribed to the kept one
   EXPECT_EQ(duplicate->dressList.size(), 8u);            // it fills its own fields all the same
 
   Frames(1);  // the newcomer leaves at the end of the frame
-  EXPECT_EQ(world.FindObjectsOfType<GameManagerVellin>().size(), 1u);
+  EXPECT_EQ(world.FindAllOf<GameManagerVellin>().size(), 1u);
   EXPECT_EQ(GameManagerVellin::Instance(), kept);
   EXPECT_FALSE(GameManagerVellin::IsApplicationQuitting());
   // Its handler went with it: nothing of the destroyed manager runs on the next change.
@@ -58,7 +58,7 @@ TEST_F(GameManagerTest, LastTaggedManagerGoingEndsTheAccessor) {
   Load(kTaggedManager);
   GameManagerVellin* gm = GameManagerVellin::Instance();
   ASSERT_NE(gm, nullptr);
-  world.DestroyImmediate(&gm->gameObject());
+  world.DestroyAtOnce(&gm->sceneObject());
   EXPECT_TRUE(GameManagerVellin::IsApplicationQuitting());
   EXPECT_EQ(GameManagerVellin::Instance(), nullptr);
 }
@@ -70,14 +70,14 @@ TEST_F(GameManagerTest, EventCallsHandlersInOrderAndNeverOneOfADestroyedOwner) {
   std::vector<std::string> calls;
   auto t1 = gm->SubscribeGameStateChanged([&](GameState g) { calls.push_back("first " + GameStateName(g)); });
   gm->SubscribeGameStateChanged([&](GameState g) { calls.push_back("owned " + GameStateName(g)); },
-                                objs[0]->GetComponent<CoreEventListener>());
+                                objs[0]->FindComponent<CoreEventListener>());
   gm->SubscribeGameStateChanged([&](GameState g) { calls.push_back("last " + GameStateName(g)); });
 
   gm->ChangeGameStateTo(GameState::Dressup);
   EXPECT_EQ(calls, (std::vector<std::string>{"first Dressup", "owned Dressup", "last Dressup"}));
 
   calls.clear();
-  world.DestroyImmediate(objs[0]);
+  world.DestroyAtOnce(objs[0]);
   EXPECT_TRUE(gm->UnsubscribeGameStateChanged(t1));
   EXPECT_FALSE(gm->UnsubscribeGameStateChanged(t1));
   gm->ChangeGameStateTo(GameState::Quit);
@@ -98,7 +98,7 @@ TEST_F(GameManagerTest, PauseAndUnpauseSwitchTheTimeScale) {
 TEST_F(GameManagerTest, RandomPraiseVoicesAreEquallyLikely) {
   Load(R"({ "objects": [
     { "name": "Manager", "tag": "GameManager", "components": [ { "class": "GameManagerVellin" } ] },
-    { "name": "Sound", "components": [ { "class": "AudioSource" }, { "class": "SoundManager", "fields": {
+    { "name": "Sound", "components": [ { "class": "SoundSource" }, { "class": "SoundManager", "fields": {
         "voiceGreat": "voiceGreat", "voiceNice": "voiceNice", "voiceWellDone": "voiceWellDone",
         "voiceYouMadeit": "voiceYouMadeit" } } ] } ] })");
   Frames(1);
@@ -108,7 +108,7 @@ TEST_F(GameManagerTest, RandomPraiseVoicesAreEquallyLikely) {
   const int n = 800;
   for (int i = 0; i < n; ++i) gm->PlayRandomVoices();
   std::map<std::string, int> counts;
-  for (auto& clip : audio->OneShots()) ++counts[clip];
+  for (auto& clip : audio->ClipsPlayedOnce()) ++counts[clip];
   ASSERT_EQ(counts.size(), 4u);
   for (auto& [clip, c] : counts) {
     EXPECT_GT(c, n / 4 - 60) << clip;

@@ -20,14 +20,14 @@ void Note(const std::string& s) {
 // A menu that writes down its hooks and lifecycle moments, by its object's name.
 class CoreTestMenu : public BaseMenuVellin {
  public:
-  void Awake() override { Note(Who() + " Awake"); }
-  void Start() override { Note(Who() + " Start"); }
+  void OnCreated() override { Note(Who() + " OnCreated"); }
+  void BeforeFirstFrame() override { Note(Who() + " Start"); }
   void MenuWillAppear() override { Note(Who() + " WillAppear"); }
   void MenuDidAppear() override { Note(Who() + " DidAppear"); }
   void MenuWillDisappear() override { Note(Who() + " WillDisappear"); }
   void MenuDidDisappear() override { Note(Who() + " DidDisappear"); }
-  void OnEnable() override { Note(Who() + " on"); }
-  void OnDisable() override { Note(Who() + " off"); }
+  void OnActivated() override { Note(Who() + " on"); }
+  void OnDeactivated() override { Note(Who() + " off"); }
 
  private:
   std::string Who() const { return object() ? object()->name : "?"; }
@@ -76,7 +76,7 @@ class MenuManagerTest : public testing_support::WorldTest {
   }
   bool Shown(const std::string& path) {
     auto* o = Find(path);
-    return o && o->activeInHierarchy();
+    return o && o->activeInTree();
   }
   NavigationStack Stack(MenuManagerVellin* mm) { return *mm->navigationStack; }
 
@@ -174,7 +174,7 @@ TEST_F(MenuManagerTest, PopToStateHidesDownToTheTargetAndReportsOnlyIt) {
 TEST_F(MenuManagerTest, BackButtonOfAnyMenuPopsTheTop) {
   MenuManagerVellin* mm = Start(MenuScene("Objects"));
   mm->PushMenu(G::Spa);
-  Find("Screens/Chars")->GetComponent<BaseMenuVellin>()->BackBtnPressed();
+  Find("Screens/Chars")->FindComponent<BaseMenuVellin>()->BackBtnPressed();
   EXPECT_EQ(Stack(mm), NavigationStack{G::MainMenuPanel});
 }
 
@@ -182,44 +182,44 @@ TEST_F(MenuManagerTest, PrefabsModeMakesFreshCopiesUnderTheCameraAndDestroysThem
   MenuManagerVellin* mm = Start(MenuScene("Prefabs"));
   eng::Object* camera = Find("Camera");
   ASSERT_EQ(camera->childCount(), 1u);
-  eng::Ref<eng::Object> main = camera->GetChild(0);  // a Ref: reads as none once destroyed
+  eng::Ref<eng::Object> main = camera->ChildAt(0);  // a Ref: reads as none once destroyed
   EXPECT_EQ(main->name, "Main");
-  EXPECT_TRUE(main->activeInHierarchy());
+  EXPECT_TRUE(main->activeInTree());
   EXPECT_EQ(main->localScale.x, 1.0f);
   EXPECT_EQ(main->localScale.y, 1.0f);
   EXPECT_EQ(main->localScale.z, 1.0f);
   for (auto* name : {"Main", "Chars", "Spa", "Dress", "Quit"})
-    EXPECT_FALSE(Find(std::string("Screens/") + name)->activeSelf()) << name;  // templates stay hidden
+    EXPECT_FALSE(Find(std::string("Screens/") + name)->activeFlag()) << name;  // templates stay hidden
   ASSERT_EQ(mm->createdMenus.size(), 1u);
   EXPECT_EQ(mm->createdMenus.begin()->first, G::MainMenuPanel);
-  EXPECT_EQ(mm->createdMenus.begin()->second.get(), main->GetComponent<BaseMenuVellin>());
+  EXPECT_EQ(mm->createdMenus.begin()->second.get(), main->FindComponent<BaseMenuVellin>());
 
   notes.clear();
   events = 0;
   mm->PushMenu(G::CharacterSelectionPanel);
   EXPECT_FALSE(main);  // destroyed at once, not at the end of the frame
   EXPECT_EQ(notes, (std::vector<std::string>{"Main WillDisappear", "Main DidDisappear", "Main off",
-                                             "event CharacterSelectionPanel", "Chars WillAppear", "Chars Awake",
+                                             "event CharacterSelectionPanel", "Chars WillAppear", "Chars OnCreated",
                                              "Chars on", "Chars DidAppear"}));
   EXPECT_EQ(events, 1);
   ASSERT_EQ(camera->childCount(), 1u);
-  EXPECT_EQ(camera->GetChild(0)->name, "Chars");
+  EXPECT_EQ(camera->ChildAt(0)->name, "Chars");
   EXPECT_EQ(mm->createdMenus.count(G::MainMenuPanel), 0u);
 
   // A popup is laid over the live copy; popping it shows the existing copy again.
   mm->PushMenu(G::Quit);
   EXPECT_EQ(camera->childCount(), 2u);
-  eng::Object* chars = camera->GetChild(0);
+  eng::Object* chars = camera->ChildAt(0);
   mm->PopMenu();
   EXPECT_EQ(camera->childCount(), 1u);
-  EXPECT_EQ(camera->GetChild(0), chars);
+  EXPECT_EQ(camera->ChildAt(0), chars);
 
   // Going back to the main menu starts it from a fresh copy (created again).
   notes.clear();
   mm->PopMenu();
   Frames(1);
   EXPECT_EQ(notes, (std::vector<std::string>{"Chars WillDisappear", "Chars DidDisappear", "Chars off",
-                                             "event MainMenuPanel", "Main WillAppear", "Main Awake", "Main on",
+                                             "event MainMenuPanel", "Main WillAppear", "Main OnCreated", "Main on",
                                              "Main DidAppear", "Main Start"}));
   ASSERT_EQ(camera->childCount(), 1u);
   EXPECT_EQ(mm->createdMenus.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(MenuManagerTest, BrokenLimitsWriteAnErrorAndChangeNothing) {
       c.prepare(mm);
       NavigationStack before = *mm->navigationStack;
       std::vector<bool> shown;
-      for (auto& m : mm->menus) shown.push_back(m->gameObject().activeSelf());
+      for (auto& m : mm->menus) shown.push_back(m->sceneObject().activeFlag());
       int eventsBefore = caseEvents;
       log.Clear();
 
@@ -266,14 +266,14 @@ TEST_F(MenuManagerTest, BrokenLimitsWriteAnErrorAndChangeNothing) {
       EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
       EXPECT_EQ(*mm->navigationStack, before);
       EXPECT_EQ(caseEvents, eventsBefore);
-      for (size_t i = 0; i < mm->menus.size(); ++i) EXPECT_EQ(mm->menus[i]->gameObject().activeSelf(), shown[i]);
+      for (size_t i = 0; i < mm->menus.size(); ++i) EXPECT_EQ(mm->menus[i]->sceneObject().activeFlag(), shown[i]);
       fresh.Step(1.0f / 60);  // and the game goes on
     }
   }
 }
 
 TEST_F(MenuManagerTest, ReloadedSceneTakesItsStackBackWithoutAnEvent) {
-  ASSERT_TRUE(world.LoadSceneNow("test_core_menus"));
+  ASSERT_TRUE(world.OpenSceneNow("test_core_menus"));
   GameManagerVellin* gm = GameManagerVellin::Instance();
   ListenToEvents();
   Frames(1);
@@ -282,14 +282,14 @@ TEST_F(MenuManagerTest, ReloadedSceneTakesItsStackBackWithoutAnEvent) {
   first->PushMenu(G::Spa);
   std::shared_ptr<NavigationStack> stack = first->navigationStack;
 
-  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));  // the menu manager goes with its scene
+  ASSERT_TRUE(world.OpenSceneNow("test_minimal"));  // the menu manager goes with its scene
   auto& saved = gm->navigationManager->navigationStacks;
   ASSERT_EQ(saved.count("test_core_menus"), 1u);
   EXPECT_EQ(saved["test_core_menus"], stack);  // the very stack object
   EXPECT_FALSE(MenuManagerVellin::IsApplicationQuitting());
 
   events = 0;
-  ASSERT_TRUE(world.LoadSceneNow("test_core_menus"));
+  ASSERT_TRUE(world.OpenSceneNow("test_core_menus"));
   Frames(1);
   MenuManagerVellin* second = MenuManagerVellin::Instance();  // found by a fresh search
   ASSERT_NE(second, nullptr);
@@ -304,7 +304,7 @@ TEST_F(MenuManagerTest, ReloadedSceneTakesItsStackBackWithoutAnEvent) {
   EXPECT_FALSE(Shown("Camera/Chars"));
 
   // Saving again under the same name replaces the entry.
-  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  ASSERT_TRUE(world.OpenSceneNow("test_minimal"));
   EXPECT_EQ(saved.size(), 1u);
 }
 }  // namespace

@@ -18,28 +18,28 @@ TEST_F(SingletonAccess, CreatesOneWhenNoneExistsAndTheNestedAccessFindsIt) {
   // attaching it: it finds the new object under its first name, then the outer access names it.
   EXPECT_EQ(log.Texts(LogLevel::Info),
             (std::vector<std::string>{
-                "[Singleton] Using instance already created: GameObject",
+                "[Singleton] Using instance already created: new object",
                 "[Singleton] An instance of GameManagerVellin is needed in the scene, so '(singleton) "
                 "GameManagerVellin' was created with SurviveSceneChange.",
             }));
-  EXPECT_EQ(gm->gameObject().name, "(singleton) GameManagerVellin");
-  EXPECT_EQ(world.FindObjectsOfType<GameManagerVellin>().size(), 1u);
+  EXPECT_EQ(gm->sceneObject().name, "(singleton) GameManagerVellin");
+  EXPECT_EQ(world.FindAllOf<GameManagerVellin>().size(), 1u);
 
   // Held: later accesses return it silently, also after a scene load (it survives loads).
   log.Clear();
-  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  ASSERT_TRUE(world.OpenSceneNow("test_minimal"));
   EXPECT_EQ(GameManagerVellin::Instance(), gm);
-  EXPECT_FALSE(gm->gameObject().destroyed());
+  EXPECT_FALSE(gm->sceneObject().destroyed());
   EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(SingletonAccess, UsesTheOneInTheSceneAndCreatesNothing) {
-  Load(R"({ "objects": [ { "name": "Speaker", "components": [ { "class": "AudioSource" },
+  Load(R"({ "objects": [ { "name": "Speaker", "components": [ { "class": "SoundSource" },
                                                              { "class": "SoundManager" } ] } ] })");
   size_t objects = world.ObjectCount();
   SoundManager* sm = SoundManager::Instance();
   ASSERT_NE(sm, nullptr);
-  EXPECT_EQ(sm->gameObject().name, "Speaker");
+  EXPECT_EQ(sm->sceneObject().name, "Speaker");
   EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"[Singleton] Using instance already created: Speaker"});
   EXPECT_EQ(world.ObjectCount(), objects);
 }
@@ -55,7 +55,7 @@ TEST_F(SingletonAccess, TwoInTheSceneReportOnceAndKeepTheFoundOne) {
   log.Clear();
   EXPECT_EQ(SoundManager::Instance(), first);
   EXPECT_TRUE(log.lines.empty());
-  EXPECT_EQ(world.FindObjectsOfType<SoundManager>().size(), 2u);  // the other one is left alone
+  EXPECT_EQ(world.FindAllOf<SoundManager>().size(), 2u);  // the other one is left alone
 }
 
 TEST_F(SingletonAccess, AfterTheDefaultDestructionHandlerEveryAccessWarnsAndReturnsNone) {
@@ -63,7 +63,7 @@ TEST_F(SingletonAccess, AfterTheDefaultDestructionHandlerEveryAccessWarnsAndRetu
   SoundManager* sm = SoundManager::Instance();
   ASSERT_NE(sm, nullptr);
   EXPECT_FALSE(SoundManager::IsApplicationQuitting());
-  world.DestroyImmediate(&sm->gameObject());
+  world.DestroyAtOnce(&sm->sceneObject());
   EXPECT_TRUE(SoundManager::IsApplicationQuitting());
 
   // A live one does not help: the shutdown of the class has begun.
@@ -75,7 +75,7 @@ TEST_F(SingletonAccess, AfterTheDefaultDestructionHandlerEveryAccessWarnsAndRetu
       "[Singleton] Instance 'SoundManager' already destroyed on application quit. Won't create again - returning "
       "null.";
   EXPECT_EQ(log.Texts(LogLevel::Warning), (std::vector<std::string>{warning, warning}));
-  EXPECT_EQ(world.FindObjectsOfType<SoundManager>().size(), 1u);
+  EXPECT_EQ(world.FindAllOf<SoundManager>().size(), 1u);
 }
 
 TEST_F(SingletonAccess, EachWorldStartsFresh) {

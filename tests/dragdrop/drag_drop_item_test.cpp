@@ -17,8 +17,8 @@ namespace {
 // Writes down the press and hover messages that reach its object.
 struct MessageLog : Behaviour {
   std::vector<std::string> seen;
-  void OnPress(bool down) override { seen.push_back(down ? "press" : "release"); }
-  void OnHover(bool over) override { seen.push_back(over ? "hover" : "unhover"); }
+  void OnPressChange(bool down) override { seen.push_back(down ? "press" : "release"); }
+  void OnPointerOver(bool over) override { seen.push_back(over ? "hover" : "unhover"); }
 };
 
 // Opens up the drag stages for the tests.
@@ -43,20 +43,20 @@ class DragItem : public testing_support::WorldTest {
   // Target child, and (optionally) the drag-drop root.
   UIDragDropItemCustom* LoadTool(const std::string& itemFields, bool withDragRoot = true,
                                  const std::string& toolPlacement = R"("position": [0, 0, 5])") {
-    std::string dragRoot = withDragRoot ? R"({ "name": "DragRoot", "components": [ { "class": "DragDropRoot" } ] },)" : "";
-    Load(R"({ "objects": [ { "name": "UI", "components": [ { "class": "UIRoot" } ], "children": [ )" + dragRoot + R"(
+    std::string dragRoot = withDragRoot ? R"({ "name": "DragRoot", "components": [ { "class": "DragLayer" } ] },)" : "";
+    Load(R"({ "objects": [ { "name": "UI", "components": [ { "class": "LayoutRoot" } ], "children": [ )" + dragRoot + R"(
       { "name": "Shelf", "position": [-400, 0], "children": [
         { "name": "Tool", )" + toolPlacement + R"(, "components": [
-          { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
+          { "class": "BoxShape", "fields": { "size": [100, 100] } },
           { "class": "DragTestMessageLog" },
           { "class": "UIDragDropItemCustom", "fields": { )" + itemFields + R"( } } ] } ] },
       { "name": "Zone", "position": [400, 0], "components": [
-          { "class": "BoxCollider2D", "fields": { "size": [300, 300] } },
-          { "class": "DropContainer", "fields": { "reparentTarget": "@target" } } ], "children": [
+          { "class": "BoxShape", "fields": { "size": [300, 300] } },
+          { "class": "DropZone", "fields": { "dropParent": "@target" } } ], "children": [
         { "id": "target", "name": "Target", "position": [0, 50] } ] } ] } ] })");
     Frames(1, 0.25f);  // a step that keeps the clocks exact in binary
     tool = Find("UI/Shelf/Tool");
-    return tool->GetComponent<UIDragDropItemCustom>();
+    return tool->FindComponent<UIDragDropItemCustom>();
   }
   // Presses the tool and moves the finger far enough for the toolkit to report a drag.
   void BeginDrag(Vec2 from = kToolAt, int id = -1) {
@@ -79,14 +79,14 @@ TEST_F(DragItem, RestrictionDecidesWhichGestureBeginsADrag) {
       {"Vertical", {3, -4}, true},    {"None", {0, 9}, true},        {"PressAndHold", {30, 0}, false},
   };
   auto& cam = EventCamera::Of(world);
-  cam.touchDragThreshold = 0;  // the first movement reports the gesture, however small
+  cam.fingerSlop = 0;  // the first movement reports the gesture, however small
   for (const auto& c : cases) {
     auto* item = LoadTool(std::string(R"("restriction": ")") + c.restriction + "\"");
     Press(kToolAt, 0);
     MoveTo(kToolAt + c.totalMovement, 0);
     EXPECT_EQ(item->isDragging(), c.drags) << c.restriction << " (" << c.totalMovement.x << ", " << c.totalMovement.y << ")";
     Release(kToolAt + c.totalMovement, 0);
-    world.DestroyImmediate(Find("UI"));
+    world.DestroyAtOnce(Find("UI"));
   }
 }
 
@@ -163,13 +163,13 @@ TEST_F(DragItem, WithoutADragRootTheItemMovesUnderItsOwnParent) {
 }
 
 TEST_F(DragItem, AGridTakesItsItemBackIntoItsCell) {
-  Load(R"({ "objects": [ { "name": "UI", "components": [ { "class": "UIRoot" } ], "children": [
-    { "name": "DragRoot", "components": [ { "class": "DragDropRoot" } ] },
+  Load(R"({ "objects": [ { "name": "UI", "components": [ { "class": "LayoutRoot" } ], "children": [
+    { "name": "DragRoot", "components": [ { "class": "DragLayer" } ] },
     { "name": "Shelf", "position": [-400, 0], "components": [ { "class": "Grid", "fields": { "cellWidth": 200 } } ],
       "children": [
-        { "name": "A", "components": [ { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
+        { "name": "A", "components": [ { "class": "BoxShape", "fields": { "size": [100, 100] } },
                                        { "class": "UIDragDropItemCustom" } ] },
-        { "name": "B", "components": [ { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
+        { "name": "B", "components": [ { "class": "BoxShape", "fields": { "size": [100, 100] } },
                                        { "class": "UIDragDropItemCustom" } ] } ] } ] } ] })");
   Frames(1);
   Object* a = Find("UI/Shelf/A");
@@ -213,7 +213,7 @@ TEST_F(DragItem, PressAndHoldBeginsOnRealTimeEvenWhenTheGameIsFrozen) {
   auto* item = LoadTool(R"("restriction": "PressAndHold")");
   world.SetTimeScale(0);
   float frozenAt = world.time();
-  float pressedAt = world.realtime() + 0.25f;
+  float pressedAt = world.realClock() + 0.25f;
   world.input.pointerEvents.push_back({PointerEvent::Type::Down, 0, Pixel(kToolAt)});
   world.Step(0.25f);
   ASSERT_TRUE(item->isPressed());
@@ -223,7 +223,7 @@ TEST_F(DragItem, PressAndHoldBeginsOnRealTimeEvenWhenTheGameIsFrozen) {
   world.Step(0.25f);
   EXPECT_FALSE(item->isDragging()) << "moving the finger begins nothing";
   for (int i = 0; i < 3; ++i) world.Step(0.25f);
-  EXPECT_EQ(world.realtime(), item->dragStartTime());
+  EXPECT_EQ(world.realClock(), item->dragStartTime());
   EXPECT_FALSE(item->isDragging()) << "only strictly later than the press time plus the delay";
   world.Step(0.25f);
   ASSERT_TRUE(item->isDragging());
@@ -259,12 +259,12 @@ TEST_F(DragItem, ACopyIsDraggedInsteadAndDestroyedWhereverItIsDropped) {
   EXPECT_FALSE(source->touch());
   EXPECT_EQ(tool->parent(), shelf) << "the source stays where it is";
   EXPECT_EQ(tool->localPosition, (Vec3{10, 20, 5}));
-  EXPECT_EQ(tool->GetComponent<MessageLog>()->seen, (std::vector<std::string>{"press", "release", "unhover"}));
+  EXPECT_EQ(tool->FindComponent<MessageLog>()->seen, (std::vector<std::string>{"press", "release", "unhover"}));
 
   Object* dragRoot = Find("UI/DragRoot");
   ASSERT_EQ(dragRoot->childCount(), 1u);
-  Object* copy = dragRoot->GetChild(0);
-  auto* copyItem = copy->GetComponent<UIDragDropItemCustom>();
+  Object* copy = dragRoot->ChildAt(0);
+  auto* copyItem = copy->FindComponent<UIDragDropItemCustom>();
   ASSERT_NE(copyItem, nullptr);
   EXPECT_TRUE(copyItem->isDragging());
   EXPECT_TRUE(copyItem->cloneOnDrag);
@@ -280,7 +280,7 @@ TEST_F(DragItem, ACopyIsDraggedInsteadAndDestroyedWhereverItIsDropped) {
   EXPECT_EQ(Find("UI/Zone/Target")->childCount(), 0u) << "a copy is destroyed even over a container";
   EXPECT_EQ(shelf->childCount(), 1u);
   EXPECT_TRUE(dragged().empty());
-  EXPECT_EQ(tool->GetComponent<MessageLog>()->seen.size(), 3u) << "the rest of the gesture went to the copy";
+  EXPECT_EQ(tool->FindComponent<MessageLog>()->seen.size(), 3u) << "the rest of the gesture went to the copy";
 
   BeginDrag(grab);
   EXPECT_EQ(dragRoot->childCount(), 1u) << "the source makes a new copy for the next drag";
@@ -292,13 +292,13 @@ TEST_F(DragItem, ACopyStartsAtTheSourcePlacement) {
   source->StartDragging();
   Object* shelf = Find("UI/Shelf");
   ASSERT_EQ(shelf->childCount(), 2u);
-  Object* copy = shelf->GetChild(1);
+  Object* copy = shelf->ChildAt(1);
   EXPECT_FLOAT_EQ(copy->localPosition.x, 10);
   EXPECT_FLOAT_EQ(copy->localPosition.y, 20);
   EXPECT_FLOAT_EQ(copy->localPosition.z, 0) << "flattened as every dragged item";
   EXPECT_EQ(copy->localRotation, tool->localRotation);
   EXPECT_EQ(copy->localScale, tool->localScale);
-  EXPECT_TRUE(copy->GetComponent<UIDragDropItemCustom>()->isDragging());
+  EXPECT_TRUE(copy->FindComponent<UIDragDropItemCustom>()->isDragging());
 }
 
 TEST_F(DragItem, DeactivationKeepsTheDragUnlessThePourFinished) {
@@ -306,11 +306,11 @@ TEST_F(DragItem, DeactivationKeepsTheDragUnlessThePourFinished) {
     auto* item = LoadTool("");
     BeginDrag();
     MoveTo(kZoneAt);
-    tool->SetActive(false);
+    tool->SetActivation(false);
     Frames(3);
     EXPECT_TRUE(item->isDragging());
     item->isPouringFinished = pouringFinished;
-    tool->SetActive(true);
+    tool->SetActivation(true);
     EXPECT_FALSE(item->isPouringFinished);
     if (pouringFinished) {
       EXPECT_FALSE(item->isDragging()) << "ended at once over the hovered object";
@@ -323,17 +323,17 @@ TEST_F(DragItem, DeactivationKeepsTheDragUnlessThePourFinished) {
     Release(kZoneAt);
     EXPECT_FALSE(item->isDragging());
     EXPECT_EQ(tool->parent()->name, "Target");
-    world.DestroyImmediate(Find("UI"));
+    world.DestroyAtOnce(Find("UI"));
   }
 }
 
 TEST_F(DragItem, AFingerLiftedWhileTheItemWasAwayLetsTheNextPressIn) {
   auto* item = LoadTool(R"("isPouringFinished": false)");
   BeginDrag(kToolAt, 0);
-  tool->SetActive(false);
+  tool->SetActivation(false);
   Release(kZoneAt, 0);
   item->isPouringFinished = true;
-  tool->SetActive(true);
+  tool->SetActivation(true);
   ASSERT_FALSE(item->isDragging());
   Vec2 at = tool->WorldPosition();
   BeginDrag(at, 1);
@@ -350,10 +350,10 @@ TEST_F(DragItem, ATouchThatEndedUnseenNeverHoldsTheItemAgain) {
   auto* item = LoadTool(R"("restriction": "PressAndHold", "pressAndHoldDelay": 0.5)");
   Press(kToolAt, 0);
   ASSERT_TRUE(item->isPressed());
-  tool->SetActive(false);
+  tool->SetActivation(false);
   Release(kToolAt, 0);
   Press(kZoneAt, 0);
-  tool->SetActive(true);
+  tool->SetActivation(true);
   Seconds(1);
   EXPECT_FALSE(item->isPressed());
   EXPECT_FALSE(item->isDragging());
@@ -363,7 +363,7 @@ TEST_F(DragItem, ATouchThatEndedUnseenNeverHoldsTheItemAgain) {
 
 TEST_F(DragItem, StartingTheDragStageTwiceListsTheItemOnce) {
   Object* o = world.CreateObject("Probe");
-  auto* probe = o->AddComponent<ProbeItem>();
+  auto* probe = o->AttachNew<ProbeItem>();
   probe->OnDragDropStart();
   probe->OnDragDropStart();
   EXPECT_EQ(dragged().size(), 1u);

@@ -21,12 +21,12 @@ class Dressup : public ScreenTest {
     menus()->PushMenu(GameState::Dressup);
     Frames(1);  // the screen's first frame
   }
-  DressupPanel* panel() { return Find("Dressup")->GetComponent<DressupPanel>(); }
-  eng::ui::TextureWidget* Widget(const std::string& path) { return Find(path)->GetComponent<eng::ui::TextureWidget>(); }
+  DressupPanel* panel() { return Find("Dressup")->FindComponent<DressupPanel>(); }
+  eng::ui::TextureWidget* Widget(const std::string& path) { return Find(path)->FindComponent<eng::ui::TextureWidget>(); }
   // Name of the picture an object shows, "" for none.
   std::string Shows(const std::string& path) {
     auto* w = Widget(path);
-    return w && w->mainTexture() ? w->mainTexture()->name : "";
+    return w && w->picture() ? w->picture()->name : "";
   }
   std::string Cell(int k) { return Shows("Dressup/Grid/Cell" + std::to_string(k)); }
   void TapCell(int k) { TapAt("Dressup/Grid/Cell" + std::to_string(k)); }
@@ -53,7 +53,7 @@ TEST_F(Dressup, SetUpShowsTheChosenGirlAndPraisesHer) {
   Open();
   EXPECT_EQ(Shows("Dressup/Character"), "character_2_dressup");
   EXPECT_EQ(Shows("Dressup/Character/Blink"), "character_2_blink");
-  EXPECT_EQ(Widget("Dressup/Character")->size.x, float(Widget("Dressup/Character")->mainTexture()->width));
+  EXPECT_EQ(Widget("Dressup/Character")->size.x, float(Widget("Dressup/Character")->picture()->width));
   EXPECT_EQ(panel()->selectedCategory(), DressupPanel::CROWN);
   EXPECT_EQ(PraiseCount(), 1u);
   EXPECT_EQ(Cell(1), "crown_1_grid") << "the grid keeps the scene's pictures until a category is pressed";
@@ -71,7 +71,7 @@ TEST_F(Dressup, UnknownGirlKeepsTheScenePicturesButIsStillPraised) {
 TEST_F(Dressup, SameCategoryTwiceWithinTheDelayRefillsOnce) {
   Open();
   ClearCues();
-  auto* tween = Find("Dressup/Grid")->GetComponent<eng::ui::TweenPosition>();
+  auto* tween = Find("Dressup/Grid")->FindComponent<eng::ui::PositionTween>();
   TapAt("Dressup/DressButton");
   EXPECT_FALSE(tween->playingForward());
   EXPECT_EQ(panel()->selectedCategory(), DressupPanel::DRESS);
@@ -148,7 +148,7 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
   for (auto& [layer, picture] : c.shows) {
     EXPECT_EQ(Shows("Dressup/" + layer), picture) << layer;
     EXPECT_TRUE(Widget("Dressup/" + layer)->enabled()) << layer;
-    EXPECT_EQ(Widget("Dressup/" + layer)->size.y, float(Widget("Dressup/" + layer)->mainTexture()->height)) << layer;
+    EXPECT_EQ(Widget("Dressup/" + layer)->size.y, float(Widget("Dressup/" + layer)->picture()->height)) << layer;
   }
   EXPECT_TRUE(Active(std::string("Dressup/") + c.glow));
   EXPECT_EQ(Active("Dressup/Character/Base"), !c.baseHidden);
@@ -232,7 +232,7 @@ TEST_F(Dressup, NextMovesTheGridAwayAndEndsWithTheVoice) {
 
 TEST_F(Dressup, BackAndReplayLeaveThroughTheMenuManager) {
   Open();
-  auto* source = Find("Sound")->GetComponent<eng::AudioSource>();
+  auto* source = Find("Sound")->FindComponent<eng::SoundSource>();
   source->SetClip(nullptr);
   ClearCues();
   TapAt("Dressup/BackButton");

@@ -14,7 +14,7 @@ namespace {
 // Notes the frame's alpha at the moment the frame is activated.
 struct AlphaAtActivation : eng::Behaviour {
   float seen = -1;
-  void OnEnable() override { seen = gameObject().GetComponent<eng::ui::TextureWidget>()->alpha(); }
+  void OnActivated() override { seen = sceneObject().FindComponent<eng::ui::TextureWidget>()->alpha(); }
 };
 
 class EndGame : public ScreenTest {
@@ -26,11 +26,11 @@ class EndGame : public ScreenTest {
     menus()->PushMenu(GameState::Spa);
     menus()->PushMenu(GameState::Dressup);
     Frames(1);
-    probe = Find("Dressup/EndGame/Frame")->AddComponent<AlphaAtActivation>();
+    probe = Find("Dressup/EndGame/Frame")->AttachNew<AlphaAtActivation>();
     ClearCues();
   }
   AlphaAtActivation* probe = nullptr;
-  eng::ui::TextureWidget* frame() { return Find("Dressup/EndGame/Frame")->GetComponent<eng::ui::TextureWidget>(); }
+  eng::ui::TextureWidget* frame() { return Find("Dressup/EndGame/Frame")->FindComponent<eng::ui::TextureWidget>(); }
 };
 }  // namespace
 
@@ -41,7 +41,7 @@ TEST_F(EndGame, SetUpHidesTheArrowsFadesTheFrameInFromNothingAndPraises) {
   EXPECT_FALSE(Active("Dressup/NavigationArrows"));
   EXPECT_TRUE(Active("Dressup/EndGame/Frame"));
   EXPECT_FLOAT_EQ(probe->seen, 0.0f) << "alpha 0 before the frame is shown";
-  auto* fade = Find("Dressup/EndGame/Frame")->GetComponent<eng::ui::TweenAlpha>();
+  auto* fade = Find("Dressup/EndGame/Frame")->FindComponent<eng::ui::AlphaTween>();
   EXPECT_TRUE(fade->enabled() && fade->playingForward());
   EXPECT_LT(frame()->alpha(), 0.1f);
 
@@ -58,7 +58,7 @@ TEST_F(EndGame, SetUpHidesTheArrowsFadesTheFrameInFromNothingAndPraises) {
   // The delayed call at one second has run and changed nothing.
   EXPECT_EQ(Cues().size(), 3u);
   EXPECT_FALSE(Active("Dressup/NavigationArrows"));
-  EXPECT_FALSE(Find("Dressup/EndGame")->GetComponent<EndGameDecorationPanel>()->IsInvoking());
+  EXPECT_FALSE(Find("Dressup/EndGame")->FindComponent<EndGameDecorationPanel>()->HasPendingCalls());
   EXPECT_TRUE(Errors().empty());
   EXPECT_EQ(Stack().back(), GameState::Dressup);
 }
@@ -74,10 +74,10 @@ TEST_F(EndGame, ButtonStartsAgainAtTheCharacterSelection) {
 
 // A panel whose scene lacks its arrows and frame still comes up, praises and leaves.
 TEST_F(EndGame, MissingArrowsAndFrameAreSkipped) {
-  auto* panel = Find("Dressup/EndGame")->GetComponent<EndGameDecorationPanel>();
+  auto* panel = Find("Dressup/EndGame")->FindComponent<EndGameDecorationPanel>();
   panel->navigationArrows = nullptr;
   panel->frame = nullptr;
-  Find("Dressup/EndGame")->SetActive(true);
+  Find("Dressup/EndGame")->SetActivation(true);
   Frames(1);
   ASSERT_EQ(Cues().size(), 1u);
   EXPECT_TRUE(IsPraise(Cues()[0]));

@@ -15,10 +15,10 @@
 
 namespace {
 constexpr const char* kScene = R"({ "objects": [
-  { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
-    { "id": "a", "name": "A", "components": [ { "class": "BoxCollider2D", "fields": { "size": [300, 300] } },
-      { "class": "Button", "fields": { "onClick": [ { "target": "@a", "method": "PlayForward", "component": "TweenScale" } ] } },
-      { "class": "TweenScale", "fields": { "from": [1, 1, 1], "to": [0.5, 0.5, 1], "duration": 0.1 } } ] } ] } ] })";
+  { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
+    { "id": "a", "name": "A", "components": [ { "class": "BoxShape", "fields": { "size": [300, 300] } },
+      { "class": "Button", "fields": { "whenTapped": [ { "target": "@a", "method": "RunForward", "component": "ScaleTween" } ] } },
+      { "class": "ScaleTween", "fields": { "from": [1, 1, 1], "to": [0.5, 0.5, 1], "duration": 0.1 } } ] } ] } ] })";
 constexpr int kMaxFrames = 240;
 }  // namespace
 

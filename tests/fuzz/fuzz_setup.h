@@ -10,7 +10,7 @@ void RegisterGameClasses();
 inline void PrepareFuzzProcess() {
   static bool done = [] {
     RegisterGameClasses();
-    eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     return true;
   }();
   (void)done;

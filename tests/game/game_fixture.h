@@ -17,7 +17,7 @@ namespace testing_support {
 class GameTest : public WorldTest {
  protected:
   void StartGame() {
-    ASSERT_TRUE(world.LoadSceneNow("main")) << (log.lines.empty() ? "" : log.lines.back().text);
+    ASSERT_TRUE(world.OpenSceneNow("main")) << (log.lines.empty() ? "" : log.lines.back().text);
     Frames(3);
   }
   GameManagerVellin* gm() { return GameManagerVellin::Instance(); }
@@ -27,7 +27,7 @@ class GameTest : public WorldTest {
 
   // The active object of that name in the live screens (under the camera).
   eng::Object* Live(const std::string& name) {
-    eng::Object* cam = world.FindWithTag("Camera");
+    eng::Object* cam = world.FindTagged("Camera");
     return cam ? cam->FindInSubtree(name, true) : nullptr;
   }
   eng::Object* MustFind(const std::string& name) {
@@ -42,7 +42,7 @@ class GameTest : public WorldTest {
   }
   // Where a tool's working end is in UI space.
   static eng::Vec2 Tip(eng::Object* tool) {
-    for (auto* c : tool->GetComponents<eng::ui::Collider2D>())
+    for (auto* c : tool->FindComponents<eng::ui::ContactShape>())
       if (c->collides) return c->WorldCentre();
     return Where(tool);
   }
@@ -57,7 +57,7 @@ class GameTest : public WorldTest {
       for (int k = 1; k <= framesPerLeg; ++k) {
         finger = from + (target - from) * (float(k) / float(framesPerLeg));
         MoveTo(finger);
-        if (!eng::IsAlive(tool) || !tool->activeInHierarchy()) break;
+        if (!eng::IsAlive(tool) || !tool->activeInTree()) break;
       }
     }
     Release(finger);
@@ -66,7 +66,7 @@ class GameTest : public WorldTest {
   int RubUntil(eng::Object* tool, eng::Vec2 centre, float halfWidth, const std::function<bool()>& done,
                int maxSwipes = 60, float dy = 0) {
     int swipes = 0;
-    while (!done() && swipes < maxSwipes && eng::IsAlive(tool) && tool->activeInHierarchy()) {
+    while (!done() && swipes < maxSwipes && eng::IsAlive(tool) && tool->activeInTree()) {
       float yoff = (swipes % 3 - 1) * dy;
       Rub(tool, {centre + eng::Vec2{-halfWidth, yoff}, centre + eng::Vec2{halfWidth, yoff},
                  centre + eng::Vec2{-halfWidth, -yoff}, centre + eng::Vec2{halfWidth, -yoff}});
@@ -76,12 +76,12 @@ class GameTest : public WorldTest {
   }
   float PanelAlpha(const std::string& name) {
     eng::Object* o = MustFind(name);
-    auto* p = o ? o->GetComponent<eng::ui::Panel>() : nullptr;
+    auto* p = o ? o->FindComponent<eng::ui::Panel>() : nullptr;
     return p ? p->alpha() : -1;
   }
   eng::Color SpriteColor(const std::string& name) {
     eng::Object* o = MustFind(name);
-    auto* s = o ? o->GetComponent<eng::ui::SpriteWidget>() : nullptr;
+    auto* s = o ? o->FindComponent<eng::ui::SpriteWidget>() : nullptr;
     return s ? s->color : eng::Color{-1, -1, -1, -1};
   }
 };

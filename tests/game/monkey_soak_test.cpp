@@ -48,8 +48,8 @@ TEST_F(MonkeySoak, RandomPlayNeverBreaksTheGame) {
         if (chance(50)) {
           std::vector<Vec2> targets;
           world.VisitActive([&](Object& o) {
-            for (auto* c : o.GetComponents<ui::Collider2D>())
-              if (c->touchable && !c->isTrigger && c->isActiveAndEnabled()) targets.push_back(o.WorldPosition());
+            for (auto* c : o.FindComponents<ui::ContactShape>())
+              if (c->touchable && !c->isSensor && c->isRunning()) targets.push_back(o.WorldPosition());
             return true;
           });
           if (!targets.empty()) fg.at = targets[rng() % targets.size()];

@@ -104,10 +104,10 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
     TapOn("Cell3");
     Seconds(0.5f);
   }
-  auto* necklace = MustFind("NecklaceLayer")->GetComponent<ui::TextureWidget>();
-  ASSERT_TRUE(necklace->mainTexture());
-  EXPECT_EQ(necklace->mainTexture()->name, "necklace_3");
-  EXPECT_FALSE(MustFind("Character")->GetChild(1)->activeSelf()) << "a dress hides the everyday clothes";
+  auto* necklace = MustFind("NecklaceLayer")->FindComponent<ui::TextureWidget>();
+  ASSERT_TRUE(necklace->picture());
+  EXPECT_EQ(necklace->picture()->name, "necklace_3");
+  EXPECT_FALSE(MustFind("Character")->ChildAt(1)->activeFlag()) << "a dress hides the everyday clothes";
   TapOn("RightArrow");
   Seconds(1.5f);
   ASSERT_NE(Live("EndGamePanel"), nullptr);

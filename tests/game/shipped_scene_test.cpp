@@ -9,5 +9,5 @@ TEST(ShippedScene, LoadsWithoutAnError) {
   world.SetSceneFolder(SOURCE_DIR "/scenes");
   world.resources.SetRoot(SOURCE_DIR "/assets");
   eng::LogCapture log;
-  ASSERT_TRUE(world.LoadSceneNow("main")) << (log.lines.empty() ? "" : log.lines.back().text);
+  ASSERT_TRUE(world.OpenSceneNow("main")) << (log.lines.empty() ? "" : log.lines.back().text);
 }

@@ -28,7 +28,7 @@ class Gate : public testing_support::GameTest {
     Tap({170, -170});  // the consent popup's OK
     Frames(30);
   }
-  GrownUpGate* gate() { return world.FindObjectOfType<GrownUpGate>(); }
+  GrownUpGate* gate() { return world.FindFirstOf<GrownUpGate>(); }
   void OpenIt() {
     Tap(kShield);
     Seconds(0.5f);  // grown in
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Gate, OpensWithTheSpokenAskAndSwallowsTouchesUntilItIsGone) {
   testing_support::RecordedAudio(world)->events.clear();
   OpenIt();
-  auto heard = testing_support::RecordedAudio(world)->OneShots();
+  auto heard = testing_support::RecordedAudio(world)->ClipsPlayedOnce();
   EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceAskGrownUp"), heard.end());
   EXPECT_TRUE(Logged("Grown-up's gate opened: tap " + std::to_string(gate()->task()[0]) + " " +
                      std::to_string(gate()->task()[1]) + " " + std::to_string(gate()->task()[2])));
@@ -121,10 +121,10 @@ class GateBackKey : public Gate, public testing::WithParamInterface<bool> {};
 
 TEST_P(GateBackKey, ClosesOnlyTheGateWhicheverUpdatesFirst) {
   if (GetParam()) {  // activated again, the gate joins the end of the frame's updates
-    eng::Object& holder = gate()->gameObject();
-    holder.SetActive(false);
+    eng::Object& holder = gate()->sceneObject();
+    holder.SetActivation(false);
     Frames(1);
-    holder.SetActive(true);
+    holder.SetActivation(true);
   }
   const std::vector<GameState> mainMenuAlone{GameState::MainMenuPanel};
   OpenIt();

@@ -17,7 +17,7 @@ std::string Scene() {
                     bool active = true, const std::string& children = "") {
     return R"({ "id": ")" + id + R"(", "name": ")" + name + R"(", )" + (active ? "" : R"("active": false, )") +
            R"("components": [ )" + more + R"({ "class": "TextureWidget", "fields": { "texture": ")" + texture +
-           R"(", "pixelPerfect": true } } ], "children": [ )" + children + " ] }";
+           R"(", "fitToPicture": true } } ], "children": [ )" + children + " ] }";
   };
   const std::string panel = R"({ "class": "Panel", "fields": { "depth": 50 } }, )";
   std::string end = R"({ "id": "end", "name": "End", "components": [ { "class": "PhotoOfTheLook", "fields": {
@@ -61,7 +61,7 @@ TEST_P(Photo, LeavesTheButtonsOutThenShowsWhatBecameOfIt) {
   const auto& seen = photos()->shots[0];
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Girl"), seen.end());
   EXPECT_EQ(std::find(seen.begin(), seen.end(), "CameraPicture"), seen.end()) << "the buttons are not in the photo";
-  EXPECT_FLOAT_EQ(Find("End/Buttons")->GetComponent<eng::ui::Panel>()->alpha(), 1) << "and are back on the screen";
+  EXPECT_FLOAT_EQ(Find("End/Buttons")->FindComponent<eng::ui::Panel>()->alpha(), 1) << "and are back on the screen";
   EXPECT_TRUE(log.Contains(GetParam().logLine));
   const auto cues = Cues();
   EXPECT_NE(std::find(cues.begin(), cues.end(), "cameraShutter"), cues.end());
@@ -71,7 +71,7 @@ TEST_P(Photo, LeavesTheButtonsOutThenShowsWhatBecameOfIt) {
   EXPECT_EQ(Copies(), kept ? 1u : 0u);
   EXPECT_EQ(Active("End/Sign"), !kept);
   Seconds(1);
-  EXPECT_LT(Find("End/Flash")->GetComponent<eng::ui::Panel>()->alpha(), 0.01f);
+  EXPECT_LT(Find("End/Flash")->FindComponent<eng::ui::Panel>()->alpha(), 0.01f);
   if (kept) {
     EXPECT_LT(Find("End/Print")->localScale.x, 0.3f) << "the print has shrunk into its corner";
   }

@@ -17,33 +17,33 @@ using namespace eng::ui;
 namespace {
 std::vector<std::string> g_ledger;
 void Write(const Component& c, const std::string& what) {
-  g_ledger.push_back(std::to_string(c.world().frameCount()) + " " + c.object()->name + "." + what);
+  g_ledger.push_back(std::to_string(c.world().frameNumber()) + " " + c.object()->name + "." + what);
 }
 
 // Pressed, started and updated in the first frame; its first update sets off a chain of a
 // delayed call, an end-of-frame routine and a tween on the mover.
 struct Actor : Behaviour {
-  Ref<TweenPosition> moverTween;
+  Ref<PositionTween> moverTween;
   bool chained = false;
-  void OnPress(bool down) override {
+  void OnPressChange(bool down) override {
     if (down) Write(*this, "press");
   }
-  void Start() override { Write(*this, "start"); }
-  void Update() override {
+  void BeforeFirstFrame() override { Write(*this, "start"); }
+  void EachFrame() override {
     Write(*this, "update");
     if (chained) return;
     chained = true;
-    Invoke("Due", 0);
+    CallLater("Due", 0);
   }
   void Due() {
     Write(*this, "delayed call");
-    Ref<TweenPosition> tween = moverTween;
+    Ref<PositionTween> tween = moverTween;
     RunAtEndOfFrame([this, tween] {
       Write(*this, "routine");
-      if (auto* t = tween.get()) t->PlayForward();
+      if (auto* t = tween.get()) t->RunForward();
     });
   }
-  void OnDestroy() override { Write(*this, "destroyed"); }
+  void OnDestroyed() override { Write(*this, "destroyed"); }
 };
 
 // Moved by its tween onto a trigger zone; when the tween ends it asks for its own destruction
@@ -52,21 +52,21 @@ struct Mover : Behaviour {
   void Arrived() {
     Write(*this, "tween end");
     world().Destroy(object());
-    world().LoadScene("test_minimal");
+    world().OpenScene("test_minimal");
   }
-  void OnTriggerEnter2D(Collider2D& zone) override { Write(*this, "contact " + zone.object()->name); }
-  void OnDestroy() override { Write(*this, "destroyed"); }
+  void OnContact(ContactShape& zone) override { Write(*this, "contact " + zone.object()->name); }
+  void OnDestroyed() override { Write(*this, "destroyed"); }
 };
 
 struct ContactLog : Behaviour {
-  void OnTriggerEnter2D(Collider2D& zone) override { g_ledger.push_back(object()->name + ":" + zone.object()->name); }
+  void OnContact(ContactShape& zone) override { g_ledger.push_back(object()->name + ":" + zone.object()->name); }
 };
 
 struct SelfScheduling : Behaviour {
   int runs = 0;
   void Again() {
     ++runs;
-    if (runs < 1000) Invoke("Again", 0);  // bounded, so that a looping frame fails instead of hanging
+    if (runs < 1000) CallLater("Again", 0);  // bounded, so that a looping frame fails instead of hanging
   }
 };
 
@@ -84,11 +84,11 @@ class FrameOrder : public testing_support::WorldTest {
   }
   Object* Box(const std::string& name, Vec2 at, bool trigger, bool active = true) {
     Object* o = world.CreateObject(name);
-    o->SetActive(active);
+    o->SetActivation(active);
     o->localPosition = {at.x, at.y, 0};
-    auto* box = o->AddComponent<BoxCollider2D>();
+    auto* box = o->AttachNew<BoxShape>();
     box->size = {100, 100};
-    box->isTrigger = trigger;
+    box->isSensor = trigger;
     return o;
   }
 };
@@ -98,17 +98,17 @@ class FrameOrder : public testing_support::WorldTest {
 // moves a line of the ledger to another frame or changes the order within the first one.
 TEST_F(FrameOrder, EachPhaseRunsAfterThePhaseItBuildsOn) {
   Object* actorObject = Box("Actor", {0, 0}, false);
-  auto* actor = actorObject->AddComponent<Actor>();
+  auto* actor = actorObject->AttachNew<Actor>();
 
   Box("Zone", {300, 300}, true);
   Object* moverObject = Box("Mover", {900, 900}, false);
-  auto* mover = moverObject->AddComponent<Mover>();
-  auto* tween = moverObject->AddComponent<TweenPosition>();
+  auto* mover = moverObject->AttachNew<Mover>();
+  auto* tween = moverObject->AttachNew<PositionTween>();
   tween->SetEnabled(false);
   tween->from = {900, 900, 0};
   tween->to = {300, 300, 0};
   tween->duration = 0.001f;
-  tween->onFinished.push_back(Binding{mover, "Arrived", {}});
+  tween->whenFinished.push_back(Binding{mover, "Arrived", {}});
   actor->moverTween = tween;
 
   Press({0, 0});  // one frame
@@ -131,10 +131,10 @@ TEST_F(FrameOrder, EachPhaseRunsAfterThePhaseItBuildsOn) {
 TEST_F(FrameOrder, ContactsOfOneFrameFollowTheCollidersFirstEnabling) {
   Object* late = Box("ZoneLate", {0, 0}, true, /*active=*/false);  // first in the hierarchy, enabled second
   Box("ZoneEarly", {0, 0}, true);
-  late->SetActive(true);
+  late->SetActivation(true);
   Object* a = Box("A", {500, 0}, false);
   Object* b = Box("B", {500, 0}, false);
-  for (Object* tool : {a, b}) tool->AddComponent<ContactLog>();
+  for (Object* tool : {a, b}) tool->AttachNew<ContactLog>();
   Frames(1);
   EXPECT_TRUE(g_ledger.empty());
   b->localPosition = {10, 0, 0};
@@ -146,8 +146,8 @@ TEST_F(FrameOrder, ContactsOfOneFrameFollowTheCollidersFirstEnabling) {
 // A delayed call that schedules itself again without delay runs once per frame; the frame does
 // not loop on it.
 TEST_F(FrameOrder, AZeroDelayCallThatSchedulesItselfRunsOncePerFrame) {
-  auto* looper = world.CreateObject("Looper")->AddComponent<SelfScheduling>();
-  ASSERT_TRUE(looper->Invoke("Again", 0));
+  auto* looper = world.CreateObject("Looper")->AttachNew<SelfScheduling>();
+  ASSERT_TRUE(looper->CallLater("Again", 0));
   EXPECT_EQ(looper->runs, 0) << "nothing runs outside a frame";
   Frames(3);
   EXPECT_EQ(looper->runs, 3);

@@ -143,13 +143,13 @@ namespace {
 struct Probe : Behaviour {
   std::vector<std::string> events;  // "<frame> <what>"
   Vec2 dragged;
-  void Note(const std::string& what) { events.push_back(std::to_string(world().frameCount()) + " " + what); }
-  void OnPress(bool down) override { Note(down ? "press" : "unpress"); }
-  void OnClick() override { Note("click"); }
-  void OnDragStart() override { Note("dragstart"); }
-  void OnDrag(Vec2 d) override { dragged = dragged + d; }
-  void OnDragEnd() override { Note("dragend"); }
-  void Update() override {
+  void Note(const std::string& what) { events.push_back(std::to_string(world().frameNumber()) + " " + what); }
+  void OnPressChange(bool down) override { Note(down ? "press" : "unpress"); }
+  void OnTap() override { Note("click"); }
+  void OnDragBegin() override { Note("dragstart"); }
+  void OnDragMove(Vec2 d) override { dragged = dragged + d; }
+  void OnDragFinish() override { Note("dragend"); }
+  void EachFrame() override {
     if (world().input.backKeyDown) Note("back");
   }
 };
@@ -159,8 +159,8 @@ class ScriptPlayerTest : public testing_support::WorldTest {
   Probe* Target(const std::string& name, Vec2 at, Vec2 size) {
     Object* o = world.CreateObject(name);
     o->localPosition = {at.x, at.y, 0};
-    o->AddComponent<ui::BoxCollider2D>()->size = size;
-    return o->AddComponent<Probe>();
+    o->AttachNew<ui::BoxShape>()->size = size;
+    return o->AttachNew<Probe>();
   }
   // Runs the script to its end (at most `limit` frames); returns the frames run.
   int Play(const std::string& text, std::vector<std::string>* shots = nullptr, int limit = 1000) {
@@ -177,7 +177,7 @@ class ScriptPlayerTest : public testing_support::WorldTest {
       world.Step(1.0f / 60);
       ++frames;
       player->EndFrame([&](const std::string& p) {
-        if (shots) shots->push_back(std::to_string(world.frameCount()) + " " + p);
+        if (shots) shots->push_back(std::to_string(world.frameNumber()) + " " + p);
         return true;
       });
     }
@@ -291,7 +291,7 @@ TEST_F(ScriptPlayerTest, RecordingReplaysThePlayedInput) {
   p->events.clear();
   p->dragged = {};
   world.input.windowPixels = {1920, 1080};
-  uint64_t before = world.frameCount();
+  uint64_t before = world.frameNumber();
   ScriptPlayer again(std::move(*script));
   while (!again.finished()) {
     again.BeginFrame(world, 1.0f / 60);

@@ -10,7 +10,7 @@ using namespace eng;
 namespace {
 
 TEST(LateAudio, WhatStillPlaysWhenTheDeviceComesStartsOnItAndLaterCallsGoStraightThrough) {
-  AudioClip tune, voice, ping, stopped;
+  SoundClip tune, voice, ping, stopped;
   tune.name = "tune", voice.name = "voice", ping.name = "ping", stopped.name = "stopped";
   LateAudio audio;
   audio.SetListenerVolume(0.5f);
@@ -19,7 +19,7 @@ TEST(LateAudio, WhatStillPlaysWhenTheDeviceComesStartsOnItAndLaterCallsGoStraigh
   audio.StopSource(2);
   audio.StartSource(3, &voice, false, 1, false);
   audio.SetSourceMute(3, true);
-  audio.PlayOneShot(4, &ping, 1, false);  // gone: it would be over before the device came
+  audio.PlayOnce(4, &ping, 1, false);  // gone: it would be over before the device came
   EXPECT_TRUE(audio.IsSourcePlaying(1));
   EXPECT_FALSE(audio.IsSourcePlaying(2));
   EXPECT_FLOAT_EQ(audio.ListenerVolume(), 0.5f);
@@ -34,11 +34,11 @@ TEST(LateAudio, WhatStillPlaysWhenTheDeviceComesStartsOnItAndLaterCallsGoStraigh
   EXPECT_FLOAT_EQ(rec->events[1].volume, 0.8f);
   EXPECT_EQ(rec->events[2].clip, "voice");
   EXPECT_TRUE(rec->events[2].muted) << "muted before the device came";
-  EXPECT_TRUE(rec->OneShots().empty());
+  EXPECT_TRUE(rec->ClipsPlayedOnce().empty());
 
-  audio.PlayOneShot(4, &ping, 1, false);
+  audio.PlayOnce(4, &ping, 1, false);
   audio.StopSource(1);
-  EXPECT_EQ(rec->OneShots(), std::vector<std::string>{"ping"});
+  EXPECT_EQ(rec->ClipsPlayedOnce(), std::vector<std::string>{"ping"});
   EXPECT_FALSE(audio.IsSourcePlaying(1));
   EXPECT_TRUE(audio.IsSourcePlaying(3)) << "the device's own answer from now on";
 }

@@ -13,7 +13,7 @@ namespace {
 std::vector<int32_t> Draw(uint32_t seed, int32_t lo, int32_t hi, int n) {
   eng::Random random(seed);
   std::vector<int32_t> out;
-  for (int i = 0; i < n; ++i) out.push_back(random.Range(lo, hi));
+  for (int i = 0; i < n; ++i) out.push_back(random.Between(lo, hi));
   return out;
 }
 

@@ -104,11 +104,11 @@ TEST(RegistryDeathTest, AMistakeStopsTheFirstSceneLoadWithItsLine) {
   testing_support::RegisterEverything();
   EXPECT_EXIT(
       {
-        Registry::Get().Add<RegOther>("AudioSource");
+        Registry::Get().Add<RegOther>("SoundSource");
         World world;
         world.SetSceneFolder(SOURCE_DIR "/scenes");
-        std::exit(world.LoadSceneNow("test_minimal") ? 0 : 3);
+        std::exit(world.OpenSceneNow("test_minimal") ? 0 : 3);
       },
-      testing::ExitedWithCode(3), "ERROR: Registry: the class name 'AudioSource' is registered twice\n");
+      testing::ExitedWithCode(3), "ERROR: Registry: the class name 'SoundSource' is registered twice\n");
 }
 #endif

@@ -88,7 +88,7 @@ TEST_F(RunLoop, PacesSixtyFramesASecondAndTwentyOnceLeftAloneForFourSeconds) {
   EXPECT_EQ(frameRate(900), 60) << "the touch";
   EXPECT_EQ(frameRate(1098), 60);
   // The game's time follows the clock: a frame is as long as its pacing was.
-  EXPECT_NEAR(world.unscaledDeltaTime(), 1.0 / 60, 1e-6);
+  EXPECT_NEAR(world.realFrameDelta(), 1.0 / 60, 1e-6);
 }
 
 TEST_F(RunLoop, TheFrameLimitRunsExactlyThatMany) {
@@ -137,7 +137,7 @@ TEST_F(RunLoop, AReplayRunsOnFixedFramesAndHeadlessDrawsOnlyTheFramesItWrites) {
     fe.isVisible = visible;
     Runner runner(world, fe);
     runner.Replay(*script, "s.txt");
-    float start = world.realtime();
+    float start = world.realClock();
     int frames = 0;
     while (runner.RunFrame()) {
       fe.clock += 1.5;  // a slow machine: the replay's frames stay 1/60 s long
@@ -146,7 +146,7 @@ TEST_F(RunLoop, AReplayRunsOnFixedFramesAndHeadlessDrawsOnlyTheFramesItWrites) {
     EXPECT_EQ(runner.exitStatus(), 0) << runner.failure();
     EXPECT_EQ(fe.shots, (std::vector<std::string>{"a.png", "b.png"}));
     EXPECT_EQ(fe.draws, visible ? runner.framesRun() : 2);
-    EXPECT_NEAR(world.realtime() - start, runner.framesRun() / 60.0f, 1e-3);
+    EXPECT_NEAR(world.realClock() - start, runner.framesRun() / 60.0f, 1e-3);
     EXPECT_GE(frames, 59);
   }
 }

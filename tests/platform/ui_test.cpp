@@ -16,7 +16,7 @@ struct Counter : Behaviour {
   int clicks = 0;
   std::vector<std::string> contacts;
   void Count() { ++clicks; }
-  void OnTriggerEnter2D(Collider2D& other) override { contacts.push_back(other.tag() + ":" + other.object()->name); }
+  void OnContact(ContactShape& other) override { contacts.push_back(other.tag() + ":" + other.object()->name); }
 };
 
 class UiToolkit : public testing_support::WorldTest {
@@ -29,15 +29,15 @@ class UiToolkit : public testing_support::WorldTest {
 
 TEST_F(UiToolkit, TweenReversedMidwayTurnsAroundWhereItStands) {
   Object* o = world.CreateObject("o");
-  auto* t = o->AddComponent<TweenPosition>();
+  auto* t = o->AttachNew<PositionTween>();
   t->SetEnabled(false);
   t->from = {0, 0, 0};
   t->to = {100, 0, 0};
   t->duration = 1;
-  t->PlayForward();
+  t->RunForward();
   Seconds(0.5f, 0.05f);
   EXPECT_NEAR(o->localPosition.x, 50, 1.0f);
-  t->PlayReverse();
+  t->RunBackward();
   Seconds(0.25f, 0.05f);
   EXPECT_NEAR(o->localPosition.x, 25, 1.0f);
   Seconds(1, 0.05f);
@@ -48,11 +48,11 @@ TEST_F(UiToolkit, TweenReversedMidwayTurnsAroundWhereItStands) {
 TEST_F(UiToolkit, TweenEndCallsItsBindingOnceAndEnablingStartsIt) {
   auto roots = Load(R"({ "objects": [
     { "id": "c", "name": "C", "components": [ { "class": "Counter" } ] },
-    { "id": "t", "name": "T", "components": [ { "class": "TweenScale", "enabled": false, "fields": {
+    { "id": "t", "name": "T", "components": [ { "class": "ScaleTween", "enabled": false, "fields": {
         "from": [1, 1, 1], "to": [0, 0, 1], "duration": 0.5,
-        "onFinished": [ { "target": "@c", "method": "Count" } ] } } ] } ] })");
-  auto* counter = roots[0]->GetComponent<Counter>();
-  auto* tween = roots[1]->GetComponent<TweenScale>();
+        "whenFinished": [ { "target": "@c", "method": "Count" } ] } } ] } ] })");
+  auto* counter = roots[0]->FindComponent<Counter>();
+  auto* tween = roots[1]->FindComponent<ScaleTween>();
   Seconds(1);
   EXPECT_EQ(counter->clicks, 0) << "a disabled tween does not run";
   tween->SetEnabled(true);
@@ -65,7 +65,7 @@ TEST_F(UiToolkit, PanelAlphaIsClampedAndMultipliesWhatIsDrawnUnderIt) {
   auto roots = Load(R"({ "objects": [
     { "name": "Layer", "components": [ { "class": "Panel", "fields": { "alpha": 0.5 } } ], "children": [
       { "name": "Pic", "components": [ { "class": "Label", "fields": { "text": "hi", "color": [1, 1, 1, 0.5] } } ] } ] } ] })");
-  auto* panel = roots[0]->GetComponent<Panel>();
+  auto* panel = roots[0]->FindComponent<Panel>();
   panel->SetAlpha(panel->alpha() + 0.8f);
   EXPECT_FLOAT_EQ(panel->alpha(), 1);
   panel->SetAlpha(-3);
@@ -93,15 +93,15 @@ TEST_F(UiToolkit, ButtonClicksOnlyOnPressAndReleaseWithoutDragAndNotWhenCollider
   auto roots = Load(R"({ "objects": [
     { "id": "c", "name": "C", "components": [ { "class": "Counter" } ] },
     { "name": "Btn", "position": [100, 100], "components": [
-      { "class": "BoxCollider2D", "fields": { "size": [200, 100] } },
-      { "class": "Button", "fields": { "onClick": [ { "target": "@c", "method": "Count" } ] } } ] } ] })");
-  auto* counter = roots[0]->GetComponent<Counter>();
+      { "class": "BoxShape", "fields": { "size": [200, 100] } },
+      { "class": "Button", "fields": { "whenTapped": [ { "target": "@c", "method": "Count" } ] } } ] } ] })");
+  auto* counter = roots[0]->FindComponent<Counter>();
   Tap({120, 110});
   EXPECT_EQ(counter->clicks, 1);
   Tap({500, 500});  // outside
   Drag({{100, 100}, {150, 100}});  // a drag is not a click
   EXPECT_EQ(counter->clicks, 1);
-  roots[1]->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  roots[1]->FindComponent<BoxShape>()->SetEnabled(false);
   Tap({100, 100});
   EXPECT_EQ(counter->clicks, 1);
 }
@@ -109,11 +109,11 @@ TEST_F(UiToolkit, ButtonClicksOnlyOnPressAndReleaseWithoutDragAndNotWhenCollider
 TEST_F(UiToolkit, ContactIsRaisedOncePerEntryOnTheOtherObject) {
   auto roots = Load(R"({ "objects": [
     { "name": "Zone", "tag": "soap_collider", "components": [
-      { "class": "BoxCollider2D", "fields": { "isTrigger": true, "size": [100, 100] } } ] },
+      { "class": "BoxShape", "fields": { "isSensor": true, "size": [100, 100] } } ] },
     { "name": "Tool", "position": [300, 0], "components": [
-      { "class": "CircleCollider2D", "fields": { "radius": 20 } }, { "class": "Counter" } ] } ] })");
+      { "class": "CircleShape", "fields": { "radius": 20 } }, { "class": "Counter" } ] } ] })");
   Object* tool = roots[1];
-  auto* counter = tool->GetComponent<Counter>();
+  auto* counter = tool->FindComponent<Counter>();
   auto moveTo = [&](float x) {
     tool->localPosition.x = x;
     Frames(1);
@@ -125,11 +125,11 @@ TEST_F(UiToolkit, ContactIsRaisedOncePerEntryOnTheOtherObject) {
   moveTo(300);
   moveTo(60);  // touching the edge again: a second stroke
   EXPECT_EQ(counter->contacts.size(), 2u);
-  roots[0]->SetActive(false);
+  roots[0]->SetActivation(false);
   moveTo(300);
   moveTo(0);
   EXPECT_EQ(counter->contacts.size(), 2u) << "inactive objects take no part";
-  roots[0]->SetActive(true);
+  roots[0]->SetActivation(true);
   moveTo(300);
   tool->localScale = {0, 0, 1};  // a tool closed by its scale tween
   moveTo(0);

@@ -18,12 +18,12 @@ class Probe : public Behaviour {
   Ref<Object> other;
   Binding onPoke;
   int pokes = 0;
-  void Awake() override { Note(label + ".Awake"); }
-  void OnEnable() override { Note(label + ".OnEnable"); }
-  void Start() override { Note(label + ".Start"); }
-  void Update() override { Note(label + ".Update"); }
-  void OnDisable() override { Note(label + ".OnDisable"); }
-  void OnDestroy() override { Note(label + ".OnDestroy"); }
+  void OnCreated() override { Note(label + ".OnCreated"); }
+  void OnActivated() override { Note(label + ".OnActivated"); }
+  void BeforeFirstFrame() override { Note(label + ".Start"); }
+  void EachFrame() override { Note(label + ".Update"); }
+  void OnDeactivated() override { Note(label + ".OnDeactivated"); }
+  void OnDestroyed() override { Note(label + ".OnDestroyed"); }
   void Poke() {
     ++pokes;
     Note(label + ".Poke");
@@ -31,7 +31,7 @@ class Probe : public Behaviour {
   void PokeWith(Object* o) { Note(label + ".PokeWith " + (o ? o->name : "none")); }
   // Destroys its own object and then keeps using its fields: must be safe.
   void SelfDestruct() {
-    world().DestroyImmediate(object());
+    world().DestroyAtOnce(object());
     Note(label + ".after " + std::to_string(pokes));
   }
 };
@@ -60,69 +60,69 @@ class WorldRuntime : public testing_support::WorldTest {
 
 TEST_F(WorldRuntime, AttachOnActiveObjectCreatesInsideTheAttachAndStartsBeforeFirstUpdate) {
   Object* o = world.CreateObject("o");
-  auto* p = o->AddComponent<Probe>();
-  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  auto* p = o->AttachNew<Probe>();
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated"}));
   Frames(2);
-  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated", "p.Start", "p.Update", "p.Update"}));
   (void)p;
 }
 
 TEST_F(WorldRuntime, InactiveObjectDefersCreationToFirstActivationAndParentsCascade) {
   Object* parent = world.CreateObject("parent");
   Object* child = world.CreateObject("child", parent);
-  parent->SetActive(false);
-  child->AddComponent<Probe>();
+  parent->SetActivation(false);
+  child->AttachNew<Probe>();
   Frames(1);
   EXPECT_TRUE(events.empty());
-  parent->SetActive(true);
-  EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  parent->SetActivation(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated"}));
   events.clear();
-  parent->SetActive(false);
-  EXPECT_EQ(events, (std::vector<std::string>{"p.OnDisable"}));
-  EXPECT_FALSE(child->activeInHierarchy());
-  EXPECT_TRUE(child->activeSelf());
+  parent->SetActivation(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnDeactivated"}));
+  EXPECT_FALSE(child->activeInTree());
+  EXPECT_TRUE(child->activeFlag());
   Frames(1);  // no Start, no Update while inactive
-  EXPECT_EQ(events, (std::vector<std::string>{"p.OnDisable"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnDeactivated"}));
 }
 
 TEST_F(WorldRuntime, DelayedCallsFollowGameTimeAndStopOnlyWhenCancelledOrDestroyed) {
   Object* o = world.CreateObject("o");
-  auto* p = o->AddComponent<Probe>();
-  ASSERT_TRUE(p->Invoke("Poke", 0.5f));
+  auto* p = o->AttachNew<Probe>();
+  ASSERT_TRUE(p->CallLater("Poke", 0.5f));
   world.SetTimeScale(0);
   Seconds(2);
   EXPECT_EQ(p->pokes, 0) << "time scale 0 freezes delayed calls";
   world.SetTimeScale(1);
-  o->SetActive(false);  // keeps its schedule while inactive
+  o->SetActivation(false);  // keeps its schedule while inactive
   Seconds(0.6f);
   EXPECT_EQ(p->pokes, 1);
-  p->Invoke("Poke", 0.1f);
-  p->CancelInvoke();
+  p->CallLater("Poke", 0.1f);
+  p->CancelCalls();
   Seconds(0.5f);
   EXPECT_EQ(p->pokes, 1);
-  p->Invoke("Poke", 0.1f);
+  p->CallLater("Poke", 0.1f);
   world.Destroy(o);
   Seconds(0.5f);
   EXPECT_EQ(std::count(events.begin(), events.end(), "p.Poke"), 1) << "nothing runs on a destroyed behaviour";
 }
 
 TEST_F(WorldRuntime, UnknownMethodNameIsRefusedWithAMessage) {
-  auto* p = world.CreateObject("o")->AddComponent<Probe>();
-  EXPECT_FALSE(p->Invoke("NoSuchStep", 1));
+  auto* p = world.CreateObject("o")->AttachNew<Probe>();
+  EXPECT_FALSE(p->CallLater("NoSuchStep", 1));
   EXPECT_TRUE(log.Contains("Delayed call of 'NoSuchStep': Probe has no such method without arguments."));
 }
 
 TEST_F(WorldRuntime, DestroyImmediateFromOwnHandlerIsSafeAndReadsAsNoneAtOnce) {
   Object* o = world.CreateObject("o");
-  auto* p = o->AddComponent<Probe>();
+  auto* p = o->AttachNew<Probe>();
   Ref<Object> ref = o;
-  p->Invoke("SelfDestruct", 0);
+  p->CallLater("SelfDestruct", 0);
   Frames(1);
   EXPECT_FALSE(ref);
   EXPECT_NE(std::find(events.begin(), events.end(), "p.after 0"), events.end());
-  auto od = std::find(events.begin(), events.end(), "p.OnDestroy");
+  auto od = std::find(events.begin(), events.end(), "p.OnDestroyed");
   auto after = std::find(events.begin(), events.end(), "p.after 0");
-  EXPECT_LT(od, after) << "destruction handlers run inside DestroyImmediate";
+  EXPECT_LT(od, after) << "destruction handlers run inside DestroyAtOnce";
   EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
@@ -139,20 +139,20 @@ TEST_F(WorldRuntime, CopyRemapsReferencesAndBindingsInsideTheSubtreeOnly) {
   Object* tpl = roots[1];
   EXPECT_TRUE(events.empty()) << "nothing is created on an inactive template";
   Object* holder = world.CreateObject("Holder");
-  Object* copy = world.Instantiate(tpl, holder);
+  Object* copy = world.CopyObject(tpl, holder);
   ASSERT_TRUE(copy);
-  Object* ca = copy->GetChild(0);
-  Object* cb = copy->GetChild(1);
-  EXPECT_EQ(ca->GetComponent<Probe>()->other.get(), cb);
-  EXPECT_EQ(cb->GetComponent<Probe>()->other.get(), roots[0]);
-  const Binding& b = ca->GetComponent<Probe>()->onPoke;
-  EXPECT_EQ(b.target.get(), cb->GetComponent<Probe>());
+  Object* ca = copy->ChildAt(0);
+  Object* cb = copy->ChildAt(1);
+  EXPECT_EQ(ca->FindComponent<Probe>()->other.get(), cb);
+  EXPECT_EQ(cb->FindComponent<Probe>()->other.get(), roots[0]);
+  const Binding& b = ca->FindComponent<Probe>()->onPoke;
+  EXPECT_EQ(b.target.get(), cb->FindComponent<Probe>());
   EXPECT_EQ(b.argument.get(), cb);
   EXPECT_TRUE(events.empty());
-  copy->SetActive(true);
-  EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  copy->SetActivation(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"a.OnCreated", "a.OnActivated", "b.OnCreated", "b.OnActivated"}));
   events.clear();
-  b.Invoke();
+  b.CallLater();
   EXPECT_EQ(events, (std::vector<std::string>{"b.PokeWith B"}));
 }
 
@@ -160,28 +160,28 @@ TEST_F(WorldRuntime, HandlersThatDestroyAndCreateWhileTheFrameLoopsAreSurvived) 
   // Each Update destroys the next object and makes a new one; nothing may crash or run on the dead.
   struct Churn : Behaviour {
     Ref<Object> victim;
-    void Update() override {
-      if (victim) world().DestroyImmediate(victim.get());
-      world().CreateObject("fresh")->AddComponent<Probe>();
+    void EachFrame() override {
+      if (victim) world().DestroyAtOnce(victim.get());
+      world().CreateObject("fresh")->AttachNew<Probe>();
     }
   };
   testing_support::RegisterOnce([] { Registry::Get().Add<Churn>("Churn"); });
   std::vector<Object*> objs;
   for (int i = 0; i < 5; ++i) objs.push_back(world.CreateObject("o" + std::to_string(i)));
-  for (int i = 0; i < 5; ++i) objs[i]->AddComponent<Churn>()->victim = objs[(i + 1) % 5];
+  for (int i = 0; i < 5; ++i) objs[i]->AttachNew<Churn>()->victim = objs[(i + 1) % 5];
   Frames(3);
   SUCCEED();
 }
 
 TEST_F(WorldRuntime, SceneLoadDestroysAllButKeptObjects) {
   Object* kept = world.CreateObject("Kept");
-  kept->AddComponent<Probe>()->label = "kept";
-  world.DontDestroyOnLoad(kept);
+  kept->AttachNew<Probe>()->label = "kept";
+  world.KeepAcrossLoads(kept);
   Object* gone = world.CreateObject("Gone");
-  gone->AddComponent<Probe>()->label = "gone";
-  ASSERT_TRUE(world.LoadSceneNow("test_minimal"));
+  gone->AttachNew<Probe>()->label = "gone";
+  ASSERT_TRUE(world.OpenSceneNow("test_minimal"));
   EXPECT_EQ(world.sceneName(), "test_minimal");
   EXPECT_TRUE(IsAlive(kept));
-  EXPECT_NE(std::find(events.begin(), events.end(), "gone.OnDestroy"), events.end());
-  EXPECT_EQ(std::find(events.begin(), events.end(), "kept.OnDestroy"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "gone.OnDestroyed"), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), "kept.OnDestroyed"), events.end());
 }

@@ -18,11 +18,11 @@ namespace {
 
 // A button that scales a picture: enough classes, fields, references and bindings to go wrong.
 constexpr const char* kGoodScene = R"({ "objects": [
-  { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+  { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
     { "id": "btn", "name": "Btn", "components": [
-      { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
-      { "class": "Button", "fields": { "onClick": [ { "target": "@btn", "method": "PlayForward" } ] } },
-      { "class": "TweenScale", "fields": { "from": [1, 1, 1], "to": [2, 2, 1], "duration": 0.5 } } ] } ] } ] })";
+      { "class": "BoxShape", "fields": { "size": [100, 100] } },
+      { "class": "Button", "fields": { "whenTapped": [ { "target": "@btn", "method": "RunForward" } ] } },
+      { "class": "ScaleTween", "fields": { "from": [1, 1, 1], "to": [2, 2, 1], "duration": 0.5 } } ] } ] } ] })";
 
 struct BadScene {
   const char* name;
@@ -49,13 +49,13 @@ std::vector<BadScene> BadScenes() {
       {"unknown_class", Replace(good, R"("class": "Button")", R"("class": "Buton")"),
        {"unknown_class.json: object 'btn'", "unknown class 'Buton'"}},
       {"unknown_field", Replace(good, R"("duration": 0.5)", R"("duraton": 0.5)"),
-       {"unknown_field.json: object 'btn' > component TweenScale", "unknown field 'duraton'"}},
+       {"unknown_field.json: object 'btn' > component ScaleTween", "unknown field 'duraton'"}},
       {"wrong_type", Replace(good, R"("duration": 0.5)", R"("duration": "slow")"),
-       {"wrong_type.json: object 'btn' > component TweenScale > field 'duration'", "number"}},
+       {"wrong_type.json: object 'btn' > component ScaleTween > field 'duration'", "number"}},
       {"dangling_reference", Replace(good, R"("target": "@btn")", R"("target": "@button")"),
-       {"dangling_reference.json: object 'btn' > component Button > field 'onClick'[0]", "no object with id 'button'"}},
-      {"unknown_method", Replace(good, R"("method": "PlayForward")", R"("method": "PlayFast")"),
-       {"unknown_method.json: object 'btn' > component Button > field 'onClick'[0]", "no method 'PlayFast'"}},
+       {"dangling_reference.json: object 'btn' > component Button > field 'whenTapped'[0]", "no object with id 'button'"}},
+      {"unknown_method", Replace(good, R"("method": "RunForward")", R"("method": "PlayFast")"),
+       {"unknown_method.json: object 'btn' > component Button > field 'whenTapped'[0]", "no method 'PlayFast'"}},
       // A name with a line break still gives one line.
       {"line_break_in_name", Replace(good, R"("class": "Button")", R"("class": "But\nton\r\u001b[2J")"),
        {"line_break_in_name.json: object 'btn'", "unknown class 'But\\nton\\r\\x1b[2J'"}},
@@ -68,11 +68,11 @@ std::vector<BadScene> BadScenes() {
       {"deep_in_message", Replace(good, R"("name": "Btn",)", Nested(R"("name": "Btn", "position": )", 80000, ",")),
        {"deep_in_message.json: line 3, column", "nested more than 160 levels deep"}},
       {"duplicate_key", Replace(good, R"("size": [100, 100] })", R"("size": [100, 100], "size": [1, 1] })"),
-       {"duplicate_key.json: line 4, column 67: the key \"size\" appears twice in one object"}},
+       {"duplicate_key.json: line 4, column 62: the key \"size\" appears twice in one object"}},
       {"number_overflow", Replace(good, R"("duration": 0.5)", R"("duration": 1e999)"),
        {"number_overflow.json: line 6, column", "number overflow"}},
       {"wraps_around", Replace(good, R"("duration": 0.5)", R"("style": 18446744073709551615)"),
-       {"wraps_around.json: object 'btn' > component TweenScale > field 'style' is out of range"}},
+       {"wraps_around.json: object 'btn' > component ScaleTween > field 'style' is out of range"}},
       // The message goes on past a NUL, and terminal controls in it are shown, not obeyed.
       {"nul_in_name", Replace(good, R"("class": "Button")", R"("class": "But\u0000ton")"),
        {"unknown class 'But\\x00ton'"}},
@@ -130,7 +130,7 @@ TEST_F(BadSceneTest, AFailedLoadLeavesTheWorldAsItWas) {
   for (auto& c : BadScenes()) MakeFile(dir, c);
   WriteFile(dir + "/good.json", kGoodScene);
   world.SetSceneFolder(dir);
-  ASSERT_TRUE(world.LoadSceneNow("good"));
+  ASSERT_TRUE(world.OpenSceneNow("good"));
   Frames(2);
   const size_t objects = world.ObjectCount();
   ASSERT_GT(objects, 0u);
@@ -138,7 +138,7 @@ TEST_F(BadSceneTest, AFailedLoadLeavesTheWorldAsItWas) {
     SCOPED_TRACE(c.name);
     log.Clear();
     // As the next scene: refused, and the running one stays.
-    EXPECT_FALSE(world.LoadSceneNow(c.name));
+    EXPECT_FALSE(world.OpenSceneNow(c.name));
     EXPECT_EQ(world.sceneName(), "good");
     // Added to the running scene: refused, and nothing of it is added.
     if (!c.text.empty()) {

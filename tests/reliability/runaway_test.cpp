@@ -28,20 +28,20 @@ TEST_P(FinishCycles, RunBoundedFrameAfterFrameAndAreReportedOnce) {
   auto errors = log.Texts(eng::LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("start each other without end"), std::string::npos) << errors[0];
-  EXPECT_TRUE(Find("A")->GetComponent<eng::ui::Tweener>()->enabled());
+  EXPECT_TRUE(Find("A")->FindComponent<eng::ui::Tween>()->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runaway, FinishCycles,
     ::testing::Values(
         FinishCycle{"PlaysItself", R"({ "objects": [ { "id": "a", "name": "A", "components": [
-           { "class": "TweenScale", "fields": { "duration": 0, "to": [2, 2, 1],
-             "onFinished": [ { "target": "@a", "method": "PlayForward" } ] } } ] } ] })"},
+           { "class": "ScaleTween", "fields": { "duration": 0, "to": [2, 2, 1],
+             "whenFinished": [ { "target": "@a", "method": "RunForward" } ] } } ] } ] })"},
         FinishCycle{"TwoPlayEachOther", R"({ "objects": [
-           { "id": "a", "name": "A", "components": [ { "class": "TweenScale", "fields": { "duration": 0,
-             "onFinished": [ { "target": "@b", "method": "PlayForward" } ] } } ] },
-           { "id": "b", "name": "B", "components": [ { "class": "TweenPosition", "fields": { "duration": 0,
-             "onFinished": [ { "target": "@a", "method": "ResetToBeginning" }, { "target": "@a", "method": "PlayForward" } ] } } ] } ] })"}),
+           { "id": "a", "name": "A", "components": [ { "class": "ScaleTween", "fields": { "duration": 0,
+             "whenFinished": [ { "target": "@b", "method": "RunForward" } ] } } ] },
+           { "id": "b", "name": "B", "components": [ { "class": "PositionTween", "fields": { "duration": 0,
+             "whenFinished": [ { "target": "@a", "method": "Rewind" }, { "target": "@a", "method": "RunForward" } ] } } ] } ] })"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A real chain (each tween starting the next when it ends) still runs whole in one frame.
@@ -49,10 +49,10 @@ TEST_F(Runaway, AFiniteChainOfZeroLengthTweensStillEndsInOneFrame) {
   std::string scene = R"({ "objects": [)";
   constexpr int kLinks = 20;
   for (int i = 0; i < kLinks; ++i) {
-    std::string next = i + 1 < kLinks ? R"({ "target": "@t)" + std::to_string(i + 1) + R"(", "method": "PlayForward" })" : "";
+    std::string next = i + 1 < kLinks ? R"({ "target": "@t)" + std::to_string(i + 1) + R"(", "method": "RunForward" })" : "";
     scene += std::string(i ? "," : "") + R"({ "id": "t)" + std::to_string(i) + R"(", "name": "T)" + std::to_string(i) +
-             R"(", "components": [ { "class": "TweenPosition", "enabled": )" + (i ? "false" : "true") +
-             R"(, "fields": { "duration": 0, "to": [7, 7, 0], "onFinished": [ )" + next + " ] } } ] }";
+             R"(", "components": [ { "class": "PositionTween", "enabled": )" + (i ? "false" : "true") +
+             R"(, "fields": { "duration": 0, "to": [7, 7, 0], "whenFinished": [ )" + next + " ] } } ] }";
   }
   Load(scene + "] }");
   Frames(1);
@@ -73,11 +73,11 @@ TEST_F(Runaway, LabelTextReachesTheRendererCutToAFewLines) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     eng::Object* o = world.CreateObject(c.name);
-    o->AddComponent<eng::ui::Label>()->text = c.text;
+    o->AttachNew<eng::ui::Label>()->text = c.text;
     auto items = eng::ui::BuildDrawList(world);
     ASSERT_FALSE(items.empty());
     const std::string drawn = items.back().text;
-    o->SetActive(false);
+    o->SetActivation(false);
     EXPECT_LE(drawn.size(), eng::ui::kMaxLabelBytes);
     size_t lines = size_t(std::count(drawn.begin(), drawn.end(), '\n')) + 1;
     EXPECT_LE(lines, eng::ui::kMaxLabelLines);

@@ -192,7 +192,7 @@ TEST(SettingsFile, TwoWritersOnOneFileKeepEachOthersKeysAndNeverShowAHalfFile) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
+      eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
       eng::SettingsStore store(path);
       for (int i = 1; i <= kWrites; ++i)
         if (!store.SetInt(key, i)) ::_exit(1);
@@ -253,7 +253,7 @@ TEST(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      eng::Debug::SetSink([](eng::LogLevel, const std::string&) {});
+      eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
       eng::SettingsStore store(path);
       for (int i = 0; i < kPads; ++i)
         if (!store.HasKey("Pad" + std::to_string(i))) store.SetInt("Pad" + std::to_string(i), 1000 + i);

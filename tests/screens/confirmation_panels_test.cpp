@@ -27,7 +27,7 @@ class ConfirmationPanels : public ScreenTest {
     Seconds(0.5f);
     ClearCues();
   }
-  eng::ui::TweenScale* ScaleOf(const std::string& path) { return Find(path)->GetComponent<eng::ui::TweenScale>(); }
+  eng::ui::ScaleTween* ScaleOf(const std::string& path) { return Find(path)->FindComponent<eng::ui::ScaleTween>(); }
 };
 }  // namespace
 
@@ -161,7 +161,7 @@ std::string PopupScene() {
       { "id": "play", "name": "GamePlay" },
       { "id": "popup", "name": "Popup", "components": [
           { "class": "PopupPanel", "fields": { "state": "Settings", "gamePlayPanel": "@play" } },
-          { "class": "TweenScale", "enabled": false, "fields": { "from": [0.2, 0.2, 1], "to": [1, 1, 1] } } ],
+          { "class": "ScaleTween", "enabled": false, "fields": { "from": [0.2, 0.2, 1], "to": [1, 1, 1] } } ],
         "children": [ )" + ButtonJson("Yes", -200, 0, "popup", "OnYesButtonClicked") + ", " +
       ButtonJson("No", 200, 0, "popup", "OnNoButtonClicked") + " ] }";
   return SceneJson(R"("@chars", "@spa")", objects, R"("initialState": "CharacterSelectionPanel", "isPopupActive": true)");
@@ -179,7 +179,7 @@ TEST_F(ConfirmationPanels, PopupHidesTheGameplayPanelAndNoShowsItAgainWithTheSta
   TapAt("Popup/No");
   TapAt("Popup/No");  // ignored: the popup is already closing
   EXPECT_FALSE(game()->isPopupActive);
-  EXPECT_FALSE(Find("Popup")->GetComponent<eng::ui::TweenScale>()->playingForward());
+  EXPECT_FALSE(Find("Popup")->FindComponent<eng::ui::ScaleTween>()->playingForward());
   Seconds(1.4f);
   EXPECT_TRUE(Active("Popup"));
   Seconds(0.15f);

@@ -31,7 +31,7 @@ struct DeviceRun {
       world.Step(1.0f / 60);
     }
   }
-  bool PopupShown() { return world.FindByPath("Main/Consent")->activeInHierarchy(); }
+  bool PopupShown() { return world.FindByPath("Main/Consent")->activeInTree(); }
   eng::LogCapture log;
   eng::World world;
 };
@@ -67,7 +67,7 @@ TEST_P(ConsentAcrossRuns, PopupOnlyOnTheFirstRunWhateverTheAnswer) {
 
     first.Tap({300, -300});  // the privacy-policy link: a grown-up opens it
     EXPECT_TRUE(testing_support::RecordedApp(first.world)->openedUrls.empty());
-    auto* gate = first.world.FindObjectOfType<GrownUpGate>();
+    auto* gate = first.world.FindFirstOf<GrownUpGate>();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->pendingUrl(), "https://studio.example/privacy");
     if (GetParam().pressOk) {
@@ -152,9 +152,9 @@ TEST_P(BackKeyOnce, OnePressOneReaction) {
   Load(MainMenuSceneJson());
   Frames(2);
   if (GetParam().managerUpdatesLast) {  // activated again, it joins the end of the frame's updates
-    Find("MenuManager")->SetActive(false);
+    Find("MenuManager")->SetActivation(false);
     Frames(1);
-    Find("MenuManager")->SetActive(true);
+    Find("MenuManager")->SetActivation(true);
   }
   if (std::string(GetParam().over) == "Quit") BackKey();
   if (std::string(GetParam().over) == "Feedback") TapAt("Main/FeedbackButton");

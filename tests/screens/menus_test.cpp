@@ -24,10 +24,10 @@ std::string BarJson(const std::string& id, float x, bool active = true) {
     const std::string sx = std::to_string(x);
     row += std::string(i ? ", " : "") + R"({ "id": ")" + rid + R"(", "name": ")" + names[i] + R"(", "position": [)" + sx +
            R"(, 450], "components": [
-        { "class": "BoxCollider2D", "enabled": false, "fields": { "size": [120, 120] } },
-        { "class": "Button", "fields": { "onClick": [ { "target": "@)" + id + R"(", "method": ")" + handlers[i] + R"(" } ] } },
+        { "class": "BoxShape", "enabled": false, "fields": { "size": [120, 120] } },
+        { "class": "Button", "fields": { "whenTapped": [ { "target": "@)" + id + R"(", "method": ")" + handlers[i] + R"(" } ] } },
         { "class": "SpriteWidget", "fields": { "sprite": "button_sound" } },
-        { "class": "TweenPosition", "enabled": false, "fields": { "from": [)" + sx + R"(, 450, 0], "to": [)" + sx + ", " +
+        { "class": "PositionTween", "enabled": false, "fields": { "from": [)" + sx + R"(, 450, 0], "to": [)" + sx + ", " +
            std::to_string(y) + R"(, 0], "duration": 0.25 } } ] })";
     refs += std::string(i ? ", " : "") + "\"@" + rid + "\"";
   }
@@ -46,9 +46,9 @@ class MenuBar : public ScreenTest {
     Frames(2);
     ClearCues();
   }
-  Menus* Bar(const std::string& id) { return Find(id)->GetComponent<Menus>(); }
+  Menus* Bar(const std::string& id) { return Find(id)->FindComponent<Menus>(); }
   eng::Object* Button(const std::string& bar, int i) { return Bar(bar)->buttons[i].get(); }
-  std::string SoundSprite(const std::string& bar) { return Button(bar, 1)->GetComponent<eng::ui::SpriteWidget>()->sprite(); }
+  std::string SoundSprite(const std::string& bar) { return Button(bar, 1)->FindComponent<eng::ui::SpriteWidget>()->sprite(); }
   void OpenRow(const std::string& bar) {
     TapAt(bar + "/MenuButton");
     Seconds(0.3f);
@@ -60,9 +60,9 @@ TEST_F(MenuBar, MenuButtonSlidesTheRowOutWithItsCollidersAndBackWithALogPerButto
   TapAt("barA/MenuButton");
   EXPECT_TRUE(Bar("barA")->flag);
   for (int i = 0; i < 3; ++i) {
-    auto* tween = Button("barA", i)->GetComponent<eng::ui::TweenPosition>();
+    auto* tween = Button("barA", i)->FindComponent<eng::ui::PositionTween>();
     EXPECT_TRUE(tween->enabled() && tween->playingForward()) << i;
-    EXPECT_TRUE(Button("barA", i)->GetComponent<eng::ui::Collider2D>()->enabled()) << i;
+    EXPECT_TRUE(Button("barA", i)->FindComponent<eng::ui::ContactShape>()->enabled()) << i;
   }
   Seconds(0.3f);
   EXPECT_FLOAT_EQ(Button("barA", 2)->localPosition.y, 0.0f);
@@ -73,8 +73,8 @@ TEST_F(MenuBar, MenuButtonSlidesTheRowOutWithItsCollidersAndBackWithALogPerButto
   EXPECT_FALSE(Bar("barA")->flag);
   EXPECT_EQ(log.Texts(eng::LogLevel::Info), (Clips{"true", "true", "true"}));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(Button("barA", i)->GetComponent<eng::ui::TweenPosition>()->playingForward()) << i;
-    EXPECT_FALSE(Button("barA", i)->GetComponent<eng::ui::Collider2D>()->enabled()) << i;
+    EXPECT_FALSE(Button("barA", i)->FindComponent<eng::ui::PositionTween>()->playingForward()) << i;
+    EXPECT_FALSE(Button("barA", i)->FindComponent<eng::ui::ContactShape>()->enabled()) << i;
   }
   Seconds(0.3f);
   EXPECT_FLOAT_EQ(Button("barA", 2)->localPosition.y, 450.0f);
@@ -91,7 +91,7 @@ TEST_F(MenuBar, SoundSwitchAgainstTheSharedListenerVolume) {
   EXPECT_EQ(SoundSprite("barA"), "button_sound_off");
   EXPECT_FALSE(Bar("barA")->isSoundEnabled);
 
-  Find("barB")->SetActive(true);
+  Find("barB")->SetActivation(true);
   Frames(1);
   EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
   EXPECT_TRUE(Bar("barB")->isSoundEnabled);

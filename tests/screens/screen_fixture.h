@@ -24,7 +24,7 @@ inline std::string SoundManagerJson() {
                            "prevBtnSound", "gridItemClick", "sparkleSound", "voiceEndGame", "voiceGreat",
                            "voiceNice", "voiceWellDone", "voiceYouMadeit", "gameBGSound"})
     fields += std::string(fields.empty() ? "" : ", ") + "\"" + clip + "\": \"" + clip + "\"";
-  return R"({ "id": "sound", "name": "Sound", "components": [ { "class": "AudioSource" },
+  return R"({ "id": "sound", "name": "Sound", "components": [ { "class": "SoundSource" },
       { "class": "SoundManager", "fields": { )" + fields + " } } ] }";
 }
 
@@ -51,8 +51,8 @@ inline std::string ButtonJson(const std::string& name, float x, float y, const s
   static int serial = 0;
   const std::string id = "button_" + std::to_string(++serial);
   return R"({ "id": ")" + id + R"(", "name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
-         std::to_string(y) + R"(], "components": [ { "class": "BoxCollider2D", "fields": { "size": [120, 80] } },
-      { "class": "Button", "fields": { "onClick": [ )" + binding + " ] } } " + extra + " ] }";
+         std::to_string(y) + R"(], "components": [ { "class": "BoxShape", "fields": { "size": [120, 80] } },
+      { "class": "Button", "fields": { "whenTapped": [ )" + binding + " ] } } " + extra + " ] }";
 }
 
 // A menu that only stands for a state (the screens under test push and pop it).
@@ -77,8 +77,8 @@ inline std::string GateJson() {
     const std::string id = "gateKey" + std::to_string(d);
     keys += R"(, { "id": ")" + id + R"(", "name": "Key)" + std::to_string(d) + R"(", "position": [)" +
             std::to_string(-400 + 150 * ((d - 1) % 3)) + ", " + std::to_string(200 - 120 * ((d - 1) / 3)) +
-            R"(], "components": [ { "class": "BoxCollider2D", "fields": { "size": [100, 100] } },
-        { "class": "Button", "fields": { "onClick": [ { "target": "@gate", "method": "OnKeyPressed", "arg": "@)" + id +
+            R"(], "components": [ { "class": "BoxShape", "fields": { "size": [100, 100] } },
+        { "class": "Button", "fields": { "whenTapped": [ { "target": "@gate", "method": "OnKeyPressed", "arg": "@)" + id +
             R"(" } ] } } ] })";
     refs += std::string(d > 1 ? ", " : "") + "\"@" + id + "\"";
   }
@@ -93,7 +93,7 @@ inline std::string GateJson() {
 inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const std::string& bundle = "com.studio.princessspa") {
   // The panels grow in when shown (the tween plays forward as it is enabled) and shrink away
   // when they close.
-  const std::string scale = R"(, { "class": "TweenScale",
+  const std::string scale = R"(, { "class": "ScaleTween",
       "fields": { "from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.3 } })";
   std::string objects =
       R"({ "id": "main", "name": "Main", "components": [ { "class": "MainMenuPanel", "fields": {
@@ -144,8 +144,8 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
     cellsJson += std::string(k > 1 ? ", " : "") + R"({ "id": ")" + id + R"(", "name": "Cell)" + std::to_string(k) +
                  R"(", "components": [
         { "class": "TextureWidget", "fields": { "texture": "GridItemsDressup/Crown/crown_)" + std::to_string(k) + R"(_grid" } },
-        { "class": "BoxCollider2D", "fields": { "size": [150, 150] } },
-        { "class": "Button", "fields": { "onClick": [ { "target": "@dress", "method": "OnGridButtonClicked", "arg": "@)" +
+        { "class": "BoxShape", "fields": { "size": [150, 150] } },
+        { "class": "Button", "fields": { "whenTapped": [ { "target": "@dress", "method": "OnGridButtonClicked", "arg": "@)" +
                  id + R"(" } ] } } ] })";
   }
   std::string dressup = R"({ "id": "dress", "name": "Dressup", "components": [ { "class": "DressupPanel", "fields": {
@@ -158,8 +158,8 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
           tex("blink", "Blink", "character_1_blink") + R"(, { "name": "Base" })") +
       layers + R"(,
         { "id": "grid", "name": "Grid", "position": [0, -300], "components": [
-            { "class": "Grid", "fields": { "cellWidth": 160, "cellHeight": 160, "maxPerLine": 4 } },
-            { "class": "TweenPosition", "enabled": false, "fields": { "from": [0, -800, 0], "to": [0, -300, 0], "duration": 0.3 } } ],
+            { "class": "Grid", "fields": { "cellWidth": 160, "cellHeight": 160, "perRow": 4 } },
+            { "class": "PositionTween", "enabled": false, "fields": { "from": [0, -800, 0], "to": [0, -300, 0], "duration": 0.3 } } ],
           "children": [ )" + cellsJson + R"( ] },
         { "id": "arrow", "name": "RightArrow", "active": false },
         { "id": "arrows", "name": "NavigationArrows" },
@@ -167,7 +167,7 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
             "fields": { "navigationArrows": "@arrows", "frame": "@frame" } } ],
           "children": [ )" +
       tex("frame", "Frame", "character_1_dressup",
-          R"(, { "class": "TweenAlpha", "enabled": false, "fields": { "from": 0, "to": 1, "duration": 1 } })") + ", " +
+          R"(, { "class": "AlphaTween", "enabled": false, "fields": { "from": 0, "to": 1, "duration": 1 } })") + ", " +
       ButtonJson("Eat", 400, 200, "endgame", "OnEatButtonClicked") + R"( ] }, )" +
       ButtonJson("DressButton", -800, 400, "dress", "OnDressButtonClicked") + ", " +
       ButtonJson("CrownButton", -800, 250, "dress", "OnCrownButtonClicked") + ", " +
@@ -193,16 +193,16 @@ class ScreenTest : public testing_support::WorldTest {
   MenuManagerVellin* menus() { return MenuManagerVellin::Instance(); }
   std::vector<GameState> Stack() { return *menus()->navigationStack; }
   // One-shots heard since the last Clear().
-  std::vector<std::string> Cues() { return testing_support::RecordedAudio(world)->OneShots(); }
+  std::vector<std::string> Cues() { return testing_support::RecordedAudio(world)->ClipsPlayedOnce(); }
   void ClearCues() { testing_support::RecordedAudio(world)->events.clear(); }
   bool Active(const std::string& path) {
     eng::Object* o = Find(path);
-    return o && o->activeInHierarchy();
+    return o && o->activeInTree();
   }
   eng::Vec2 At(const std::string& path) { return Find(path)->WorldPosition(); }
   void TapAt(const std::string& path) { Tap(At(path)); }
   std::vector<std::string> Errors() { return log.Texts(eng::LogLevel::Error); }
-  GrownUpGate* Gate() { return world.FindObjectOfType<GrownUpGate>(); }
+  GrownUpGate* Gate() { return world.FindFirstOf<GrownUpGate>(); }
   // Answers the open gate as a grown-up would.
   void PassGate() {
     ASSERT_TRUE(Gate() && Gate()->isOpen());

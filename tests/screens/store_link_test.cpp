@@ -17,19 +17,19 @@ class StoreLinkTest : public testing_support::WorldTest {
 TEST_F(StoreLinkTest, HiddenWithoutStorePages) {
   LoadPanel(false, true);
   Frames(1);
-  EXPECT_FALSE(Find("Panel/Rate")->activeSelf());
+  EXPECT_FALSE(Find("Panel/Rate")->activeFlag());
 }
 
 TEST_F(StoreLinkTest, KeptWhereThereAreStorePages) {
   LoadPanel(true, true);
   Frames(3);
-  EXPECT_TRUE(Find("Panel/Rate")->activeSelf());
+  EXPECT_TRUE(Find("Panel/Rate")->activeFlag());
 }
 
 TEST_F(StoreLinkTest, APanelOpenedLaterNeverDrawsTheButtonWithoutStorePages) {
   LoadPanel(false, false);
   Frames(2);
-  Find("Panel")->SetActive(true);
+  Find("Panel")->SetActivation(true);
   Frames(1);
-  EXPECT_FALSE(Find("Panel/Rate")->activeInHierarchy());
+  EXPECT_FALSE(Find("Panel/Rate")->activeInTree());
 }

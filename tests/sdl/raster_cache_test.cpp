@@ -67,7 +67,7 @@ TEST(RasterCacheFile, OnlyAWholeRasterMadeForTheKeyIsTaken) {
 }
 
 // A scene of shipped pictures: an opaque background and three with see-through parts.
-constexpr const char* kScene = R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+constexpr const char* kScene = R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
   { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "bg/main_menu", "size": [1920, 1080] } } ] },
   { "id": "a", "name": "A", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [900, 620] } } ] },
   { "id": "b", "name": "B", "position": [-500, 200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_play", "size": [300, 300] } } ] },

@@ -49,14 +49,14 @@ TEST_F(Renderer, RotatedPicturesOfAnySizeAreDrawnWholeWithoutCrashing) {
     SCOPED_TRACE(c.name);
     Offscreen out;
     ASSERT_TRUE(out.ok());
-    auto roots = Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+    auto roots = Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
       { "id": "holder", "name": "Holder", "children": [
         { "id": "pic", "name": "Pic", "components": [ { "class": "TextureWidget", "fields": { "texture": "flat" } } ] } ] } ] } ] })");
     eng::Object* holder = Find("Root/Holder");
     eng::Object* pic = Find("Root/Holder/Pic");
     holder->localScale = c.parentScale;
     pic->localRotation = {0, 0, c.degrees};
-    pic->GetComponent<eng::ui::TextureWidget>()->size = {c.w, c.h};
+    pic->FindComponent<eng::ui::TextureWidget>()->size = {c.w, c.h};
     auto px = out.Frame(world);
     // The middle of the picture, and a ring around it that every piece of the grid crosses.
     uint32_t centre = out.At(px, 960, 540);
@@ -70,7 +70,7 @@ TEST_F(Renderer, RotatedPicturesOfAnySizeAreDrawnWholeWithoutCrashing) {
         differing += out.At(px, x, y) != centre;
       }
     EXPECT_EQ(differing, 0) << "of " << samples << " pixels inside the picture";
-    world.DestroyImmediate(roots[0]);
+    world.DestroyAtOnce(roots[0]);
   }
 }
 
@@ -78,7 +78,7 @@ TEST_F(Renderer, RotatedPicturesOfAnySizeAreDrawnWholeWithoutCrashing) {
 TEST_F(Renderer, TheRealBinaryDrawsABigRotatedPicture) {
   if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
   std::string dir = TempFolder("renderer_binary");
-  WriteFile(dir + "/rotated.json", R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ],
+  WriteFile(dir + "/rotated.json", R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ],
     "children": [ { "id": "p", "name": "P", "rotation": [0, 0, 15], "components": [
       { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [1000, 1000] } } ] } ] } ] })");
   ::setenv("XDG_CACHE_HOME", (dir + "/cache").c_str(), 1);
@@ -91,7 +91,7 @@ TEST_F(Renderer, TheRealBinaryDrawsABigRotatedPicture) {
 // Pictures new in a frame are rasterised together on worker threads; the frame is the same as
 // when each comes alone (and is made where it is drawn).
 TEST_F(Renderer, PicturesMadeOnWorkersDrawTheSameAsPicturesMadeOneByOne) {
-  const char* scene = R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "UIRoot" } ], "children": [
+  const char* scene = R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
     { "id": "a", "name": "A", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [900, 620] } } ] },
     { "id": "b", "name": "B", "position": [-500, 200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_play", "size": [300, 300] } } ] },
     { "id": "c", "name": "C", "position": [500, -200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/title", "size": [800, 300] } } ] },
@@ -105,10 +105,10 @@ TEST_F(Renderer, PicturesMadeOnWorkersDrawTheSameAsPicturesMadeOneByOne) {
 
   Offscreen alone;
   const char* names[] = {"A", "B", "C", "D", "E"};
-  for (auto* n : names) Find(std::string("Root/") + n)->SetActive(false);
+  for (auto* n : names) Find(std::string("Root/") + n)->SetActivation(false);
   std::vector<uint32_t> last;
   for (auto* n : names) {
-    Find(std::string("Root/") + n)->SetActive(true);
+    Find(std::string("Root/") + n)->SetActivation(true);
     last = alone.Frame(world);
   }
   EXPECT_EQ(alone.draw->rasterisations(), 5);

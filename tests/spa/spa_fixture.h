@@ -22,7 +22,7 @@ inline std::string Managers(const std::string& gameFields = "") {
     clips += std::string(clips.empty() ? "" : ", ") + "\"" + c + "\": \"" + c + "\"";
   return R"(
     { "id": "gm", "name": "GameManager", "tag": "GameManager", "components": [ { "class": "GameManagerVellin", "fields": { )" + gameFields + R"( } } ] },
-    { "id": "sound", "name": "Sound", "components": [ { "class": "AudioSource" },
+    { "id": "sound", "name": "Sound", "components": [ { "class": "SoundSource" },
         { "class": "SoundManager", "fields": { )" + clips + R"( } } ] })";
 }
 
@@ -30,7 +30,7 @@ inline std::string Managers(const std::string& gameFields = "") {
 inline std::string Bar() {
   return R"(
     { "id": "bar", "name": "Bar", "position": [-313, 0], "components": [
-        { "class": "TweenPosition", "enabled": false, "fields": { "from": [-1003, 0, 0], "to": [-313, 0, 0], "duration": 0.5 } } ],
+        { "class": "PositionTween", "enabled": false, "fields": { "from": [-1003, 0, 0], "to": [-313, 0, 0], "duration": 0.5 } } ],
       "children": [ { "name": "Frame", "children": [ { "id": "fill", "name": "Fill", "scale": [1, 0, 1] } ] } ] })";
 }
 
@@ -41,7 +41,7 @@ inline std::string Zones(float showerLayerAlpha = 0) {
     return R"({ "name": ")" + name + R"(Layer", "components": [ { "class": "Panel", "fields": { "alpha": )" +
            std::to_string(alpha) + R"( } } ], "children": [ { "name": ")" + name + R"(", "tag": ")" + tag +
            R"(", "position": [)" + std::to_string(x) +
-           R"(, 300], "components": [ { "class": "BoxCollider2D", "fields": { "isTrigger": true, "size": [100, 100] } } ] } ] })";
+           R"(, 300], "components": [ { "class": "BoxShape", "fields": { "isSensor": true, "size": [100, 100] } } ] } ] })";
   };
   return zone("SoapZone", "soap_collider", -600, 0) + ",\n" + zone("BrushZone", "brush_collider", -300, 0) + ",\n" +
          zone("ShowerZone", "shower_collider", 0, showerLayerAlpha) + ",\n" +
@@ -53,15 +53,15 @@ inline std::string Hand() {
 }
 
 // The one-shots heard, with their volume scales (the source's volume is 1).
-inline std::vector<std::pair<std::string, float>> OneShots(eng::World& world) {
+inline std::vector<std::pair<std::string, float>> ClipsPlayedOnce(eng::World& world) {
   std::vector<std::pair<std::string, float>> out;
   for (auto& e : testing_support::RecordedAudio(world)->events)
-    if (e.kind == eng::AudioEvent::Kind::OneShot) out.emplace_back(e.clip, e.volume);
+    if (e.kind == eng::AudioEvent::Kind::PlayOnce) out.emplace_back(e.clip, e.volume);
   return out;
 }
 inline int Count(eng::World& world, const std::string& clip) {
   int n = 0;
-  for (auto& [c, v] : OneShots(world)) n += c == clip;
+  for (auto& [c, v] : ClipsPlayedOnce(world)) n += c == clip;
   return n;
 }
 
@@ -74,7 +74,7 @@ class SpaWorld : public testing_support::WorldTest {
     // The bar has come in the way the screen brings it: slid from the left by code.
     if (eng::Object* bar = Find("Bar"); bar && slideBarIn) {
       bar->localPosition = {-1003, 0, 0};
-      eng::ui::TweenPosition::Begin(bar, 0.5f, {-313, 0, 0});
+      eng::ui::PositionTween::Begin(bar, 0.5f, {-313, 0, 0});
       Seconds(0.6f);
     }
   }
@@ -93,7 +93,7 @@ class SpaWorld : public testing_support::WorldTest {
   void Strokes(eng::Object* tool, const std::string& zonePath, int n) {
     for (int i = 0; i < n; ++i) Stroke(tool, zonePath);
   }
-  float Alpha(const std::string& path) { return Find(path)->GetComponent<eng::ui::Panel>()->alpha(); }
+  float Alpha(const std::string& path) { return Find(path)->FindComponent<eng::ui::Panel>()->alpha(); }
   float FillHeight() { return Find("Bar/Frame/Fill")->localScale.y; }
   void ClearAudio() { testing_support::RecordedAudio(world)->events.clear(); }
 };

@@ -17,7 +17,7 @@
 using namespace eng;
 using namespace eng::ui;
 using spa_test::Count;
-using spa_test::OneShots;
+using spa_test::ClipsPlayedOnce;
 
 namespace {
 
@@ -31,20 +31,20 @@ std::string Num(float v) { return std::to_string(v); }
 std::string ToolButton(const std::string& name, float x, const std::string& handler) {
   return R"({ "id": ")" + name + R"(", "name": ")" + name + R"(", "position": [)" + Num(x) + R"(, 0], "components": [
       { "class": "SpriteWidget", "fields": { "color": [1, 0, 0, 1] } },
-      { "class": "BoxCollider2D", "fields": { "size": [120, 80] } },
-      { "class": "Button", "fields": { "onClick": [ { "target": "@spa", "method": ")" + handler + R"(" } ] } } ] })";
+      { "class": "BoxShape", "fields": { "size": [120, 80] } },
+      { "class": "Button", "fields": { "whenTapped": [ { "target": "@spa", "method": ")" + handler + R"(" } ] } } ] })";
 }
 
 // A tool: collider, controller, tweens; the closing tween's end calls `done` on the screen.
 std::string ToolObject(const std::string& name, const std::string& cls, const std::string& fields,
                        const std::string& done, const std::string& extra = "", const std::string& children = "") {
-  std::string closing = done.empty() ? R"({ "class": "TweenScale", "enabled": false, "fields": {
+  std::string closing = done.empty() ? R"({ "class": "ScaleTween", "enabled": false, "fields": {
         "from": [1, 1, 1], "to": [0, 0, 1], "duration": 0.2 } })"
-                                     : R"({ "class": "TweenScale", "enabled": false, "fields": {
+                                     : R"({ "class": "ScaleTween", "enabled": false, "fields": {
         "from": [1, 1, 1], "to": [0, 0, 1], "duration": 0.2,
-        "onFinished": [ { "target": "@spa", "method": ")" + done + R"(" } ] } })";
+        "whenFinished": [ { "target": "@spa", "method": ")" + done + R"(" } ] } })";
   return R"({ "id": ")" + name + R"(", "name": ")" + name + R"(", "active": false, "position": [0, -450], "components": [
-      { "class": "BoxCollider2D", "fields": { "size": [50, 50] } },
+      { "class": "BoxShape", "fields": { "size": [50, 50] } },
       { "class": ")" + cls + R"(", "fields": { "handIndicator": "@hand", "pbFill": "@fill" )" + fields + R"( } },
       )" + closing + extra + R"( ], "children": [ )" + children + " ] }";
 }
@@ -55,10 +55,10 @@ std::string SpaScreen(const std::string& spaFields = "") {
     { "id": "face", "name": "FaceLayer", "components": [ { "class": "Panel", "fields": { "alpha": 1 } } ] },
     { "id": "maskLayer", "name": "MaskLayer", "components": [ { "class": "Panel", "fields": { "alpha": 1 } } ] },
     { "id": "lather", "name": "ShampooOnHead", "components": [ { "class": "Panel" },
-        { "class": "TweenAlpha", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 1 } } ] },
+        { "class": "AlphaTween", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 1 } } ] },
     { "id": "arrow", "name": "RightArrow", "active": false, "position": [800, -300], "components": [
-        { "class": "BoxCollider2D", "fields": { "size": [120, 120] } },
-        { "class": "Button", "fields": { "onClick": [ { "target": "@spa", "method": "OnNextButtonPressed" } ] } } ] },
+        { "class": "BoxShape", "fields": { "size": [120, 120] } },
+        { "class": "Button", "fields": { "whenTapped": [ { "target": "@spa", "method": "OnNextButtonPressed" } ] } } ] },
     { "id": "rubHint", "name": "RubHint", "active": false },
     { "id": "buttons", "name": "ButtonBg", "position": [0, 450], "children": [
         )" + ToolButton("SoapButton", -400, "OnSoapButtonClicked") + ",\n" +
@@ -77,17 +77,17 @@ std::string SpaScreen(const std::string& spaFields = "") {
          ToolObject("Brush", "BrushColliderController", "", "OnMaskOperationCompleted") + ",\n" +
          ToolObject("Towel", "TowelColliderController", R"(, "maskPanel": "@maskLayer")", "OnTowelOperationCompleted") + ",\n" +
          ToolObject("Bottle", "ShampooColliderController", "", "", R"(,
-      { "class": "TweenPosition", "enabled": false },
-      { "class": "TweenRotation", "enabled": false, "fields": { "from": [0, 0, 0], "to": [0, 0, 120], "duration": 0.5,
-          "onFinished": [ { "target": "@spa", "method": "OnShampooDropActivated" } ] } })",
+      { "class": "PositionTween", "enabled": false },
+      { "class": "RotationTween", "enabled": false, "fields": { "from": [0, 0, 0], "to": [0, 0, 120], "duration": 0.5,
+          "whenFinished": [ { "target": "@spa", "method": "OnShampooDropActivated" } ] } })",
                     R"({ "name": "Cap", "components": [ { "class": "TextureWidget" } ] })") + R"(,
     { "id": "Drop", "name": "Drop", "active": false, "position": [0, -450], "components": [
-      { "class": "BoxCollider2D", "fields": { "size": [50, 50] } },
+      { "class": "BoxShape", "fields": { "size": [50, 50] } },
       { "class": "ShampooDropColliderController", "fields": { "handIndicator": "@hand", "pbFill": "@fill" } },
       { "class": "TextureWidget" },
-      { "class": "TweenAlpha", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 0.2,
-          "onFinished": [ { "target": "@spa", "method": "OnShampooOperationCompleted" } ] } },
-      { "class": "EventTrigger", "fields": { "onPress": [ { "target": "@spa", "method": "ActivateIndicatorToRubDrop", "arg": "@rubHint" } ] } } ] },
+      { "class": "AlphaTween", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 0.2,
+          "whenFinished": [ { "target": "@spa", "method": "OnShampooOperationCompleted" } ] } },
+      { "class": "TouchBindings", "fields": { "whenPressed": [ { "target": "@spa", "method": "ActivateIndicatorToRubDrop", "arg": "@rubHint" } ] } } ] },
     { "id": "spa", "name": "Spa", "components": [ { "class": "SpaPanel", "fields": { "state": "Spa",
         "soapDraggable": "@Soap", "showerDraggable": "@Shower", "maskDraggable": "@Brush", "towelDraggable": "@Towel",
         "shampooDraggable": "@Bottle", "shampooDropDraggable": "@Drop",
@@ -103,7 +103,7 @@ class SpaScreenTest : public spa_test::SpaWorld {
     std::string managers = spa_test::Managers(R"("selectedCharacter": ")" + character +
                                               R"(", "isFirstPassOfShowerDone": true, "initialState": "CharacterSelectionPanel")");
     LoadSpa(SpaScreen() + (menus ? kMenus : ""), false, managers);
-    spa = Find("Spa")->GetComponent<SpaPanel>();
+    spa = Find("Spa")->FindComponent<SpaPanel>();
     game = GameManagerVellin::Instance();
     if (menus) {
       MenuManagerVellin::Instance()->PushMenu(GameState::Spa);
@@ -115,14 +115,14 @@ class SpaScreenTest : public spa_test::SpaWorld {
       { "id": "dressup", "name": "Dressup", "components": [ { "class": "BaseMenuVellin", "fields": { "state": "Dressup" } } ] },
       { "id": "mm", "name": "MenuManager", "components": [ { "class": "MenuManagerVellin",
           "fields": { "mode": "Objects", "menus": [ "@select", "@spa", "@dressup" ] } } ] })";
-  Color Colour(const std::string& button) { return Find("ButtonBg/" + button)->GetComponent<SpriteWidget>()->color; }
+  Color Colour(const std::string& button) { return Find("ButtonBg/" + button)->FindComponent<SpriteWidget>()->color; }
   std::string Picture(const std::string& path) {
-    auto& t = Find(path)->GetComponent<TextureWidget>()->mainTexture();
+    auto& t = Find(path)->FindComponent<TextureWidget>()->picture();
     return t ? t->name : "";
   }
   std::vector<std::string> Clips() {
     std::vector<std::string> out;
-    for (auto& [clip, scale] : OneShots(world)) out.push_back(clip);
+    for (auto& [clip, scale] : ClipsPlayedOnce(world)) out.push_back(clip);
     return out;
   }
   SpaPanel* spa = nullptr;
@@ -209,12 +209,12 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
     SCOPED_TRACE(row.button);
     ClearAudio();
     // Tools of accepted rows are put away again so that every activation shows.
-    for (const char* t : tools) Find(t)->SetActive(false);
+    for (const char* t : tools) Find(t)->SetActivation(false);
     row.press(spa);
     auto clips = Clips();
     std::replace_if(clips.begin(), clips.end(), IsPraise, std::string("praise"));
     EXPECT_EQ(clips, row.cues);
-    for (const char* t : tools) EXPECT_EQ(Find(t)->activeSelf(), std::string(t) == row.tool) << t;
+    for (const char* t : tools) EXPECT_EQ(Find(t)->activeFlag(), std::string(t) == row.tool) << t;
     for (const char* b : {"MaskButton", "ShowerButton", "TowelButton", "ShampooButton"}) EXPECT_EQ(Colour(b), kGray) << b;
     EXPECT_EQ(Colour("SoapButton"), kSceneRed);
     Frames(1);
@@ -229,7 +229,7 @@ TEST_F(SpaScreenTest, ShowerIsAcceptedWhileTheSoapIsStillUnfinished) {
   Frames(1);
   Strokes(Find("Soap"), "SoapZoneLayer/SoapZone", 3);
   spa->OnShowerButtonClicked();
-  EXPECT_TRUE(Find("Shower")->activeSelf());
+  EXPECT_TRUE(Find("Shower")->activeFlag());
   EXPECT_EQ(Colour("ShowerButton"), kGray);
 }
 
@@ -240,14 +240,14 @@ TEST_F(SpaScreenTest, SoapShowsTheBarAsItStandsLaterButtonsSlideItInEmpty) {
   Object* bar = Find("Bar");
   Object* fill = Find("Bar/Frame/Fill");
   auto scramble = [&] {
-    bar->SetActive(false);
+    bar->SetActivation(false);
     bar->localPosition = {500, 500, 0};
     bar->localScale = {2, 2, 1};
     fill->localScale = {1, 0.7f, 1};
   };
   scramble();
   spa->OnSoapButtonClicked();
-  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_TRUE(bar->activeFlag());
   EXPECT_EQ(bar->localPosition, (Vec3{500, 500, 0})) << "no entrance for the soap";
   EXPECT_EQ(fill->localScale.y, 0.7f);
 
@@ -260,7 +260,7 @@ TEST_F(SpaScreenTest, SoapShowsTheBarAsItStandsLaterButtonsSlideItInEmpty) {
     SCOPED_TRACE(name);
     scramble();
     press(spa);
-    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_TRUE(bar->activeFlag());
     EXPECT_EQ(bar->localPosition, (Vec3{-1003, 0, 0}));
     EXPECT_EQ(bar->localScale, (Vec3{1, 1, 1}));
     EXPECT_EQ(fill->localScale, (Vec3{1, 0, 1}));
@@ -280,11 +280,11 @@ TEST_F(SpaScreenTest, SecondShowerRisesFromBelowAtFullSizeWhateverItsClosingLeft
   spa->OnTowelButtonClicked();
   spa->OnShampooButtonClicked();
   Object* shower = Find("Shower");
-  shower->SetActive(false);
+  shower->SetActivation(false);
   shower->localScale = {0, 0, 1};
   shower->localPosition = {12, 34, 0};
   spa->OnShowerButtonClicked();
-  EXPECT_TRUE(shower->activeSelf());
+  EXPECT_TRUE(shower->activeFlag());
   EXPECT_EQ(shower->localPosition, (Vec3{394, -656, 0}));
   EXPECT_EQ(shower->localScale, (Vec3{1, 1, 1}));
   Seconds(0.6f);
@@ -310,7 +310,7 @@ TEST_P(SpaCompletion, GraysTheFinishedButtonWhitensTheNextAndSpeaks) {
   // Start from every button in a third colour so that each change shows.
   const Color blue{0, 0, 1, 1};
   for (const char* b : {"SoapButton", "ShowerButton", "MaskButton", "TowelButton", "ShampooButton"})
-    Find(std::string("ButtonBg/") + b)->GetComponent<SpriteWidget>()->SetColor(blue);
+    Find(std::string("ButtonBg/") + b)->FindComponent<SpriteWidget>()->SetColor(blue);
   ClearAudio();
   c.handler(spa);
   for (const char* b : {"SoapButton", "ShowerButton", "MaskButton", "TowelButton", "ShampooButton"})
@@ -334,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpaScreenTest, DropComesWhenTheBottleHasPouredAndTheBottleClosesASecondLater) {
   LoadScreen();
   spa->OnShampooDropActivated();
-  EXPECT_TRUE(Find("Drop")->activeSelf());
-  auto* closing = Find("Bottle")->GetComponent<TweenScale>();
+  EXPECT_TRUE(Find("Drop")->activeFlag());
+  auto* closing = Find("Bottle")->FindComponent<ScaleTween>();
   Seconds(0.9f);
   EXPECT_FALSE(closing->enabled());
   Seconds(0.15f);
@@ -348,7 +348,7 @@ TEST_F(SpaScreenTest, PressingTheDropShowsTheRubHint) {
   Frames(1);
   Find("Drop")->localPosition = {0, 0, 0};
   Tap({0, 0});
-  EXPECT_TRUE(Find("RubHint")->activeSelf());
+  EXPECT_TRUE(Find("RubHint")->activeFlag());
 }
 
 // ---- Navigation -----------------------------------------------------------------------------
@@ -356,7 +356,7 @@ TEST_F(SpaScreenTest, PressingTheDropShowsTheRubHint) {
 TEST_F(SpaScreenTest, BackAndNextWorkAtAnyStep) {
   LoadScreen("character_2", true);
   auto* menus = MenuManagerVellin::Instance();
-  ASSERT_TRUE(Find("Spa")->activeSelf());
+  ASSERT_TRUE(Find("Spa")->activeFlag());
   ClearAudio();
   spa->OnNextButtonPressed();
   EXPECT_EQ(menus->NavigationStackPeek(), GameState::Dressup);
@@ -366,7 +366,7 @@ TEST_F(SpaScreenTest, BackAndNextWorkAtAnyStep) {
   ClearAudio();
   spa->OnBackButtonPressed();
   EXPECT_EQ(menus->NavigationStackPeek(), GameState::CharacterSelectionPanel);
-  EXPECT_FALSE(Find("Spa")->activeSelf());
+  EXPECT_FALSE(Find("Spa")->activeFlag());
   EXPECT_EQ(Clips(), std::vector<std::string>{"prevBtnSound"});
 }
 
@@ -381,7 +381,7 @@ TEST_F(SpaScreenTest, WholeTreatmentThroughTheSceneBindings) {
   };
   // Soap.
   tap("SoapButton");
-  ASSERT_TRUE(Find("Soap")->activeSelf());
+  ASSERT_TRUE(Find("Soap")->activeFlag());
   Frames(1);
   Strokes(Find("Soap"), "SoapZoneLayer/SoapZone", 20);
   Seconds(0.4f);
@@ -390,7 +390,7 @@ TEST_F(SpaScreenTest, WholeTreatmentThroughTheSceneBindings) {
   EXPECT_EQ(Count(world, "voiceUseShower"), 1);
   // Shower, first pass.
   tap("ShowerButton");
-  ASSERT_TRUE(Find("Shower")->activeSelf());
+  ASSERT_TRUE(Find("Shower")->activeFlag());
   Seconds(0.6f);
   Strokes(Find("Shower"), "ShowerZoneLayer/ShowerZone", 20);
   Seconds(0.4f);
@@ -418,12 +418,12 @@ TEST_F(SpaScreenTest, WholeTreatmentThroughTheSceneBindings) {
   bottle->localPosition = {300, 300, 0};
   Frames(1);
   Seconds(0.6f);
-  ASSERT_TRUE(Find("Drop")->activeSelf()) << "the rotation's end brought the drop";
+  ASSERT_TRUE(Find("Drop")->activeFlag()) << "the rotation's end brought the drop";
   Seconds(1.3f);
   EXPECT_EQ(bottle->localScale.x, 0.0f);
   Strokes(Find("Drop"), "ShampooZoneLayer/ShampooZone", 20);
   Seconds(0.5f);
-  EXPECT_FALSE(Find("Drop")->activeSelf());
+  EXPECT_FALSE(Find("Drop")->activeFlag());
   EXPECT_EQ(Colour("ShampooButton"), kGray);
   EXPECT_EQ(Colour("ShowerButton"), kWhite);
   // Shower, second pass: one touch, then it runs by itself.
@@ -432,11 +432,11 @@ TEST_F(SpaScreenTest, WholeTreatmentThroughTheSceneBindings) {
   EXPECT_EQ(Find("Shower")->localPosition, (Vec3{394, 0, 0}));
   Stroke(Find("Shower"), "ShowerZoneLayer/ShowerZone");
   Seconds(6.2f);
-  EXPECT_FALSE(Find("Shower")->activeSelf());
+  EXPECT_FALSE(Find("Shower")->activeFlag());
   EXPECT_EQ(FillHeight(), 1.0f);
   Seconds(0.6f);
   EXPECT_EQ(Find("ButtonBg")->localPosition, (Vec3{0, -1000, 0}));
-  ASSERT_TRUE(Find("RightArrow")->activeSelf());
+  ASSERT_TRUE(Find("RightArrow")->activeFlag());
   ClearAudio();
   Tap({800, -300});
   EXPECT_EQ(Clips(), std::vector<std::string>{"nextBtnSound"});
@@ -452,7 +452,7 @@ TEST_F(SpaScreenTest, AScreenWithoutReferencesDoesNothingAndDoesNotCrash) {
       { "id": "spa2", "name": "Spa2", "components": [ { "class": "SpaPanel", "fields": { "progressBar": "@bar" } } ] })",
           false, spa_test::Managers(R"("selectedCharacter": "character_1")"));
   for (const char* name : {"Spa", "Spa2"}) {
-    auto* panel = Find(name)->GetComponent<SpaPanel>();
+    auto* panel = Find(name)->FindComponent<SpaPanel>();
     for (int round = 0; round < 2; ++round)
       for (auto press : {&SpaPanel::OnSoapButtonClicked, &SpaPanel::OnShowerButtonClicked, &SpaPanel::OnMaskButtonClicked,
                          &SpaPanel::OnTowelButtonClicked, &SpaPanel::OnShampooButtonClicked,
@@ -464,7 +464,7 @@ TEST_F(SpaScreenTest, AScreenWithoutReferencesDoesNothingAndDoesNotCrash) {
     panel->ActivateIndicatorToRubDrop(nullptr);
   }
   Seconds(2);
-  EXPECT_TRUE(Find("Spa")->GetComponent<SpaPanel>()->isShowerAgainButtonClicked);
+  EXPECT_TRUE(Find("Spa")->FindComponent<SpaPanel>()->isShowerAgainButtonClicked);
   EXPECT_EQ(Find("Bar")->localPosition, (Vec3{-313, 0, 0})) << "a bar without a fill still slides in";
   EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }

@@ -10,7 +10,7 @@
 using namespace eng;
 using namespace eng::ui;
 using spa_test::Count;
-using spa_test::OneShots;
+using spa_test::ClipsPlayedOnce;
 
 namespace {
 
@@ -18,14 +18,14 @@ namespace {
 std::string Tool(const std::string& cls, const std::string& fields, const std::string& extra = "",
                  const std::string& children = "") {
   return R"({ "id": "tool", "name": "Tool", "active": false, "position": [0, -450], "components": [
-      { "class": "BoxCollider2D", "fields": { "size": [50, 50] } },
+      { "class": "BoxShape", "fields": { "size": [50, 50] } },
       { "class": ")" + cls + R"(", "fields": { )" + fields + R"( } })" + extra + R"( ],
       "children": [ )" + children + " ] }";
 }
 const char* kClosing = R"(,
-      { "class": "TweenScale", "enabled": false, "fields": { "from": [1, 1, 1], "to": [0.5, 0.5, 1], "duration": 0.5 } })";
+      { "class": "ScaleTween", "enabled": false, "fields": { "from": [1, 1, 1], "to": [0.5, 0.5, 1], "duration": 0.5 } })";
 const char* kFade = R"(,
-      { "class": "TweenAlpha", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 0.2 } })";
+      { "class": "AlphaTween", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 0.2 } })";
 const char* kRefs = R"("handIndicator": "@hand", "pbFill": "@fill")";
 
 struct RubCase {
@@ -45,7 +45,7 @@ class RubbingTools : public spa_test::SpaWorld, public ::testing::WithParamInter
     LoadSpa(spa_test::Bar() + ",\n" + spa_test::Hand() + ",\n" + spa_test::Zones() + ",\n" +
             Tool(c.cls, kRefs, c.fades ? kFade : kClosing));
     tool = Find("Tool");
-    tool->SetActive(true);
+    tool->SetActivation(true);
     Frames(1);
     ClearAudio();
   }
@@ -78,8 +78,8 @@ TEST_P(RubbingTools, TwentiethStrokeOfItsZoneCompletesWithFloatSums) {
   EXPECT_GT(Counter(), 1.0f) << "twenty float steps of 0.05 land a rounding step above 1";
   EXPECT_EQ(Counter(), sum);
   EXPECT_EQ(FillHeight(), 1.0f) << "completion shows the bar exactly full";
-  EXPECT_FALSE(Find("Hand")->GetComponent<TextureWidget>()->enabled());
-  EXPECT_TRUE(Find("Hand")->activeSelf()) << "the hand's picture is disabled, the hand itself stays";
+  EXPECT_FALSE(Find("Hand")->FindComponent<TextureWidget>()->enabled());
+  EXPECT_TRUE(Find("Hand")->activeFlag()) << "the hand's picture is disabled, the hand itself stays";
   Frames(2);
   EXPECT_EQ(BarSlidBack(), c.reversesBar);
 }
@@ -89,30 +89,30 @@ TEST_P(RubbingTools, ClosesAfterATenthOfASecondAndCompletesOnlyOnce) {
   Strokes(tool, c.zone, 20);  // the last stroke's entry frame completed, its exit frame ran since
   Object* bar = Find("Bar");
   Seconds(0.05f);
-  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_TRUE(bar->activeFlag());
   Seconds(0.05f);
-  EXPECT_FALSE(bar->activeSelf()) << "0.1 s after completion the bar is put away";
+  EXPECT_FALSE(bar->activeFlag()) << "0.1 s after completion the bar is put away";
   if (c.fades) {
-    EXPECT_TRUE(tool->GetComponent<TweenAlpha>()->enabled());
+    EXPECT_TRUE(tool->FindComponent<AlphaTween>()->enabled());
     Seconds(0.2f);
-    EXPECT_TRUE(tool->activeSelf());
+    EXPECT_TRUE(tool->activeFlag());
     Seconds(0.1f);
-    EXPECT_FALSE(tool->activeSelf()) << "the drop goes 0.25 s after its fade began";
+    EXPECT_FALSE(tool->activeFlag()) << "the drop goes 0.25 s after its fade began";
     return;
   }
-  EXPECT_TRUE(tool->GetComponent<TweenScale>()->enabled());
+  EXPECT_TRUE(tool->FindComponent<ScaleTween>()->enabled());
   Seconds(0.6f);
   EXPECT_FLOAT_EQ(tool->localScale.x, 0.5f);
 
   // Strokes after completion still count, past 1, and the layer stays clamped at 1.
-  bar->SetActive(true);
+  bar->SetActivation(true);
   float before = Counter();
   Strokes(tool, c.zone, 3);
   EXPECT_EQ(Counter(), before + 0.05f + 0.05f + 0.05f);
   EXPECT_EQ(FillHeight(), Counter());
   EXPECT_EQ(Alpha(std::string(c.zone).substr(0, std::string(c.zone).find('/'))), 1.0f);
   Seconds(0.5f);
-  EXPECT_TRUE(bar->activeSelf()) << "the completion steps never run a second time";
+  EXPECT_TRUE(bar->activeFlag()) << "the completion steps never run a second time";
 }
 
 TEST_P(RubbingTools, CuesBeforeOrAfterTheTagTest) {
@@ -123,7 +123,7 @@ TEST_P(RubbingTools, CuesBeforeOrAfterTheTagTest) {
   EXPECT_EQ(Count(world, c.cue), c.cueOnEveryContact ? 1 : 0);
   ClearAudio();
   Stroke(tool, c.zone);
-  auto shots = OneShots(world);
+  auto shots = ClipsPlayedOnce(world);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].first, c.cue);
   EXPECT_FLOAT_EQ(shots[0].second, c.cueScale);
@@ -144,10 +144,10 @@ class ToolAppearance : public spa_test::SpaWorld, public ::testing::WithParamInt
 TEST_P(ToolAppearance, SoundsWhenTheToolFirstComesInTheDropWithAPraiseVoice) {
   std::string cls = GetParam();
   LoadSpa(spa_test::Bar() + ",\n" + spa_test::Hand() + ",\n" + Tool(cls, kRefs));
-  EXPECT_TRUE(OneShots(world).empty()) << "an inactive tool is silent";
-  Find("Tool")->SetActive(true);
+  EXPECT_TRUE(ClipsPlayedOnce(world).empty()) << "an inactive tool is silent";
+  Find("Tool")->SetActivation(true);
   Frames(1);
-  auto shots = OneShots(world);
+  auto shots = ClipsPlayedOnce(world);
   ASSERT_EQ(shots.size(), 1u);
   if (cls == "ShampooDropColliderController")
     EXPECT_TRUE(shots[0].first == "voiceGreat" || shots[0].first == "voiceNice" || shots[0].first == "voiceWellDone" ||
@@ -155,10 +155,10 @@ TEST_P(ToolAppearance, SoundsWhenTheToolFirstComesInTheDropWithAPraiseVoice) {
         << shots[0].first;
   else
     EXPECT_EQ(shots[0].first, "itemAppearFromBottom");
-  Find("Tool")->SetActive(false);
-  Find("Tool")->SetActive(true);
+  Find("Tool")->SetActivation(false);
+  Find("Tool")->SetActivation(true);
   Frames(1);
-  EXPECT_EQ(OneShots(world).size(), 1u) << "only the first activation sounds";
+  EXPECT_EQ(ClipsPlayedOnce(world).size(), 1u) << "only the first activation sounds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spa, ToolAppearance,
@@ -175,10 +175,10 @@ class TowelStrokes : public spa_test::SpaWorld {
     LoadSpa(spa_test::Bar() + ",\n" + spa_test::Hand() + ",\n" + spa_test::Zones(1) + R"(,
       { "id": "maskLayer", "name": "MaskLayer", "components": [ { "class": "Panel", "fields": { "alpha": 1 } } ] },
       )" + Tool("TowelColliderController", std::string(kRefs) + R"(, "maskPanel": "@maskLayer")" + extraFields, kClosing));
-    Find("Tool")->SetActive(true);
+    Find("Tool")->SetActivation(true);
     Frames(1);
     ClearAudio();
-    return Find("Tool")->GetComponent<TowelColliderController>();
+    return Find("Tool")->FindComponent<TowelColliderController>();
   }
 };
 
@@ -203,10 +203,10 @@ TEST_F(TowelStrokes, SeventhStrokeOfPointFifteenWipesTheMaskAway) {
   EXPECT_EQ(FillHeight(), 1.0f);
   Frames(2);
   EXPECT_TRUE(BarSlidBack()) << "the towel sends the bar back";
-  EXPECT_TRUE(OneShots(world).empty()) << "the towel plays nothing on contact";
+  EXPECT_TRUE(ClipsPlayedOnce(world).empty()) << "the towel plays nothing on contact";
   Seconds(0.15f);
-  EXPECT_FALSE(Find("Bar")->activeSelf());
-  EXPECT_TRUE(tool->GetComponent<TweenScale>()->enabled());
+  EXPECT_FALSE(Find("Bar")->activeFlag());
+  EXPECT_TRUE(tool->FindComponent<ScaleTween>()->enabled());
 }
 
 TEST_F(TowelStrokes, StepComesFromTheSceneAndOnlyTheShowerZoneCounts) {
@@ -232,14 +232,14 @@ class ShowerPasses : public spa_test::SpaWorld {
       { "id": "arrow", "name": "RightArrow", "active": false },
       { "id": "buttons", "name": "ButtonBg", "position": [250, -420] },
       { "id": "lather", "name": "ShampooOnHead", "components": [ { "class": "Panel" },
-          { "class": "TweenAlpha", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 1 } } ] },
+          { "class": "AlphaTween", "enabled": false, "fields": { "from": 1, "to": 0, "duration": 1 } } ] },
       )" + Tool("ShowerColliderController", std::string(kRefs) + R"(, "facePanel": "@face", "rightArrow": "@arrow",
                 "buttonBg": "@buttons", "shampooOnHead": "@lather")",
               kClosing, R"({ "name": "Head" }, { "name": "Water" })"));
     tool = Find("Tool");
-    shower = tool->GetComponent<ShowerColliderController>();
+    shower = tool->FindComponent<ShowerColliderController>();
     game = GameManagerVellin::Instance();
-    tool->SetActive(true);
+    tool->SetActivation(true);
     Frames(1);
     ClearAudio();
   }
@@ -249,7 +249,7 @@ class ShowerPasses : public spa_test::SpaWorld {
     Seconds(3.5f);
     ASSERT_TRUE(game->isFirstPassOfShowerDone);
     tool->localScale = {1, 1, 1};
-    Find("Bar")->SetActive(true);
+    Find("Bar")->SetActivation(true);
     Find("Bar/Frame/Fill")->localScale = {1, 0, 1};
     ClearAudio();
   }
@@ -271,7 +271,7 @@ TEST_F(ShowerPasses, FirstPassCountsWashesTheFaceAndEmptiesTheBarAtCompletion) {
   EXPECT_TRUE(shower->stopOnTriggerEnter);
   EXPECT_EQ(FillHeight(), 0.0f) << "the shower empties the bar where the rubbing tools fill it";
   EXPECT_EQ(Alpha("ShowerZoneLayer"), 1.0f);
-  EXPECT_FALSE(Find("Hand")->GetComponent<TextureWidget>()->enabled());
+  EXPECT_FALSE(Find("Hand")->FindComponent<TextureWidget>()->enabled());
   Frames(2);
   EXPECT_TRUE(BarSlidBack());
   EXPECT_EQ(Count(world, "showerLoop"), 20);
@@ -281,15 +281,15 @@ TEST_F(ShowerPasses, FirstPassCountsWashesTheFaceAndEmptiesTheBarAtCompletion) {
 TEST_F(ShowerPasses, FirstPassEndsOnItsTimers) {
   Strokes(tool, "ShowerZoneLayer/ShowerZone", 20);  // completed one frame ago
   Seconds(0.05f);
-  EXPECT_TRUE(Find("Tool/Water")->activeSelf());
+  EXPECT_TRUE(Find("Tool/Water")->activeFlag());
   EXPECT_EQ(Count(world, "showerEnd"), 0);
   Seconds(0.05f);  // PlayReverseTween, 0.1 s after completion
-  EXPECT_FALSE(Find("Tool/Water")->activeSelf());
-  EXPECT_FALSE(Find("Bar")->activeSelf());
-  EXPECT_TRUE(tool->GetComponent<TweenScale>()->enabled());
+  EXPECT_FALSE(Find("Tool/Water")->activeFlag());
+  EXPECT_FALSE(Find("Bar")->activeFlag());
+  EXPECT_TRUE(tool->FindComponent<ScaleTween>()->enabled());
   EXPECT_EQ(Count(world, "showerEnd"), 1);
   EXPECT_EQ(FillHeight(), 0.0f);
-  EXPECT_TRUE(Find("Tool/Head")->activeSelf()) << "only child 1 is the water";
+  EXPECT_TRUE(Find("Tool/Head")->activeFlag()) << "only child 1 is the water";
 
   // Strokes in the three seconds before FirstPassDone are still first-pass strokes.
   tool->localScale = {1, 1, 1};
@@ -314,8 +314,8 @@ TEST_F(ShowerPasses, SecondPassStartsOnOneTouchAndRunsOnItsTimers) {
   Stroke(tool, "ShowerZoneLayer/ShowerZone");  // entry frame starts the pass
   EXPECT_TRUE(shower->isSecondTimeShowerDone);
   EXPECT_EQ(shower->counter, counter) << "the second pass does not count strokes";
-  EXPECT_TRUE(Find("Tool/Water")->activeSelf());
-  EXPECT_TRUE(Find("ShampooOnHead")->GetComponent<TweenAlpha>()->enabled());
+  EXPECT_TRUE(Find("Tool/Water")->activeFlag());
+  EXPECT_TRUE(Find("ShampooOnHead")->FindComponent<AlphaTween>()->enabled());
   Strokes(tool, "ShowerZoneLayer/ShowerZone", 3);
   EXPECT_EQ(shower->counter, counter) << "further contacts change nothing";
 
@@ -324,11 +324,11 @@ TEST_F(ShowerPasses, SecondPassStartsOnOneTouchAndRunsOnItsTimers) {
   EXPECT_GT(FillHeight(), 0.9f);
   Seconds(0.25f);
   EXPECT_EQ(FillHeight(), 1.0f) << "the bar fills by itself in 5 s";
-  EXPECT_TRUE(tool->activeSelf());
-  EXPECT_FALSE(Find("RightArrow")->activeSelf());
+  EXPECT_TRUE(tool->activeFlag());
+  EXPECT_FALSE(Find("RightArrow")->activeFlag());
   Seconds(1.0f);  // past 6 s
-  EXPECT_FALSE(tool->activeSelf());
-  EXPECT_TRUE(Find("RightArrow")->activeSelf());
+  EXPECT_FALSE(tool->activeFlag());
+  EXPECT_TRUE(Find("RightArrow")->activeFlag());
   Seconds(0.6f);
   EXPECT_EQ(Find("Bar")->localPosition, (Vec3{-1313, 0, 0}));
   EXPECT_EQ(Find("ButtonBg")->localPosition, (Vec3{250, -1000, 0}));
@@ -341,12 +341,12 @@ class ShampooBottle : public spa_test::SpaWorld {};
 TEST_F(ShampooBottle, PoursOnItsFirstShampooContactOnly) {
   LoadSpa(spa_test::Bar() + ",\n" + spa_test::Hand() + ",\n" + spa_test::Zones() + ",\n" +
           Tool("ShampooColliderController", kRefs, std::string(kClosing) + R"(,
-      { "class": "TweenPosition", "enabled": false },
-      { "class": "TweenRotation", "enabled": false, "fields": { "from": [0, 0, 0], "to": [0, 0, 120], "duration": 0.5 } })",
+      { "class": "PositionTween", "enabled": false },
+      { "class": "RotationTween", "enabled": false, "fields": { "from": [0, 0, 0], "to": [0, 0, 120], "duration": 0.5 } })",
                R"({ "name": "Cap", "components": [ { "class": "TextureWidget" } ] })"));
   Object* tool = Find("Tool");
-  auto* bottle = tool->GetComponent<ShampooColliderController>();
-  tool->SetActive(true);
+  auto* bottle = tool->FindComponent<ShampooColliderController>();
+  tool->SetActivation(true);
   Frames(1);
   ClearAudio();
 
@@ -360,19 +360,19 @@ TEST_F(ShampooBottle, PoursOnItsFirstShampooContactOnly) {
   Frames(1);
   EXPECT_TRUE(log.Contains("Item is ShampooZone"));
   EXPECT_TRUE(bottle->stopOnTriggerEnter);
-  EXPECT_FALSE(Find("Tool/Cap")->GetComponent<TextureWidget>()->enabled());
-  EXPECT_TRUE(tool->GetComponent<TweenRotation>()->enabled());
+  EXPECT_FALSE(Find("Tool/Cap")->FindComponent<TextureWidget>()->enabled());
+  EXPECT_TRUE(tool->FindComponent<RotationTween>()->enabled());
   Seconds(0.6f);
-  EXPECT_FALSE(tool->GetComponent<TweenRotation>()->enabled());
+  EXPECT_FALSE(tool->FindComponent<RotationTween>()->enabled());
   Seconds(0.5f);
   EXPECT_EQ(tool->localPosition, (Vec3{178, 265, 0})) << "moved into the pouring place over 1 s";
 
   // Another shampoo contact: logged, nothing else.
   Stroke(tool, "ShampooZoneLayer/ShampooZone");
-  EXPECT_FALSE(tool->GetComponent<TweenRotation>()->enabled());
+  EXPECT_FALSE(tool->FindComponent<RotationTween>()->enabled());
   EXPECT_EQ(tool->localPosition, (Vec3{0, -450, 0})) << "no second pour tween";
   EXPECT_EQ(bottle->counter, 0.0f);
-  EXPECT_TRUE(OneShots(world).empty()) << "the bottle plays nothing on contact";
+  EXPECT_TRUE(ClipsPlayedOnce(world).empty()) << "the bottle plays nothing on contact";
   EXPECT_EQ(FillHeight(), 0.0f);
 }
 
@@ -387,13 +387,13 @@ TEST_P(ToolsOnThinScenes, MissingPiecesAreSkipped) {
   LoadSpa(R"(
       { "id": "fill", "name": "LooseFill" },
       { "name": "Bare", "children": [ { "name": "Zone", "tag": "soap_collider", "position": [-600, 300],
-          "components": [ { "class": "BoxCollider2D", "fields": { "isTrigger": true, "size": [100, 100] } } ] } ] },
+          "components": [ { "class": "BoxShape", "fields": { "isSensor": true, "size": [100, 100] } } ] } ] },
       { "name": "Orphan", "tag": "soap_collider", "position": [-900, 300],
-          "components": [ { "class": "BoxCollider2D", "fields": { "isTrigger": true, "size": [100, 100] } } ] },
+          "components": [ { "class": "BoxShape", "fields": { "isSensor": true, "size": [100, 100] } } ] },
       )" + spa_test::Zones().substr(spa_test::Zones().find("{ \"name\": \"BrushZoneLayer\"")) + ",\n" +
           Tool(cls, R"("pbFill": "@fill")"));
   Object* tool = Find("Tool");
-  tool->SetActive(true);
+  tool->SetActivation(true);
   Frames(1);
   for (const char* zone : {"Bare/Zone", "Orphan", "BrushZoneLayer/BrushZone", "ShowerZoneLayer/ShowerZone",
                            "ShampooZoneLayer/ShampooZone"})
@@ -415,13 +415,13 @@ INSTANTIATE_TEST_SUITE_P(Spa, ToolsOnThinScenes,
 TEST_F(ToolsOnThinScenes, SoapOnAZoneWithoutAPanelCountsButCannotComplete) {
   LoadSpa(spa_test::Bar() + ",\n" + spa_test::Hand() + R"(,
       { "name": "Bare", "children": [ { "name": "Zone", "tag": "soap_collider", "position": [-600, 300],
-          "components": [ { "class": "BoxCollider2D", "fields": { "isTrigger": true, "size": [100, 100] } } ] } ] },
+          "components": [ { "class": "BoxShape", "fields": { "isSensor": true, "size": [100, 100] } } ] } ] },
       )" + Tool("SoapColliderController", kRefs));
   Object* tool = Find("Tool");
-  tool->SetActive(true);
+  tool->SetActivation(true);
   Frames(1);
   Strokes(tool, "Bare/Zone", 25);
-  auto* soap = tool->GetComponent<SoapColliderController>();
+  auto* soap = tool->FindComponent<SoapColliderController>();
   EXPECT_FALSE(soap->stopOnTriggerEnter);
   EXPECT_GT(soap->counter, 1.2f);
   EXPECT_EQ(FillHeight(), soap->counter);

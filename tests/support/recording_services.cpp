@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void RecordingAudio::StartSource(int source, const AudioClip* clip, bool, float volume, bool muted) {
+void RecordingAudio::StartSource(int source, const SoundClip* clip, bool, float volume, bool muted) {
   events.push_back({AudioEvent::Kind::Start, source, clip ? clip->name : "", volume, muted, listenerVolume_});
   if (clip && std::find(playing_.begin(), playing_.end(), source) == playing_.end()) playing_.push_back(source);
 }
@@ -21,23 +21,23 @@ bool RecordingAudio::IsSourcePlaying(int source) const {
 void RecordingAudio::SetSourceMute(int source, bool muted) {
   events.push_back({AudioEvent::Kind::Mute, source, "", 1, muted, listenerVolume_});
 }
-void RecordingAudio::PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) {
-  events.push_back({AudioEvent::Kind::OneShot, source, clip ? clip->name : "", volume, muted, listenerVolume_});
+void RecordingAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
+  events.push_back({AudioEvent::Kind::PlayOnce, source, clip ? clip->name : "", volume, muted, listenerVolume_});
 }
 void RecordingAudio::SetListenerVolume(float volume) {
   listenerVolume_ = volume;
   events.push_back({AudioEvent::Kind::ListenerVolume, 0, "", 1, false, volume});
 }
-std::vector<std::string> RecordingAudio::OneShots() const {
+std::vector<std::string> RecordingAudio::ClipsPlayedOnce() const {
   std::vector<std::string> out;
   for (auto& e : events)
-    if (e.kind == AudioEvent::Kind::OneShot) out.push_back(e.clip);
+    if (e.kind == AudioEvent::Kind::PlayOnce) out.push_back(e.clip);
   return out;
 }
 std::vector<std::string> RecordingAudio::Heard() const {
   std::vector<std::string> out;
   for (auto& e : events)
-    if (e.kind == AudioEvent::Kind::OneShot && !e.muted && e.listenerVolume > 0 && e.volume > 0 && !e.clip.empty())
+    if (e.kind == AudioEvent::Kind::PlayOnce && !e.muted && e.listenerVolume > 0 && e.volume > 0 && !e.clip.empty())
       out.push_back(e.clip);
   return out;
 }

@@ -23,7 +23,7 @@ class RecordingAppServices : public AppServices {
 
 // What the recording audio output heard.
 struct AudioEvent {
-  enum class Kind { Start, Stop, OneShot, Mute, ListenerVolume };
+  enum class Kind { Start, Stop, PlayOnce, Mute, ListenerVolume };
   Kind kind;
   int source = 0;
   std::string clip;  // clip name ("" for none)
@@ -34,17 +34,17 @@ struct AudioEvent {
 
 class RecordingAudio : public AudioBackend {
  public:
-  void StartSource(int source, const AudioClip* clip, bool loop, float volume, bool muted) override;
+  void StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) override;
   void StopSource(int source) override;
   bool IsSourcePlaying(int source) const override;
   void SetSourceMute(int source, bool muted) override;
-  void PlayOneShot(int source, const AudioClip* clip, float volume, bool muted) override;
+  void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listenerVolume_; }
 
   std::vector<AudioEvent> events;
   // Names of the one-shot clips played, in order.
-  std::vector<std::string> OneShots() const;
+  std::vector<std::string> ClipsPlayedOnce() const;
   // One-shots that a listener would actually have heard (not muted, listener volume above 0).
   std::vector<std::string> Heard() const;
 

@@ -83,7 +83,7 @@ def tex(path, depth=0, color=None, size_=None, pivot=None, enabled=True):
     if size_:
         f["size"] = list(size_)
     else:
-        f["pixelPerfect"] = True
+        f["fitToPicture"] = True
     if color:
         f["color"] = color
     if pivot:
@@ -103,34 +103,34 @@ def picture(name, path, pos=(0, 0), depth=0, id=None, scale=None, active=True, c
 def button(name, path, target, method, pos, depth=5, id=None, arg=None, active=True, extra=(), children=(),
            sprite=False, color=None, collider=True, scale=None):
     w, h = size(("sprites/" + path) if sprite else path)
-    widget = (comp("SpriteWidget", sprite=path, pixelPerfect=True, depth=depth, **({"color": color} if color else {}))
+    widget = (comp("SpriteWidget", sprite=path, fitToPicture=True, depth=depth, **({"color": color} if color else {}))
               if sprite else tex(path, depth, color=color))
     comps = [widget]
     if collider:
-        comps.append(comp("BoxCollider2D", size=[w * 0.92, h * 0.92]))
-    comps.append(comp("Button", onClick=[bind(target, method, arg)] if method else []))
-    comps.append(comp("ButtonScale", pressedScale=0.9))
+        comps.append(comp("BoxShape", size=[w * 0.92, h * 0.92]))
+    comps.append(comp("Button", whenTapped=[bind(target, method, arg)] if method else []))
+    comps.append(comp("PressSqueeze", pressedScale=0.9))
     return obj(name, id=id, pos=pos, active=active, scale=scale, comps=comps + list(extra), children=children)
 
 
 def with_bob(o, dy=14, dur=0.6):
     x, y = (o.get("position") or [0, 0])[:2]
     o.setdefault("components", []).extend([
-        comp("TweenPosition", enabled=False, duration=dur, easing="EaseInOut", **{"from": [x, y, 0], "to": [x, y + dy, 0]}),
+        comp("PositionTween", enabled=False, duration=dur, easing="EaseInOut", **{"from": [x, y, 0], "to": [x, y + dy, 0]}),
         comp("TweenJumpContinous", INTERVAL=dur)])
     return o
 
 
 def rock(o, deg=10, dur=0.7):
     o.setdefault("components", []).extend([
-        comp("TweenRotation", enabled=False, duration=dur, easing="EaseInOut", **{"from": [0, 0, -deg], "to": [0, 0, deg]}),
+        comp("RotationTween", enabled=False, duration=dur, easing="EaseInOut", **{"from": [0, 0, -deg], "to": [0, 0, deg]}),
         comp("TweenRotationContinous", INTERVAL=dur)])
     return o
 
 
 def pulse(o, amount=1.07, dur=0.8):
     o.setdefault("components", []).append(
-        comp("TweenScale", duration=dur, style="PingPong", easing="EaseInOut",
+        comp("ScaleTween", duration=dur, style="BackAndForth", easing="EaseInOut",
              **{"from": [1, 1, 1], "to": [amount, amount, 1]}))
     return o
 
@@ -139,7 +139,7 @@ def dim(id_prefix):
     # Darkens what is underneath and swallows touches meant for it.
     return obj("Dim", id=id_prefix + "Dim", comps=[
         tex("ui/white", 0, color=[0.25, 0.1, 0.3, 0.45], size_=[1920, 1080]),
-        comp("BoxCollider2D", size=[1920, 1080])])
+        comp("BoxShape", size=[1920, 1080])])
 
 
 def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
@@ -153,8 +153,8 @@ def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable
     comps = [tex("character_%d_%s" % (n, kind), 1), comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
     if clickable:
         target, method = clickable
-        comps += [comp("BoxCollider2D", size=[460, 900], offset=[0, -20]),
-                  comp("Button", onClick=[bind(target, method)]), comp("ButtonScale", pressedScale=0.95)]
+        comps += [comp("BoxShape", size=[460, 900], offset=[0, -20]),
+                  comp("Button", whenTapped=[bind(target, method)]), comp("PressSqueeze", pressedScale=0.95)]
     return obj("Girl%d" % n, id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
 
 
@@ -168,15 +168,15 @@ def menu_bar(p):
                                                (rep, "button_replay", "OnReplayButtonPressed")]):
         out = [mx + 150 * (i + 1), my, 0]
         row.append(obj(bid, id=bid, pos=(mx, my), comps=[
-            comp("SpriteWidget", sprite=sprite, pixelPerfect=True, depth=1),
-            comp("BoxCollider2D", enabled=False, size=[130, 130]),
-            comp("Button", onClick=[bind(p + "MenuBar", method)]),
-            comp("ButtonScale", pressedScale=0.9),
-            comp("TweenPosition", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
+            comp("SpriteWidget", sprite=sprite, fitToPicture=True, depth=1),
+            comp("BoxShape", enabled=False, size=[130, 130]),
+            comp("Button", whenTapped=[bind(p + "MenuBar", method)]),
+            comp("PressSqueeze", pressedScale=0.9),
+            comp("PositionTween", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
     menu = obj("MenuButton", pos=(mx, my), comps=[
-        comp("SpriteWidget", sprite="button_menu", pixelPerfect=True, depth=3),
-        comp("BoxCollider2D", size=[130, 130]), comp("Button", onClick=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
-        comp("ButtonScale", pressedScale=0.9)])
+        comp("SpriteWidget", sprite="button_menu", fitToPicture=True, depth=3),
+        comp("BoxShape", size=[130, 130]), comp("Button", whenTapped=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
+        comp("PressSqueeze", pressedScale=0.9)])
     return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=40), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
                children=row + [menu])
 
@@ -187,15 +187,15 @@ def main_menu():
     clouds = obj("Clouds", id="clouds", comps=[comp("CloudMovementGimic", cloud_1=ref("cloud1"), cloud_2=ref("cloud2"))],
                  children=[
                      obj("Cloud1", id="cloud1", pos=(-760, 400), comps=[tex("ui/cloud_1", 1), comp(
-                         "TweenPosition", enabled=False, duration=20, easing="EaseInOut",
+                         "PositionTween", enabled=False, duration=20, easing="EaseInOut",
                          **{"from": [-760, 400, 0], "to": [760, 400, 0]})]),
                      obj("Cloud2", id="cloud2", pos=(700, 300), comps=[tex("ui/cloud_2", 1), comp(
-                         "TweenPosition", enabled=False, duration=20, easing="EaseInOut",
+                         "PositionTween", enabled=False, duration=20, easing="EaseInOut",
                          **{"from": [700, 300, 0], "to": [-700, 300, 0]})])])
     title = obj("Title", id="title", pos=(0, 300), comps=[
         tex("ui/title", 4),
-        comp("TweenScale", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
-             onFinished=[bind("clouds", "PlayForwardMovement")])])
+        comp("ScaleTween", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
+             whenFinished=[bind("clouds", "PlayForwardMovement")])])
     play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", (0, -110), depth=6, id="playButton"))
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", (830, -440), depth=6)
     policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", (-830, -440), depth=6)
@@ -245,7 +245,7 @@ def zones(prefix, tag, xs, ys, box, origin=(0, 0)):
         for i, cx in enumerate(xs):
             out.append(obj("%sZone%d" % (prefix, j * len(xs) + i), tag=tag,
                            pos=(cx - 300 - origin[0], 500 - cy - origin[1]),
-                           comps=[comp("BoxCollider2D", isTrigger=True, size=[box, box])]))
+                           comps=[comp("BoxShape", isSensor=True, size=[box, box])]))
     return out
 
 
@@ -254,15 +254,15 @@ def tool(name, id, pos, picture_path, contact_offset, contact_radius, controller
     """A spa tool: grabbed by its picture, working with its tip."""
     w, h = size(picture_path)
     comps = [tex(picture_path, depth),
-             comp("BoxCollider2D", size=[w * 0.9, h * 0.9], collides=False),
-             comp("CircleCollider2D", radius=contact_radius, offset=list(contact_offset), touchable=False),
+             comp("BoxShape", size=[w * 0.9, h * 0.9], collides=False),
+             comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False),
              comp("UIDragDropItemCustom"),
              controller,
-             comp("EventTrigger", onPress=[bind(id, "HideIndicator")])]
+             comp("TouchBindings", whenPressed=[bind(id, "HideIndicator")])]
     if closing:
-        comps.append(comp("TweenScale", enabled=False, duration=0.35, easing="EaseIn",
+        comps.append(comp("ScaleTween", enabled=False, duration=0.35, easing="EaseIn",
                           **{"from": [1, 1, 1], "to": [0, 0, 1]},
-                          onFinished=[bind("spa", closing)] + ([bind("soundManager", then_say)] if then_say else [])))
+                          whenFinished=[bind("spa", closing)] + ([bind("soundManager", then_say)] if then_say else [])))
     return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
 
 
@@ -270,7 +270,7 @@ def hint_hand(id, pos, to, active=True):
     return obj("HintHand", id=id, pos=pos, active=active, comps=[
         tex("ui/hand", 8),
         comp("HandIndicator", handIndicator=ref(id)),
-        comp("TweenPosition", enabled=False, duration=0.5, easing="EaseInOut", **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
+        comp("PositionTween", enabled=False, duration=0.5, easing="EaseInOut", **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
 
 
 def spa():
@@ -292,7 +292,7 @@ def spa():
             + zones("Brush", "brush_collider", [235, 340], [310, 380], 38, origin=(61, 165))),
         obj("LatherLayer", id="spaLather", comps=[
             comp("Panel", depth=5, alpha=0),
-            comp("TweenAlpha", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
+            comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
             picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
             + zones("Shampoo", "shampoo_collider", [225, 350], [200, 250], 40))])
 
@@ -322,22 +322,22 @@ def spa():
         tool("ShampooBottle", "shampooTool", (440, -20), "spa/tool_shampoo", (0, 130), 26,
              controller("ShampooColliderController", "shampooHand"), None,
              extra_comps=[
-                 comp("TweenRotation", enabled=False, duration=0.8, easing="EaseInOut",
+                 comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
                       **{"from": [0, 0, 0], "to": [0, 0, 115]},
-                      onFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand")]),
-                 comp("TweenScale", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
+                      whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand")]),
+                 comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
              children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
                        hint_hand("shampooHand", (80, -150), (-40, 0))]),
         tool("ShampooDrop", "dropTool", (30, 250), "spa/tool_shampoo_drop", (0, 0), 22,
              controller("ShampooDropColliderController", "dropHand"), None,
-             extra_comps=[comp("TweenAlpha", enabled=False, duration=0.2, **{"from": 1, "to": 0},
-                               onFinished=[bind(m, "OnShampooOperationCompleted")])],
+             extra_comps=[comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
+                               whenFinished=[bind(m, "OnShampooOperationCompleted")])],
              children=[hint_hand("dropHand", (70, -90), (-30, -30), active=False)], depth=4)])
 
     bar = obj("ProgressBar", id="spaBar", pos=(-313, 0), active=False, comps=[
         comp("Panel", depth=30),
         tex("spa/progress_frame", 2),
-        comp("TweenPosition", enabled=False, duration=0.5, **{"from": [-1003, 0, 0], "to": [-313, 0, 0]})], children=[
+        comp("PositionTween", enabled=False, duration=0.5, **{"from": [-1003, 0, 0], "to": [-313, 0, 0]})], children=[
         obj("FillHolder", pos=(0, -240), children=[
             obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 1, pivot=[0.5, 0])])])])
 
@@ -353,11 +353,11 @@ def spa():
     start_hint = obj("StartHint", id="spaStartHint", pos=(-300, -85), comps=[
         tex("ui/hand", 9),
         comp("HandIndicator", handIndicator=ref("spaStartHint")),
-        comp("TweenPosition", enabled=False, duration=0.5, easing="EaseInOut",
+        comp("PositionTween", enabled=False, duration=0.5, easing="EaseInOut",
              **{"from": [-300, -85, 0], "to": [-335, -50, 0]}),
-        comp("TweenScale", enabled=False, duration=0.25, **{"from": [1, 1, 1], "to": [0, 0, 1]})])
-    btns[0]["components"][2]["fields"]["onClick"].append(
-        {"target": ref("spaStartHint"), "method": "PlayForward", "component": "TweenScale"})
+        comp("ScaleTween", enabled=False, duration=0.25, **{"from": [1, 1, 1], "to": [0, 0, 1]})])
+    btns[0]["components"][2]["fields"]["whenTapped"].append(
+        {"target": ref("spaStartHint"), "method": "RunForward", "component": "ScaleTween"})
     buttons = obj("ToolButtons", id="spaButtons", pos=(0, -440), comps=[tex("spa/buttons_bg", 5)],
                   children=btns + [start_hint])
     arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (800, -380), depth=8,
@@ -382,8 +382,8 @@ def dressup():
         return obj(name, id=id, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth)], children=[
             obj("Sparkle", pos=sparkle_pos, active=False, comps=[
                 tex("ui/sparkle", 10),
-                comp("TweenAlpha", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
-                comp("TweenScale", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
+                comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
+                comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
 
     character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 1)], children=[
         obj("Blink", id="dressBlink", pos=(-13, 157), active=False, comps=[tex("character_1_blink", 9)]),
@@ -401,13 +401,13 @@ def dressup():
         cid = "cell%d" % k
         cells.append(obj("Cell%d" % k, id=cid, comps=[
             tex("GridItemsDressup/Crown/crown_%d_grid" % k, 4),
-            comp("BoxCollider2D", size=[190, 190]),
-            comp("Button", onClick=[bind(m, "OnGridButtonClicked", cid)]),
-            comp("ButtonScale", pressedScale=0.9)], children=[picture("Card", "ui/cell", depth=3)]))
+            comp("BoxShape", size=[190, 190]),
+            comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
+            comp("PressSqueeze", pressedScale=0.9)], children=[picture("Card", "ui/cell", depth=3)]))
     grid_pos = (470, -90)
     grid = obj("Grid", id="dressGrid", pos=grid_pos, comps=[
-        comp("Grid", cellWidth=220, cellHeight=220, maxPerLine=4),
-        comp("TweenPosition", enabled=False, duration=0.35, easing="EaseOut",
+        comp("Grid", cellWidth=220, cellHeight=220, perRow=4),
+        comp("PositionTween", enabled=False, duration=0.35, easing="EaseOut",
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
@@ -424,7 +424,7 @@ def dressup():
         comp("EndGameDecorationPanel", navigationArrows=ref("dressNav"), frame=ref("endFrame"))], children=[
         obj("Frame", id="endFrame", pos=(C[0], C[1] + 10), active=False, comps=[
             tex("ui/end_frame", 2),
-            comp("TweenAlpha", enabled=False, duration=0.8, **{"from": 0, "to": 1})]),
+            comp("AlphaTween", enabled=False, duration=0.8, **{"from": 0, "to": 1})]),
         rock(picture("Star1", "ui/deco_star", (-700, 430), 4)),
         rock(picture("Star2", "ui/deco_star", (-60, 430), 4), 14, 0.9),
         with_bob(picture("Heart", "ui/deco_heart", (-700, -440), 4)),
@@ -446,7 +446,7 @@ def popup_menu(name, id, cls, state, children, **fields):
     return obj(name, id=id, active=False, comps=[
         comp("Panel", depth=70),
         comp(cls, state=state, isPopup=True, **fields),
-        comp("TweenScale", duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[dim(id), picture("Board", "ui/panel", (0, 0), 1)] + children)
 
 
@@ -497,7 +497,7 @@ def grown_up_gate():
         keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", (100 + 155 * col, 135 - 160 * row), depth=4,
                            id=kid, arg=kid, children=[obj("Digit", comps=[label(str(d), 72, 6, color="#5b3556")])]))
     card = obj("Card", id="gateCard", comps=[
-        comp("TweenScale", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
@@ -549,10 +549,10 @@ def main_scene():
             obj("GameManager", id="gameManager", tag="GameManager",
                 comps=[comp("GameManagerVellin", initialState="MainMenuPanel")]),
             obj("SoundManager", id="soundManager", comps=[
-                comp("AudioSource", loop=True, volume=0.9),
+                comp("SoundSource", loop=True, volume=0.9),
                 comp("SoundManager", isSound=True, **{c: c for c in CLIPS})]),
             obj("Analytics", comps=[comp("UniversalAnalytics")]),
-            obj("UI", id="uiRoot", comps=[comp("UIRoot")], children=[
+            obj("UI", id="uiRoot", comps=[comp("LayoutRoot")], children=[
                 obj("Camera", id="camera", tag="Camera"),
                 obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
                 obj("MenuTemplates", children=menus),

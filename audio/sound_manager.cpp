@@ -1,5 +1,7 @@
 #include "audio/sound_manager.h"
 
+#include <algorithm>
+
 #include "platform/registry.h"
 #include "platform/world.h"
 
@@ -8,6 +10,57 @@ eng::SoundSource* SoundManager::Source() const { return object() ? object()->Fin
 // A cue with an empty clip, or a manager without an audio source, is silent.
 void SoundManager::PlayOnce(const Clip& clip, float volumeScale) const {
   if (auto* src = Source()) src->PlayOnce(clip, volumeScale);
+}
+
+// Clips of unknown length (no WAV header) are not counted: they play as asked.
+void SoundManager::PlayEffect(const Clip& clip, float volumeScale, int copies) {
+  if (!clip) return;
+  const float now = world().realClock();
+  std::erase_if(effects_, [now](const Sounding& e) { return e.until <= now; });
+  if (clip->seconds > 0) {
+    auto same = std::count_if(effects_.begin(), effects_.end(), [&](const Sounding& e) { return e.clip == clip->name; });
+    if (same >= copies) return;
+    effects_.push_back({clip->name, now + clip->seconds});
+  }
+  PlayOnce(clip, volumeScale);
+}
+
+void SoundManager::Speak(const Clip& clip) {
+  voiceUntil_ = world().realClock() + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
+  PlayOnce(clip);
+}
+
+// An instruction is never lost: it waits for the voice that speaks; only a newer instruction
+// takes its place in the queue, so a burst of them ends with the latest.
+void SoundManager::PlayInstruction(const Clip& clip) {
+  if (!clip) return;
+  if (world().realClock() < voiceUntil_ || waitingVoice_) {
+    waitingVoice_ = clip;
+    return;
+  }
+  Speak(clip);
+}
+
+void SoundManager::PlayPraise(const Clip& clip) {
+  if (!clip) return;
+  if (world().realClock() < voiceUntil_ || waitingVoice_) return;  // late praise praises nothing
+  Speak(clip);
+}
+
+void SoundManager::EachFrame() {
+  const float now = world().realClock();
+  if (waitingVoice_ && now >= voiceUntil_) {
+    Clip next = std::move(waitingVoice_);
+    waitingVoice_ = nullptr;
+    Speak(next);
+  }
+  // The music slides down under a voice and back up after it, without a click.
+  const float target = now < voiceUntil_ ? kDuckGain : 1.0f;
+  const float step = world().realFrameDelta() * (1 - kDuckGain) / kDuckSeconds;
+  const float next = duck_ < target ? std::min(target, duck_ + step) : std::max(target, duck_ - step);
+  if (next == duck_) return;
+  duck_ = next;
+  if (auto* src = Source()) src->SetOwnClipGain(duck_);
 }
 
 void SoundManager::OnCreated() { world().KeepAcrossLoads(object()); }
@@ -20,32 +73,33 @@ void SoundManager::BeforeFirstFrame() {
   if (!src->playing()) src->Play();  // the only place the manager starts the source
 }
 
-void SoundManager::PlayAnyItemAppearSound() { PlayOnce(itemAppearFromBottom); }
-void SoundManager::PlayApplyFaceMaskSound() { PlayOnce(voiceApplyFaceMask); }
-void SoundManager::PlayClickSoundSound() { PlayOnce(clickSound); }
-void SoundManager::PlayVoiceCharacterSelectionSound() { PlayOnce(voiceCharacterSelection); }
-void SoundManager::PlayGridItemSound() { PlayOnce(gridItemClick); }
-void SoundManager::PlayFaceMaskSound() { PlayOnce(faceMask, 0.35f); }
-void SoundManager::PlayShampooRubbingSound() { PlayOnce(shampooRubbing, 0.15f); }
-void SoundManager::PlayShampooSpillSound() { PlayOnce(shampooSpil); }
-void SoundManager::PlayNextBtnSound() { PlayOnce(nextBtnSound); }
-void SoundManager::PlayPopupAppearedSound() { PlayOnce(popupAppearanceSound); }
-void SoundManager::PlaySparkleSound() { PlayOnce(sparkleSound); }
-void SoundManager::PlayShowerClickSound() { PlayOnce(showerClick); }
-void SoundManager::PlayShowerEndSound() { PlayOnce(showerEnd); }
-void SoundManager::PlayShowerLoopSound() { PlayOnce(showerLoop, 0.15f); }
-void SoundManager::PlaySoapRubbingSound() { PlayOnce(soapRubbing, 0.25f); }
-void SoundManager::PlayTowelRubbingSound() { PlayOnce(towelRubbing, 0.15f); }
-void SoundManager::PlayVoiceUseShampooSound() { PlayOnce(voiceUseShampoo); }
-void SoundManager::PlayVoiceUseSoapSound() { PlayOnce(voiceUseSoap); }
-void SoundManager::PlayVoiceShowerSound() { PlayOnce(voiceUseShower); }
-void SoundManager::PlayVoiceUseTowelSound() { PlayOnce(voiceUseTowel); }
-void SoundManager::PlayVoiceEndGameSound() { PlayOnce(voiceEndGame); }
-void SoundManager::PlayVoiceGreatSound() { PlayOnce(voiceGreat); }
-void SoundManager::PlayVoiceNiceSound() { PlayOnce(voiceNice); }
-void SoundManager::PlayVoiceWellDoneSound() { PlayOnce(voiceWellDone); }
-void SoundManager::PlayVoiceYouMadeItSound() { PlayOnce(voiceYouMadeit); }
-void SoundManager::PlayPrevBtnSound() { PlayOnce(prevBtnSound); }
+void SoundManager::PlayAnyItemAppearSound() { PlayEffect(itemAppearFromBottom); }
+void SoundManager::PlayApplyFaceMaskSound() { PlayInstruction(voiceApplyFaceMask); }
+void SoundManager::PlayClickSoundSound() { PlayEffect(clickSound); }
+void SoundManager::PlayVoiceCharacterSelectionSound() { PlayInstruction(voiceCharacterSelection); }
+void SoundManager::PlayGridItemSound() { PlayEffect(gridItemClick); }
+void SoundManager::PlayFaceMaskSound() { PlayEffect(faceMask, 0.35f, kRubbingCopies); }
+void SoundManager::PlayShampooRubbingSound() { PlayEffect(shampooRubbing, 0.15f, kRubbingCopies); }
+void SoundManager::PlayShampooSpillSound() { PlayEffect(shampooSpil); }
+void SoundManager::PlayNextBtnSound() { PlayEffect(nextBtnSound); }
+void SoundManager::PlayPopupAppearedSound() { PlayEffect(popupAppearanceSound); }
+void SoundManager::PlaySparkleSound() { PlayEffect(sparkleSound); }
+void SoundManager::PlayShowerClickSound() { PlayEffect(showerClick); }
+void SoundManager::PlayShowerEndSound() { PlayEffect(showerEnd); }
+void SoundManager::PlayShowerLoopSound() { PlayEffect(showerLoop, 0.15f, kRubbingCopies); }
+void SoundManager::PlaySoapRubbingSound() { PlayEffect(soapRubbing, 0.25f, kRubbingCopies); }
+void SoundManager::PlayTowelRubbingSound() { PlayEffect(towelRubbing, 0.15f, kRubbingCopies); }
+void SoundManager::PlayVoiceUseShampooSound() { PlayInstruction(voiceUseShampoo); }
+void SoundManager::PlayVoiceUseSoapSound() { PlayInstruction(voiceUseSoap); }
+void SoundManager::PlayVoiceShowerSound() { PlayInstruction(voiceUseShower); }
+void SoundManager::PlayVoiceUseTowelSound() { PlayInstruction(voiceUseTowel); }
+void SoundManager::PlayVoiceEndGameSound() { PlayInstruction(voiceEndGame); }
+void SoundManager::PlayVoiceGreatSound() { PlayPraise(voiceGreat); }
+void SoundManager::PlayVoiceNiceSound() { PlayPraise(voiceNice); }
+void SoundManager::PlayVoiceWellDoneSound() { PlayPraise(voiceWellDone); }
+void SoundManager::PlayVoiceYouMadeItSound() { PlayPraise(voiceYouMadeit); }
+void SoundManager::PlayPrevBtnSound() { PlayEffect(prevBtnSound); }
+void SoundManager::PlaySpaDoneSound() { PlayEffect(spaDoneSound); }
 
 void SoundManager::PlayBackgroundSound() {
   if (!gameBGSound) return;
@@ -99,6 +153,7 @@ void RegisterAudioClasses() {
       .field(SCENE_FIELD(SoundManager, prevBtnSound))
       .field(SCENE_FIELD(SoundManager, gameBGSound))
       .field(SCENE_FIELD(SoundManager, gameBGSoundEnd))
+      .field(SCENE_FIELD(SoundManager, spaDoneSound))
       .method("PlayAnyItemAppearSound", &SoundManager::PlayAnyItemAppearSound)
       .method("PlayApplyFaceMaskSound", &SoundManager::PlayApplyFaceMaskSound)
       .method("PlayClickSoundSound", &SoundManager::PlayClickSoundSound)
@@ -125,6 +180,7 @@ void RegisterAudioClasses() {
       .method("PlayVoiceWellDoneSound", &SoundManager::PlayVoiceWellDoneSound)
       .method("PlayVoiceYouMadeItSound", &SoundManager::PlayVoiceYouMadeItSound)
       .method("PlayPrevBtnSound", &SoundManager::PlayPrevBtnSound)
+      .method("PlaySpaDoneSound", &SoundManager::PlaySpaDoneSound)
       .method("PlayBackgroundSound", &SoundManager::PlayBackgroundSound)
       .method("PlayBackgroundSoundEnd", &SoundManager::PlayBackgroundSoundEnd)
       .method("PlayMuteSound", &SoundManager::PlayMuteSound)

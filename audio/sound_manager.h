@@ -1,8 +1,15 @@
 // The game's one player of sounds. All of it goes through the audio source of the manager's own
 // object: the background music is that source's clip, and every cue is played once over it, so
 // muting the source silences both. Reached through SoundManager::Instance().
+//
+// The mix stays clear for small ears: one voice speaks at a time (an instruction that comes while
+// another voice speaks waits for it; a praise voice is for the moment and is dropped), the music
+// ducks under a voice, and no effect sounds in more than two copies at once (a rubbing sound in
+// one), however fast the taps and strokes come.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/singleton.h"
 #include "platform/audio.h"
@@ -43,9 +50,11 @@ class SoundManager : public Singleton<SoundManager> {
   Clip prevBtnSound;
   Clip gameBGSound;
   Clip gameBGSoundEnd;
+  Clip spaDoneSound;  // the little fanfare when the spa is done
 
   void OnCreated() override;
   void BeforeFirstFrame() override;
+  void EachFrame() override;  // lets a waiting voice speak and ducks the music under voices
 
   // Cues: each plays its clip once over whatever the source plays.
   void PlayAnyItemAppearSound();
@@ -74,6 +83,7 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayVoiceWellDoneSound();
   void PlayVoiceYouMadeItSound();
   void PlayPrevBtnSound();
+  void PlaySpaDoneSound();
 
   // Background: choose the source's clip (when the field is set); neither starts anything.
   void PlayBackgroundSound();
@@ -82,9 +92,31 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayMuteSound();
   void PlayUnMuteSound();
 
+  static constexpr int kEffectCopies = 2;   // of one effect at once
+  static constexpr int kRubbingCopies = 1;  // a rub that goes on is one sound, not a pile
+  static constexpr float kDuckGain = 0.35f; // the music under a voice (about -9 dB)
+  static constexpr float kDuckSeconds = 0.15f;
+  static constexpr float kVoiceGap = 0.15f;  // a breath between two voices
+
+  // A voice waiting for the one that speaks.
+  bool voiceWaiting() const { return waitingVoice_ != nullptr; }
+
  private:
   eng::SoundSource* Source() const;  // looked up each time: the scene may change it
   void PlayOnce(const Clip& clip, float volumeScale = 1.0f) const;
+  void PlayEffect(const Clip& clip, float volumeScale = 1.0f, int copies = kEffectCopies);
+  void PlayInstruction(const Clip& clip);
+  void PlayPraise(const Clip& clip);
+  void Speak(const Clip& clip);
+
+  struct Sounding {
+    std::string clip;
+    float until;  // real time
+  };
+  std::vector<Sounding> effects_;  // effects of known length still sounding
+  float voiceUntil_ = 0;           // the voice speaking ends then (real time)
+  Clip waitingVoice_;
+  float duck_ = 1;
 };
 
 void RegisterAudioClasses();

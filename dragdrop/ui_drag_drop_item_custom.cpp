@@ -207,6 +207,7 @@ void UIDragDropItemCustom::OnDragDropStart() {
 
   Object* t = Trans();
   mParent = t->parent();
+  mStartPosition = t->localPosition;
   Object* p = mParent.get();
   mRoot = p ? p->FindComponentUpward<eng::ui::LayoutRoot>() : nullptr;
   FindContainers();
@@ -239,6 +240,7 @@ void UIDragDropItemCustom::OnDragDropRelease(Object* surface) {
       t->localPosition.z = 0;
     } else {
       t->MoveUnder(mParent.get(), true);
+      FlyBackIfOutOfSight();
     }
     mParent = t->parent();
     FindContainers();
@@ -248,6 +250,16 @@ void UIDragDropItemCustom::OnDragDropRelease(Object* surface) {
     if (mGrid) mGrid->Arrange();
   }
   OnDragDropEnd();
+}
+
+void UIDragDropItemCustom::FlyBackIfOutOfSight() {
+  // The layout is 1920 x 1080 around the origin, and exactly that is shown in any window.
+  constexpr float kHalfWidth = 960, kHalfHeight = 540;
+  constexpr float kFlySeconds = 0.3f;
+  Object* t = Trans();
+  const Vec2 at = t->WorldPosition();
+  if (std::fabs(at.x) <= kHalfWidth && std::fabs(at.y) <= kHalfHeight) return;
+  eng::ui::PositionTween::Begin(t, kFlySeconds, mStartPosition);
 }
 
 void UIDragDropItemCustom::OnDragDropEnd() {

@@ -75,11 +75,15 @@ class UIDragDropItemCustom : public eng::Behaviour {
   // The touch that pressed the item. Its record belongs to the event camera and ends with the
   // touch; the handle finds nothing after that.
   eng::ui::TouchHandle mTouch;
+  eng::Vec3 mStartPosition;  // where the item stood under mParent when the drag began
 
  private:
   eng::Object* Trans() const;
   bool PressLost() const;
   void FindContainers();
+  // Let go where it cannot be seen (off the window, on the bars of a window that is not 16:9):
+  // it flies back to where the drag began instead of being lost.
+  void FlyBackIfOutOfSight();
 };
 
 void RegisterDragdropClasses();

@@ -1,4 +1,5 @@
 // The dress-up screen and the end-of-game panel as scene files name them.
+#include "dressup/attention_call.h"
 #include "dressup/dressup_panel.h"
 #include "dressup/end_game_decoration_panel.h"
 #include "dressup/photo_of_the_look.h"
@@ -6,6 +7,10 @@
 
 void RegisterDressupScreensClasses() {
   auto& r = eng::Registry::Get();
+
+  r.Add<AttentionCall>("AttentionCall")
+      .field(SCENE_FIELD(AttentionCall, idleSeconds))
+      .field(SCENE_FIELD(AttentionCall, until));
 
   r.Add<DressupPanel, BaseMenuVellin>("DressupPanel")
       .field(SCENE_FIELD(DressupPanel, dressOnCharacter))

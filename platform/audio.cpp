@@ -12,7 +12,7 @@ int SoundSource::SourceId() {
 
 void SoundSource::Play() {
   if (!object() || !object()->activeInTree()) return;
-  world().audio().StartSource(SourceId(), clip.get(), loop, volume, mute);
+  world().audio().StartSource(SourceId(), clip.get(), loop, volume * gain_, mute);
 }
 void SoundSource::Stop() { world().audio().StopSource(SourceId()); }
 bool SoundSource::playing() const {
@@ -25,7 +25,12 @@ void SoundSource::PlayOnce(const std::shared_ptr<SoundClip>& c, float volumeScal
 void SoundSource::SetClip(const std::shared_ptr<SoundClip>& c) {
   bool changed = c != clip;
   clip = c;
-  if (changed && playing()) world().audio().StartSource(SourceId(), clip.get(), loop, volume, mute);
+  if (changed && playing()) world().audio().StartSource(SourceId(), clip.get(), loop, volume * gain_, mute);
+}
+void SoundSource::SetOwnClipGain(float gain) {
+  if (gain == gain_) return;
+  gain_ = gain;
+  if (playing()) world().audio().SetSourceVolume(SourceId(), volume * gain_);
 }
 void SoundSource::SetMute(bool m) {
   mute = m;

@@ -23,6 +23,9 @@ class AudioBackend {
   virtual void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) = 0;
   virtual void SetListenerVolume(float volume) = 0;
   virtual float ListenerVolume() const = 0;
+  // A new volume for the source's own clip while it plays (one-shots keep theirs). A backend
+  // that cannot change it leaves the clip at its starting volume.
+  virtual void SetSourceVolume(int /*source*/, float /*volume*/) {}
 };
 
 // Plays nothing (no device, or the game muted); a source "plays" its clip from Start until
@@ -59,6 +62,9 @@ class SoundSource : public Component {
   // Chooses the source's clip; a playing source switches to a different clip at once.
   void SetClip(const std::shared_ptr<SoundClip>& c);
   void SetMute(bool m);
+  // Lowers (or restores) its own clip under the one-shots: the clip plays at volume x gain.
+  void SetOwnClipGain(float gain);
+  float ownClipGain() const { return gain_; }
 
   void OnActivated() override;
   void OnDeactivated() override;
@@ -67,6 +73,7 @@ class SoundSource : public Component {
  private:
   int SourceId();
   int id_ = 0;
+  float gain_ = 1;
 };
 
 }  // namespace eng

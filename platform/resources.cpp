@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/clip_length.h"
+
 namespace eng {
 namespace {
 bool IsRegularFile(const std::string& f) {
@@ -117,7 +119,7 @@ std::shared_ptr<SoundClip> ResourceLoader::LoadClip(const std::string& resourceP
   for (const char* ext : {".ogg", ".wav"}) {
     std::string file = root_ + "/audio/" + resourcePath + ext;
     if (IsRegularFile(file)) {
-      clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file});
+      clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSeconds(file)});
       break;
     }
   }

@@ -20,6 +20,7 @@ struct SoundClip {
   std::string name;
   std::string path;
   std::string file;
+  float seconds = 0;  // how long it plays; 0 when unknown (the Ogg music)
 };
 
 class ResourceLoader {

@@ -10,9 +10,18 @@
 
 using screens::Cue;
 
-// The sprite follows the shared listener volume (another bar may have switched sound off),
-// while isSoundEnabled stays this bar's own: its first press may repeat the other bar's choice.
-void Menus::BeforeFirstFrame() { ShowSoundSprite(world().audio().ListenerVolume() != 0); }
+// The button shows, and switches, the sound the child hears: the listener volume that every bar
+// shares. A bar that kept its own idea of it (another bar may have switched sound off since)
+// showed one thing and did another.
+void Menus::BeforeFirstFrame() { EachFrame(); }
+
+void Menus::EachFrame() {
+  const bool on = world().audio().ListenerVolume() != 0;
+  if (shown_ && on == isSoundEnabled) return;
+  isSoundEnabled = on;
+  ShowSoundSprite(on);
+  shown_ = true;
+}
 
 void Menus::ShowSoundSprite(bool on) {
   // A bar with fewer than two buttons, or a sound button without a sprite, shows nothing.
@@ -53,7 +62,6 @@ void Menus::OnReplayButtonPressed() {
 
 void Menus::OnSoundButtonPressed() {
   Cue(&SoundManager::PlayClickSoundSound);
-  isSoundEnabled = !isSoundEnabled;
-  ShowSoundSprite(isSoundEnabled);
-  world().audio().SetListenerVolume(isSoundEnabled ? 1.0f : 0.0f);
+  world().audio().SetListenerVolume(world().audio().ListenerVolume() == 0 ? 1.0f : 0.0f);
+  EachFrame();
 }

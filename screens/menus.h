@@ -10,9 +10,10 @@ class Menus : public eng::Behaviour {
  public:
   bool flag = false;                     // the row is out
   std::vector<eng::Ref<eng::Object>> buttons;  // the row; element 1 is the sound button
-  bool isSoundEnabled = true;            // this bar's own idea of the sound switch
+  bool isSoundEnabled = true;            // sound is on (follows the shared listener volume)
 
   void BeforeFirstFrame() override;
+  void EachFrame() override;  // the sound button follows the volume, whoever changed it
 
   void OnMenuButtonPressed();
   void OnHomeButtonPressed();
@@ -24,4 +25,5 @@ class Menus : public eng::Behaviour {
 
  private:
   void ShowSoundSprite(bool on);
+  bool shown_ = false;  // the sound button shows isSoundEnabled
 };

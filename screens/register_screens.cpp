@@ -9,6 +9,7 @@
 #include "screens/popup_panel.h"
 #include "screens/quit_panel.h"
 #include "screens/store_link.h"
+#include "screens/touch_shield.h"
 
 void RegisterScreensClasses() {
   auto& r = eng::Registry::Get();
@@ -57,6 +58,11 @@ void RegisterScreensClasses() {
       .method("OnNoButtonClicked", &FeedbackPanel::OnNoButtonClicked)
       .method("OnLaterButtonClicked", &FeedbackPanel::OnLaterButtonClicked)
       .method("PopFeedback", &FeedbackPanel::PopFeedback);
+
+  r.Add<TouchShield>("TouchShield")
+      .field(SCENE_FIELD(TouchShield, shield))
+      .field(SCENE_FIELD(TouchShield, seconds))
+      .method("Lift", &TouchShield::Lift);
 
   r.Add<PopupPanel, BaseMenuVellin>("PopupPanel")
       .field(SCENE_FIELD(PopupPanel, gamePlayPanel))

@@ -1,5 +1,6 @@
 // The spa classes as scene files, bindings and delayed calls name them.
 #include "platform/registry.h"
+#include "spa/idle_hint.h"
 #include "spa/managers.h"
 #include "spa/spa_panel.h"
 #include "spa/tool_controllers.h"
@@ -49,6 +50,7 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(SpaPanel, character))
       .field(SCENE_FIELD(SpaPanel, soapBubble))
       .field(SCENE_FIELD(SpaPanel, mask))
+      .field(SCENE_FIELD(SpaPanel, celebration))
       .method("OnBackButtonPressed", &SpaPanel::OnBackButtonPressed)
       .method("OnNextButtonPressed", &SpaPanel::OnNextButtonPressed)
       .method("OnSoapButtonClicked", &SpaPanel::OnSoapButtonClicked)
@@ -64,7 +66,15 @@ void RegisterSpaClasses() {
       .method("OnShampooDropActivated", &SpaPanel::OnShampooDropActivated)
       .method("ActivateIndicatorToRubDrop", &SpaPanel::ActivateIndicatorToRubDrop)
       .method("PlaySound", &SpaPanel::PlaySound)
-      .method("DisableShampoo", &SpaPanel::DisableShampoo);
+      .method("DisableShampoo", &SpaPanel::DisableShampoo)
+      .method("OnSpaFinished", &SpaPanel::OnSpaFinished);
+
+  r.Add<IdleHint>("IdleHint")
+      .field(SCENE_FIELD(IdleHint, hand))
+      .field(SCENE_FIELD(IdleHint, idleSeconds))
+      .method("OnToolPressed", &IdleHint::OnToolPressed)
+      .method("OnToolReleased", &IdleHint::OnToolReleased)
+      .method("ShowHand", &IdleHint::ShowHand);
 
   Rubbing<SoapColliderController>("SoapColliderController");
   Rubbing<BrushColliderController>("BrushColliderController");
@@ -78,7 +88,8 @@ void RegisterSpaClasses() {
                        .field(SCENE_FIELD(TowelColliderController, maskPanel))
                        .field(SCENE_FIELD(TowelColliderController, stopOnTriggerEnter))
                        .field(SCENE_FIELD(TowelColliderController, counter))
-                       .field(SCENE_FIELD(TowelColliderController, VALUE)));
+                       .field(SCENE_FIELD(TowelColliderController, VALUE))
+                       .field(SCENE_FIELD(TowelColliderController, onStroke)));
 
   IndicatorMethods(r.Add<ShowerColliderController>("ShowerColliderController")
                        .field(SCENE_FIELD(ShowerColliderController, handIndicator))

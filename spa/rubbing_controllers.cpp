@@ -95,6 +95,7 @@ void TowelColliderController::OnContact(eng::ContactShape& other) {
   spa::AddAlpha(mask, -VALUE);
   counter += VALUE;
   spa::SetFillHeight(pbFill, counter);
+  eng::CallAll(onStroke);
   // Without a mask panel there is nothing to wipe away, so the towel never completes.
   if (mask && mask->alpha() <= 0.1f && !stopOnTriggerEnter) Complete(*this, stopOnTriggerEnter, pbFill, handIndicator, true);
 }

@@ -12,6 +12,10 @@
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
+namespace {
+constexpr float kSecondPassSeconds = 5;  // the bar fills by itself while the water runs
+}  // namespace
+
 void ShowerColliderController::BeforeFirstFrame() {
   if (auto* s = spa::Sound()) s->PlayAnyItemAppearSound();
 }
@@ -39,10 +43,12 @@ void ShowerColliderController::OnContact(eng::ContactShape& other) {
   } else if (!isSecondTimeShowerDone) {
     isSecondTimeShowerDone = true;
     if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActivation(true);
-    if (pbFill) eng::ui::ScaleTween::Begin(pbFill.get(), 5, {1, 1, 1});
+    if (pbFill) eng::ui::ScaleTween::Begin(pbFill.get(), kSecondPassSeconds, {1, 1, 1});
     CallLater("RemoveShower", 6);
     if (shampooOnHead)
       if (auto* fade = shampooOnHead->FindComponent<eng::ui::AlphaTween>()) fade->SetEnabled(true);
+    // The last rinse also takes what the first left behind (soap rubbed on after it).
+    if (spa::PanelOf(facePanel)) eng::ui::AlphaTween::Begin(facePanel.get(), kSecondPassSeconds, 0);
   }
 }
 

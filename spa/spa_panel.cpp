@@ -6,6 +6,7 @@
 #include "platform/ui/widgets.h"
 #include "platform/world.h"
 #include "spa/managers.h"
+#include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
 namespace {
@@ -35,6 +36,15 @@ constexpr CharacterLook kLooks[] = {
     {"character_2", "character_2_spa", "character_2_blink", "girl_2_soap_bubble", false},
     {"character_3", "character_3_spa", "character_3_blink", "girl_2_soap_bubble", false},
 };
+
+// The controller's own end: the treatment completed (the bottle: it has poured).
+template <class... Controllers>
+bool EndedByItself(eng::Object* tool) {
+  return ((tool->FindComponent<Controllers>() && tool->FindComponent<Controllers>()->stopOnTriggerEnter) || ...);
+}
+
+constexpr float kPutAwaySeconds = 0.35f;
+constexpr float kMaskWashSeconds = 0.5f;
 
 }  // namespace
 
@@ -91,6 +101,10 @@ void SpaPanel::OnShowerButtonClicked() {
   if (auto* s = spa::Sound()) s->PlayShowerClickSound();
   if (isShowerButtonClicked) {
     if (!isShampooButtonClicked || isShowerAgainButtonClicked) return;
+    // The second pass needs the first one over: taken earlier, the press would be used up by a
+    // shower still on its first pass, and no shower would be left to finish the spa.
+    auto* game = spa::Game();
+    if (!game || !game->isFirstPassOfShowerDone) return;
     isShowerAgainButtonClicked = true;
     // The shower comes back at full size and rises from below, whatever its closing left.
     if (showerDraggable) {
@@ -142,6 +156,7 @@ void SpaPanel::OnSoapOperationCompleted() {
 }
 
 void SpaPanel::OnShowerOperationCompleted() {
+  PutAwayUnfinished(soapDraggable, soapButton);  // she is washed: the soap's time is over
   Tint(showerButton, kGray);
   Tint(maskButton, kWhite);
   if (auto* s = spa::Sound()) s->PlayShowerEndSound();
@@ -154,6 +169,7 @@ void SpaPanel::OnMaskOperationCompleted() {
 }
 
 void SpaPanel::OnTowelOperationCompleted() {
+  PutAwayUnfinished(maskDraggable, maskButton);  // the mask is wiped off: no more painting it
   Tint(towelButton, kGray);
   Tint(shampooButton, kWhite);
   if (auto* s = spa::Sound()) s->PlayVoiceUseShampooSound();
@@ -179,6 +195,31 @@ void SpaPanel::DisableShampoo() {
 
 void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) {
   if (eng::IsAlive(indicator)) indicator->SetActivation(true);
+}
+
+// ---- The end of the spa ----------------------------------------------------------------------
+
+void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, const eng::Ref<eng::Object>& button) {
+  eng::Object* t = tool.get();
+  if (!t || !t->activeInTree() || t->localScale.x == 0) return;
+  if (EndedByItself<SoapColliderController, BrushColliderController, TowelColliderController,
+                    ShampooColliderController, ShampooDropColliderController>(t))
+    return;  // it closes itself and tells the screen
+  // Begun from code, the closing tween finishes silently: no completion handler, no voice.
+  eng::ui::ScaleTween::Begin(t, kPutAwaySeconds, {0, 0, 1});
+  Tint(button, kGray);
+}
+
+void SpaPanel::OnSpaFinished() {
+  PutAwayUnfinished(soapDraggable, soapButton);
+  PutAwayUnfinished(maskDraggable, maskButton);
+  PutAwayUnfinished(towelDraggable, towelButton);
+  PutAwayUnfinished(shampooDraggable, shampooButton);
+  PutAwayUnfinished(shampooDropDraggable, shampooButton);
+  // A mask painted after the towel's wipe would stay on her face.
+  if (spa::PanelOf(mask)) eng::ui::AlphaTween::Begin(mask.get(), kMaskWashSeconds, 0);
+  spa::SetActivation(celebration, true);
+  if (auto* s = spa::Sound()) s->PlaySpaDoneSound();
 }
 
 // ---- Navigation -----------------------------------------------------------------------------

@@ -35,6 +35,7 @@ class SpaPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> character;    // spa picture; child 0 is the blink picture
   eng::Ref<eng::Object> soapBubble;
   eng::Ref<eng::Object> mask;
+  eng::Ref<eng::Object> celebration;  // shown when the spa is done (may be left out)
 
   void BeforeFirstFrame() override;
 
@@ -57,7 +58,13 @@ class SpaPanel : public BaseMenuVellin {
   void ActivateIndicatorToRubDrop(eng::Object* indicator);
   void PlaySound();
   void DisableShampoo();
+  // The end of the spa (bound to the right arrow's appearance): every tool still out goes back,
+  // what is left of the face mask washes off, and a short celebration plays.
+  void OnSpaFinished();
 
  private:
   void BringBarIn();
+  // A tool still out whose step is over shrinks away with its closing tween, without telling
+  // the screen that its treatment ended (it did not); its button goes gray.
+  void PutAwayUnfinished(const eng::Ref<eng::Object>& tool, const eng::Ref<eng::Object>& button);
 };

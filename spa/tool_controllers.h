@@ -3,9 +3,12 @@
 // the picture layers, grows the shared progress bar and, once the treatment is done, sends
 // the bar and the tool away. The spa screen is told by the scene (the tools' tween ends).
 #pragma once
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ref.h"
+#include "platform/registry.h"
 #include "platform/ui/physics.h"
 
 // Soap: rubbed over "soap_collider"; the bubbles layer fills up.
@@ -47,6 +50,7 @@ class TowelColliderController : public eng::Behaviour {
   bool stopOnTriggerEnter = false;
   float counter = 0;
   float VALUE = 0.15f;  // one stroke
+  std::vector<eng::Binding> onStroke;  // called on every counted stroke (the scene's rub sound)
 
   void BeforeFirstFrame() override;
   void OnContact(eng::ContactShape& other) override;

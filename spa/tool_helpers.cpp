@@ -1,5 +1,7 @@
 #include "spa/tool_helpers.h"
 
+#include <algorithm>
+
 #include "spa/managers.h"
 #include "platform/ui/tween.h"
 
@@ -27,7 +29,8 @@ eng::Object* ProgressBarOf(const eng::Ref<eng::Object>& fill) {
 }
 
 void SetFillHeight(const eng::Ref<eng::Object>& fill, float height) {
-  if (fill) fill->localScale = {1, height, 1};
+  // Strokes past full go on counting, but the fill stays inside its bar.
+  if (fill) fill->localScale = {1, std::clamp(height, 0.0f, 1.0f), 1};
 }
 
 void ReverseBarTween(const eng::Ref<eng::Object>& fill) {

@@ -31,7 +31,7 @@ void AddAlpha(eng::ui::Panel* p, float delta);
 
 // The progress bar is the fill's grandparent; none when the fill or either parent is missing.
 eng::Object* ProgressBarOf(const eng::Ref<eng::Object>& fill);
-// Sets the fill's local scale to (1, height, 1).
+// Sets the fill's local scale to (1, height, 1), height held within [0, 1].
 void SetFillHeight(const eng::Ref<eng::Object>& fill, float height);
 // Plays the progress bar's position tween in reverse (the bar slides back off to the left).
 void ReverseBarTween(const eng::Ref<eng::Object>& fill);

@@ -8,12 +8,39 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kReservedForSources = 8;
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+constexpr int kRate = 44100;
+// The limiter lets go over about 80 ms, so a peak it caught does not pump the music.
+const float kRelease = 1.0f - std::exp(-1.0f / (0.08f * kRate));
+
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MixerAudio::kHeadroom * MIX_MAX_VOLUME));
+}
 }  // namespace
+
+// The finished mix (16-bit, any number of channels): the gain drops at once to keep a frame
+// under the ceiling and comes back slowly.
+void MixerAudio::Limit(void* self, Uint8* stream, int bytes) {
+  auto* a = static_cast<MixerAudio*>(self);
+  auto* s = reinterpret_cast<Sint16*>(stream);
+  const int n = a->outputChannels_;
+  const int frames = bytes / (2 * n);
+  float g = a->limiterGain_;
+  for (int i = 0; i < frames; ++i, s += n) {
+    float peak = 0;
+    for (int k = 0; k < n; ++k) peak = std::max(peak, std::fabs(s[k] / 32768.0f));
+    if (peak * g > kCeiling)
+      g = kCeiling / peak;
+    else
+      g += (1 - g) * kRelease;
+    for (int k = 0; k < n; ++k) s[k] = static_cast<Sint16>(std::lround(s[k] * g));
+  }
+  a->limiterGain_ = g;
+  a->framesMixed_ += static_cast<uint64_t>(frames);
+}
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
     if (why) *why = Mix_GetError();
     Mix_Quit();
     return nullptr;
@@ -23,10 +50,19 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
   Mix_ReserveChannels(kReservedForSources);  // one-shots never take a source's own channel
   Mix_GroupChannels(kReservedForSources, kChannels - 1, 1);
   a->channels_.resize(kChannels);
+  if (const char* log = SDL_getenv("PRINCESS_SPA_AUDIO_LOG")) a->cueLog_.open(log);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  // The limiter reads 16-bit samples; on another output format the headroom alone has to do.
+  if (Mix_QuerySpec(&rate, &format, &channels) && (format == AUDIO_S16SYS) && channels > 0) {
+    a->outputChannels_ = channels;
+    Mix_SetPostMix(&MixerAudio::Limit, a.get());
+  }
   return a;
 }
 
 MixerAudio::~MixerAudio() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [f, c] : chunks_)
@@ -146,7 +182,22 @@ void MixerAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool 
   if (ch < 0) return;
   channels_[ch] = {source, volume};
   ApplyVolume(ch);
-  Mix_PlayChannel(ch, c, 0);
+  if (Mix_PlayChannel(ch, c, 0) >= 0 && cueLog_.is_open())
+    cueLog_ << framesMixed_.load() << ' ' << clip->name << ' ' << Mix_Volume(ch, -1) << '\n' << std::flush;
+}
+
+void MixerAudio::SetSourceVolume(int source, float volume) {
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  Source& s = it->second;
+  s.volume = volume;
+  if (s.music && musicSource_ == source) {
+    musicVolume_ = volume;
+    ApplyMusicVolume();
+  } else if (s.channel >= 0 && channels_[s.channel].source == source) {
+    channels_[s.channel].volume = volume;
+    ApplyVolume(s.channel);
+  }
 }
 
 void MixerAudio::SetListenerVolume(float volume) {

@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,11 @@ namespace eng::sdl {
 // Each source's own clip on a channel of its own (a looping one as the mixer's music while
 // the music is free); one-shots on free channels. Mute and the listener volume are applied
 // to every channel and to the music by hand.
+//
+// The mix never clips: every channel and the music play at kHeadroom of their volume, and a
+// limiter on the finished mix holds its peaks under kCeiling (it only acts when many sounds
+// meet). With PRINCESS_SPA_AUDIO_LOG set to a file, every one-shot that starts is written there
+// with the mix position it starts at (for the audio tests that record the output).
 class MixerAudio : public AudioBackend {
  public:
   // Opens the device; nothing when there is none (SDL's reason in `why`).
@@ -28,9 +35,14 @@ class MixerAudio : public AudioBackend {
   void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listener_; }
+  void SetSourceVolume(int source, float volume) override;
+
+  static constexpr float kHeadroom = 0.5f;  // -6 dB for everything that meets in the mix
+  static constexpr float kCeiling = 0.89f;  // -1 dBFS
 
  private:
   MixerAudio() = default;
+  static void Limit(void* self, Uint8* stream, int bytes);
   struct Source {
     int channel = -1;     // its own channel, or -1 when it holds the music
     bool music = false;
@@ -56,6 +68,11 @@ class MixerAudio : public AudioBackend {
   int musicSource_ = 0;
   float musicVolume_ = 1;
   float listener_ = 1;
+  // Written by the mixer's thread.
+  int outputChannels_ = 2;
+  float limiterGain_ = 1;
+  std::atomic<uint64_t> framesMixed_{0};
+  std::ofstream cueLog_;
 };
 
 }  // namespace eng::sdl

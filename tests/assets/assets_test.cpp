@@ -149,7 +149,7 @@ TEST(Assets, EveryClipOfTheSoundManagerLoadsAndIsAsLongAsItsRoleNeeds) {
   FieldValues(ShippedScene(), "SoundManager", [&](const std::string& k, const json& v) {
     if (v.is_string()) clips[k] = v.get<std::string>();
   });
-  ASSERT_EQ(clips.size(), 28u);
+  ASSERT_EQ(clips.size(), 29u);
   struct Role {
     const char* what;
     double min, max;

@@ -12,7 +12,7 @@ const char* const kClipFields[] = {
     "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
     "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
     "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone", "voiceYouMadeit",
-    "prevBtnSound", "gameBGSound", "gameBGSoundEnd"};
+    "prevBtnSound", "gameBGSound", "gameBGSoundEnd", "spaDoneSound"};
 
 // Every clip field is given the clip of the same name (the asset files are named after them).
 std::string SoundScene(bool isSound, float sourceVolume = 1.0f) {
@@ -60,11 +60,13 @@ TEST_F(SoundManagerTest, EveryCuePlaysItsClipOnceAtItsVolumeScale) {
       {"PlayVoiceEndGameSound", "voiceEndGame", 1}, {"PlayVoiceGreatSound", "voiceGreat", 1},
       {"PlayVoiceNiceSound", "voiceNice", 1}, {"PlayVoiceWellDoneSound", "voiceWellDone", 1},
       {"PlayVoiceYouMadeItSound", "voiceYouMadeit", 1}, {"PlayPrevBtnSound", "prevBtnSound", 1},
+      {"PlaySpaDoneSound", "spaDoneSound", 1},
   };
   SoundManager* sm = StartSound(true, 0.8f);
   ASSERT_NE(sm, nullptr);
   for (const Cue& c : cues) {
     SCOPED_TRACE(c.method);
+    Seconds(2);  // the cue before has ended (voices speak one at a time)
     Events().clear();
     Call(sm, c.method);
     ASSERT_EQ(Events().size(), 1u);  // one one-shot: the background is neither stopped nor restarted
@@ -125,4 +127,83 @@ TEST_F(SoundManagerTest, MuteSilencesCuesAndKeepsItsObjectAcrossLoads) {
   EXPECT_EQ(SoundManager::Instance(), sm);
   EXPECT_FALSE(sm->destroyed());
 }
+// ---- A clear mix: one voice at a time, the music under it, no pile of copies ----------------
+
+// The clips' lengths come from the shipped files; the assertions use them, not fixed times.
+float Length(SoundManager* sm, const SoundManager::Clip SoundManager::*clip) { return (sm->*clip)->seconds; }
+
+std::vector<std::string> OneShotsOf(const std::vector<eng::AudioEvent>& events) {
+  std::vector<std::string> out;
+  for (auto& e : events)
+    if (e.kind == Kind::PlayOnce) out.push_back(e.clip);
+  return out;
+}
+
+TEST_F(SoundManagerTest, AnInstructionWaitsForTheVoiceSpeakingAndTheMusicDucksUnderVoices) {
+  SoundManager* sm = StartSound(true, 0.8f);
+  const float first = Length(sm, &SoundManager::voiceCharacterSelection);
+  ASSERT_GT(first, 0.5f);
+  Events().clear();
+  sm->PlayVoiceCharacterSelectionSound();
+  Seconds(0.3f);
+  sm->PlayVoiceUseSoapSound();  // asked for while the first voice speaks
+  EXPECT_TRUE(sm->voiceWaiting());
+  EXPECT_EQ(OneShotsOf(Events()), std::vector<std::string>{"voiceCharacterSelection"});
+  // The music is down under the voice: its last volume is the ducked one.
+  float musicVolume = -1;
+  for (auto& e : Events())
+    if (e.kind == Kind::Volume) musicVolume = e.volume;
+  EXPECT_FLOAT_EQ(musicVolume, 0.8f * SoundManager::kDuckGain);
+
+  Seconds(first - 0.3f - 0.05f);
+  EXPECT_EQ(OneShotsOf(Events()).size(), 1u) << "never over the first voice";
+  Seconds(0.1f + SoundManager::kVoiceGap);
+  EXPECT_EQ(OneShotsOf(Events()), (std::vector<std::string>{"voiceCharacterSelection", "voiceUseSoap"}));
+  Seconds(Length(sm, &SoundManager::voiceUseSoap) + 0.5f);
+  for (auto& e : Events())
+    if (e.kind == Kind::Volume) musicVolume = e.volume;
+  EXPECT_FLOAT_EQ(musicVolume, 0.8f) << "the music comes back up after the voices";
+}
+
+TEST_F(SoundManagerTest, PraiseWhileAVoiceSpeaksIsDroppedAndABurstOfInstructionsEndsWithTheNewest) {
+  SoundManager* sm = StartSound(true);
+  Events().clear();
+  // Eight quick taps on the wardrobe: one praise is heard, not eight.
+  for (int i = 0; i < 8; ++i) {
+    sm->PlayVoiceNiceSound();
+    Frames(3);
+  }
+  EXPECT_EQ(OneShotsOf(Events()), std::vector<std::string>{"voiceNice"});
+  // Instructions asked for while it speaks: only the newest waits; a praise after them is dropped.
+  sm->PlayVoiceUseTowelSound();
+  sm->PlayVoiceUseShampooSound();
+  sm->PlayVoiceGreatSound();
+  Seconds(3);
+  EXPECT_EQ(OneShotsOf(Events()), (std::vector<std::string>{"voiceNice", "voiceUseShampoo"}));
+}
+
+TEST_F(SoundManagerTest, AnEffectSoundsInTwoCopiesAtMostAndARubInOne) {
+  SoundManager* sm = StartSound(true);
+  struct Case {
+    const char* what;
+    void (SoundManager::*cue)();
+    const char* clip;
+    size_t copies;
+  };
+  for (const Case& c : {Case{"sparkle", &SoundManager::PlaySparkleSound, "sparkleSound", 2},
+                        Case{"click", &SoundManager::PlayClickSoundSound, "clickSound", 2},
+                        Case{"brush", &SoundManager::PlayFaceMaskSound, "faceMask", 1},
+                        Case{"soap", &SoundManager::PlaySoapRubbingSound, "soapRubbing", 1},
+                        Case{"towel", &SoundManager::PlayTowelRubbingSound, "towelRubbing", 1}}) {
+    SCOPED_TRACE(c.what);
+    Seconds(2);
+    Events().clear();
+    for (int i = 0; i < 8; ++i) (sm->*c.cue)();
+    EXPECT_EQ(OneShotsOf(Events()), std::vector<std::string>(c.copies, c.clip));
+    Seconds(2);  // the copies have ended: the next one is heard
+    (sm->*c.cue)();
+    EXPECT_EQ(OneShotsOf(Events()).size(), c.copies + 1);
+  }
+}
+
 }  // namespace

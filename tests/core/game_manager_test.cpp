@@ -106,7 +106,10 @@ TEST_F(GameManagerTest, RandomPraiseVoicesAreEquallyLikely) {
   auto* audio = testing_support::RecordedAudio(world);
   audio->events.clear();
   const int n = 800;
-  for (int i = 0; i < n; ++i) gm->PlayRandomVoices();
+  for (int i = 0; i < n; ++i) {
+    gm->PlayRandomVoices();
+    Frames(1, 1.0f);  // each praise has ended before the next (one voice at a time)
+  }
   std::map<std::string, int> counts;
   for (auto& clip : audio->ClipsPlayedOnce()) ++counts[clip];
   ASSERT_EQ(counts.size(), 4u);

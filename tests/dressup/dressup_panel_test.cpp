@@ -143,6 +143,7 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
   const WearCase& c = GetParam();
   Open();
   if (*c.button) Category(c.button);
+  Seconds(1);  // the screen's greeting has been spoken: this praise is heard
   ClearCues();
   TapCell(3);
   for (auto& [layer, picture] : c.shows) {
@@ -220,14 +221,16 @@ TEST_F(Dressup, NextMovesTheGridAwayAndEndsWithTheVoice) {
   EXPECT_EQ(NonPraiseCues(), (Clips{"nextBtnSound"}));
   Seconds(0.05f);
   EXPECT_EQ(NonPraiseCues(), (Clips{"nextBtnSound"}));
-  Seconds(0.07f);
-  EXPECT_EQ(NonPraiseCues(), (Clips{"nextBtnSound", "voiceEndGame"}));
-  Seconds(0.2f);
+  Seconds(0.27f);
   EXPECT_GT(Find("Dressup/Grid")->localPosition.y, -1000.0f) << "still on its way";
   Seconds(0.25f);
   const eng::Vec3 p = Find("Dressup/Grid")->localPosition;
   EXPECT_EQ(p, (eng::Vec3{40, -1000, 0}));
   EXPECT_EQ(Stack().back(), GameState::Dressup);
+  // The end voice is asked for 0.1 s after the press; it speaks once the praise of the
+  // screen and of the panel have ended, never over them.
+  Seconds(1.5f);
+  EXPECT_EQ(NonPraiseCues(), (Clips{"nextBtnSound", "voiceEndGame"}));
 }
 
 TEST_F(Dressup, BackAndReplayLeaveThroughTheMenuManager) {

@@ -27,6 +27,7 @@ class EndGame : public ScreenTest {
     menus()->PushMenu(GameState::Dressup);
     Frames(1);
     probe = Find("Dressup/EndGame/Frame")->AttachNew<AlphaAtActivation>();
+    Seconds(1);  // the screen's own praise has been spoken
     ClearCues();
   }
   AlphaAtActivation* probe = nullptr;
@@ -45,15 +46,19 @@ TEST_F(EndGame, SetUpHidesTheArrowsFadesTheFrameInFromNothingAndPraises) {
   EXPECT_TRUE(fade->enabled() && fade->playingForward());
   EXPECT_LT(frame()->alpha(), 0.1f);
 
-  // The next button's cue, the panel's praise, then the screen's end voice 0.1 s after the press.
+  // The next button's cue and the panel's praise; the screen's end voice, asked for 0.1 s after
+  // the press, waits until the praise has been spoken (one voice at a time).
   Seconds(0.1f);
-  const Clips cues = Cues();
-  ASSERT_EQ(cues.size(), 3u);
+  Clips cues = Cues();
+  ASSERT_EQ(cues.size(), 2u);
   EXPECT_EQ(cues[0], "nextBtnSound");
   EXPECT_TRUE(IsPraise(cues[1])) << cues[1];
+  Seconds(0.7f);
+  cues = Cues();
+  ASSERT_EQ(cues.size(), 3u);
   EXPECT_EQ(cues[2], "voiceEndGame");
 
-  Seconds(1.0f);
+  Seconds(0.3f);
   EXPECT_FLOAT_EQ(frame()->alpha(), 1.0f);
   // The delayed call at one second has run and changed nothing.
   EXPECT_EQ(Cues().size(), 3u);

@@ -18,7 +18,7 @@ class GameTest : public WorldTest {
  protected:
   void StartGame() {
     ASSERT_TRUE(world.OpenSceneNow("main")) << (log.lines.empty() ? "" : log.lines.back().text);
-    Frames(3);
+    Seconds(0.5f);  // a screen takes presses once it has been up a moment
   }
   GameManagerVellin* gm() { return GameManagerVellin::Instance(); }
   MenuManagerVellin* mm() { return MenuManagerVellin::Instance(); }
@@ -36,9 +36,10 @@ class GameTest : public WorldTest {
     return o;
   }
   static eng::Vec2 Where(eng::Object* o) { return o->WorldPosition(); }
+  // A tap, then the moment a newly shown screen waits before it takes the next press.
   void TapOn(const std::string& name) {
     if (eng::Object* o = MustFind(name)) Tap(Where(o));
-    Frames(2);
+    Seconds(0.4f);
   }
   // Where a tool's working end is in UI space.
   static eng::Vec2 Tip(eng::Object* tool) {

@@ -81,9 +81,10 @@ TEST_F(MenuBar, MenuButtonSlidesTheRowOutWithItsCollidersAndBackWithALogPerButto
   EXPECT_EQ(Cues(), (Clips{"clickSound", "clickSound"}));
 }
 
-// Each bar keeps its own switch; the volume is the whole game's. A bar started while sound is
-// off shows it off, yet its first press switches off again and only the second turns sound on.
-TEST_F(MenuBar, SoundSwitchAgainstTheSharedListenerVolume) {
+// The volume is the whole game's, and every bar's button shows it and switches it: a bar started
+// while sound is off shows it off and its first press turns sound on; a bar whose sound another
+// bar switched shows the change.
+TEST_F(MenuBar, SoundButtonShowsAndSwitchesTheSoundHeard) {
   EXPECT_EQ(SoundSprite("barA"), "button_sound");
   OpenRow("barA");
   TapAt("barA/Sound");
@@ -94,18 +95,19 @@ TEST_F(MenuBar, SoundSwitchAgainstTheSharedListenerVolume) {
   Find("barB")->SetActivation(true);
   Frames(1);
   EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
-  EXPECT_TRUE(Bar("barB")->isSoundEnabled);
+  EXPECT_FALSE(Bar("barB")->isSoundEnabled);
   OpenRow("barB");
   TapAt("barB/Sound");
-  EXPECT_EQ(world.audio().ListenerVolume(), 0.0f);
-  EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
-  TapAt("barB/Sound");
-  EXPECT_EQ(world.audio().ListenerVolume(), 1.0f);
+  EXPECT_EQ(world.audio().ListenerVolume(), 1.0f) << "the first press of a bar showing off turns sound on";
   EXPECT_EQ(SoundSprite("barB"), "button_sound");
+  Frames(1);
+  EXPECT_EQ(SoundSprite("barA"), "button_sound") << "barA shows what barB switched";
 
-  TapAt("barA/Sound");  // barA still thinks sound is off
-  EXPECT_EQ(world.audio().ListenerVolume(), 1.0f);
-  EXPECT_TRUE(Bar("barA")->isSoundEnabled);
+  TapAt("barA/Sound");
+  EXPECT_EQ(world.audio().ListenerVolume(), 0.0f);
+  EXPECT_FALSE(Bar("barA")->isSoundEnabled);
+  Frames(1);
+  EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
 }
 
 TEST_F(MenuBar, HomeAndReplayGoBackThenClick) {

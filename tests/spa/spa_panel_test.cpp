@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForCompletion) {
   LoadScreen();
-  Frames(70);  // past the soap voice
+  Seconds(2.5f);  // past the soap voice
   struct Row {
     const char* button;
     std::function<void(SpaPanel*)> press;
@@ -201,6 +201,9 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
       {"towel again", &SpaPanel::OnTowelButtonClicked, "", none},
       {"shampoo", &SpaPanel::OnShampooButtonClicked, "Bottle", {"praise"}},
       {"shampoo again", &SpaPanel::OnShampooButtonClicked, "", none},
+      // Taken now, the press would be used up by the shower still on its first pass.
+      {"shower again before its first pass is over", &SpaPanel::OnShowerButtonClicked, "", click},
+      {"(the first pass ends)", [](SpaPanel*) { GameManagerVellin::Instance()->isFirstPassOfShowerDone = true; }, "", none},
       {"shower again", &SpaPanel::OnShowerButtonClicked, "Shower", {"showerClick", "clickSound"}},
       {"shower a third time", &SpaPanel::OnShowerButtonClicked, "", click},
   };
@@ -217,7 +220,7 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
     for (const char* t : tools) EXPECT_EQ(Find(t)->activeFlag(), std::string(t) == row.tool) << t;
     for (const char* b : {"MaskButton", "ShowerButton", "TowelButton", "ShampooButton"}) EXPECT_EQ(Colour(b), kGray) << b;
     EXPECT_EQ(Colour("SoapButton"), kSceneRed);
-    Frames(1);
+    Seconds(2);  // every cue has died away: the next row's are all heard
   }
   EXPECT_TRUE(spa->isSoapButtonClicked && spa->isShowerButtonClicked && spa->isMaskButtonClicked &&
               spa->isTowelButtonClicked && spa->isShampooButtonClicked && spa->isShowerAgainButtonClicked);
@@ -252,6 +255,7 @@ TEST_F(SpaScreenTest, SoapShowsTheBarAsItStandsLaterButtonsSlideItInEmpty) {
   EXPECT_EQ(fill->localScale.y, 0.7f);
 
   spa->isShampooButtonClicked = false;
+  GameManagerVellin::Instance()->isFirstPassOfShowerDone = true;  // for the shower's second pass
   const std::vector<std::pair<const char*, std::function<void(SpaPanel*)>>> entrances{
       {"shower", &SpaPanel::OnShowerButtonClicked}, {"mask", &SpaPanel::OnMaskButtonClicked},
       {"towel", &SpaPanel::OnTowelButtonClicked}, {"shampoo", &SpaPanel::OnShampooButtonClicked},
@@ -283,6 +287,7 @@ TEST_F(SpaScreenTest, SecondShowerRisesFromBelowAtFullSizeWhateverItsClosingLeft
   shower->SetActivation(false);
   shower->localScale = {0, 0, 1};
   shower->localPosition = {12, 34, 0};
+  GameManagerVellin::Instance()->isFirstPassOfShowerDone = true;
   spa->OnShowerButtonClicked();
   EXPECT_TRUE(shower->activeFlag());
   EXPECT_EQ(shower->localPosition, (Vec3{394, -656, 0}));
@@ -306,7 +311,7 @@ class SpaCompletion : public SpaScreenTest, public ::testing::WithParamInterface
 TEST_P(SpaCompletion, GraysTheFinishedButtonWhitensTheNextAndSpeaks) {
   const DoneCase& c = GetParam();
   LoadScreen();
-  Frames(70);
+  Seconds(2.5f);  // past the soap voice
   // Start from every button in a third colour so that each change shows.
   const Color blue{0, 0, 1, 1};
   for (const char* b : {"SoapButton", "ShowerButton", "MaskButton", "TowelButton", "ShampooButton"})
@@ -451,6 +456,7 @@ TEST_F(SpaScreenTest, AScreenWithoutReferencesDoesNothingAndDoesNotCrash) {
       { "id": "bar", "name": "Bar" },
       { "id": "spa2", "name": "Spa2", "components": [ { "class": "SpaPanel", "fields": { "progressBar": "@bar" } } ] })",
           false, spa_test::Managers(R"("selectedCharacter": "character_1")"));
+  GameManagerVellin::Instance()->isFirstPassOfShowerDone = true;
   for (const char* name : {"Spa", "Spa2"}) {
     auto* panel = Find(name)->FindComponent<SpaPanel>();
     for (int round = 0; round < 2; ++round)
@@ -459,7 +465,7 @@ TEST_F(SpaScreenTest, AScreenWithoutReferencesDoesNothingAndDoesNotCrash) {
                          &SpaPanel::OnShowerButtonClicked, &SpaPanel::OnSoapOperationCompleted,
                          &SpaPanel::OnShowerOperationCompleted, &SpaPanel::OnMaskOperationCompleted,
                          &SpaPanel::OnTowelOperationCompleted, &SpaPanel::OnShampooOperationCompleted,
-                         &SpaPanel::OnShampooDropActivated, &SpaPanel::DisableShampoo})
+                         &SpaPanel::OnShampooDropActivated, &SpaPanel::DisableShampoo, &SpaPanel::OnSpaFinished})
         (panel->*press)();
     panel->ActivateIndicatorToRubDrop(nullptr);
   }

@@ -109,7 +109,7 @@ TEST_P(RubbingTools, ClosesAfterATenthOfASecondAndCompletesOnlyOnce) {
   float before = Counter();
   Strokes(tool, c.zone, 3);
   EXPECT_EQ(Counter(), before + 0.05f + 0.05f + 0.05f);
-  EXPECT_EQ(FillHeight(), Counter());
+  EXPECT_EQ(FillHeight(), 1.0f) << "the fill stays inside its bar";
   EXPECT_EQ(Alpha(std::string(c.zone).substr(0, std::string(c.zone).find('/'))), 1.0f);
   Seconds(0.5f);
   EXPECT_TRUE(bar->activeFlag()) << "the completion steps never run a second time";
@@ -122,6 +122,7 @@ TEST_P(RubbingTools, CuesBeforeOrAfterTheTagTest) {
   EXPECT_EQ(Counter(), 0.0f) << "another tag is not counted";
   EXPECT_EQ(Count(world, c.cue), c.cueOnEveryContact ? 1 : 0);
   ClearAudio();
+  Seconds(1);  // the rub of the first contact has died away (a rub sounds once at a time)
   Stroke(tool, c.zone);
   auto shots = ClipsPlayedOnce(world);
   ASSERT_EQ(shots.size(), 1u);
@@ -274,7 +275,9 @@ TEST_F(ShowerPasses, FirstPassCountsWashesTheFaceAndEmptiesTheBarAtCompletion) {
   EXPECT_FALSE(Find("Hand")->FindComponent<TextureWidget>()->enabled());
   Frames(2);
   EXPECT_TRUE(BarSlidBack());
-  EXPECT_EQ(Count(world, "showerLoop"), 20);
+  // Every contact asks for the water's sound, but one copy plays at a time: 20 strokes in 0.67 s
+  // are heard as the 0.62 s sound played twice, not 20 piled up.
+  EXPECT_EQ(Count(world, "showerLoop"), 2);
   EXPECT_EQ(Count(world, "showerEnd"), 0);
 }
 
@@ -296,7 +299,7 @@ TEST_F(ShowerPasses, FirstPassEndsOnItsTimers) {
   float counter = shower->counter;
   Stroke(tool, "ShowerZoneLayer/ShowerZone");
   EXPECT_EQ(shower->counter, counter + 0.05f);
-  EXPECT_EQ(FillHeight(), shower->counter) << "the fill follows the counter again";
+  EXPECT_EQ(FillHeight(), 1.0f) << "the fill follows the counter again, up to full";
   EXPECT_FALSE(shower->isSecondTimeShowerDone);
   Seconds(2.8f);  // just under 3 s after PlayReverseTween
   EXPECT_FALSE(game->isFirstPassOfShowerDone);
@@ -424,8 +427,8 @@ TEST_F(ToolsOnThinScenes, SoapOnAZoneWithoutAPanelCountsButCannotComplete) {
   auto* soap = tool->FindComponent<SoapColliderController>();
   EXPECT_FALSE(soap->stopOnTriggerEnter);
   EXPECT_GT(soap->counter, 1.2f);
-  EXPECT_EQ(FillHeight(), soap->counter);
-  EXPECT_EQ(Count(world, "soapRubbing"), 25);
+  EXPECT_EQ(FillHeight(), 1.0f);
+  EXPECT_EQ(Count(world, "soapRubbing"), 2) << "25 strokes in 0.83 s: the 0.5 s rub, once at a time";
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ void RecordingAudio::SetListenerVolume(float volume) {
   listenerVolume_ = volume;
   events.push_back({AudioEvent::Kind::ListenerVolume, 0, "", 1, false, volume});
 }
+void RecordingAudio::SetSourceVolume(int source, float volume) {
+  events.push_back({AudioEvent::Kind::Volume, source, "", volume, false, listenerVolume_});
+}
 std::vector<std::string> RecordingAudio::ClipsPlayedOnce() const {
   std::vector<std::string> out;
   for (auto& e : events)

@@ -23,7 +23,7 @@ class RecordingAppServices : public AppServices {
 
 // What the recording audio output heard.
 struct AudioEvent {
-  enum class Kind { Start, Stop, PlayOnce, Mute, ListenerVolume };
+  enum class Kind { Start, Stop, PlayOnce, Mute, ListenerVolume, Volume };
   Kind kind;
   int source = 0;
   std::string clip;  // clip name ("" for none)
@@ -41,6 +41,7 @@ class RecordingAudio : public AudioBackend {
   void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listenerVolume_; }
+  void SetSourceVolume(int source, float volume) override;
 
   std::vector<AudioEvent> events;
   // Names of the one-shot clips played, in order.

@@ -273,10 +273,37 @@ def progress_frame():
     s = Svg(120, 520, "pframe")
     s.rect(6, 6, 108, 508, 50, None, OUT, W_BIG + 6)
     s.rect(6, 6, 108, 508, 50, None, s.lin([(0, PAL["pink"]), (1, PAL["lav"])]), 14)
-    s.rect(20, 20, 80, 480, 40, "#ffffff", OUT, W_MID, fill_opacity=0.35)
+    # An empty tube is a clean white glass, not a window onto the bathroom behind it.
+    s.rect(20, 20, 80, 480, 40, PAL["cream"], OUT, W_MID)
     for y in (140, 260, 380):
         s.line(92, y, 100, y, OUT, W_FINE, opacity=0.5)
     s.path(heart(60, 36, 14), PAL["rose"], OUT, W_FINE)
+    return s
+
+
+def celebration():
+    """The burst of stars, hearts and confetti around the girl when the spa is done."""
+    s = Svg(760, 760, "cheer")
+    c = 380
+    cols = [PAL["lemon"], PAL["pink"], PAL["lav"], PAL["mint"], PAL["sky"], PAL["peach"]]
+    # Confetti first, so the stars sit on top.
+    for i in range(28):
+        a = i * 2.399963  # golden angle: an even scatter without a pattern
+        r = 120 + (i * 37) % 240
+        x, y = c + r * math.cos(a), c + r * math.sin(a)
+        s.rect(x - 7, y - 11, 14, 22, 4, cols[i % len(cols)], OUT, 2, transform="rotate(%d %s %s)" % ((i * 47) % 180, x, y))
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        x, y = c + 300 * math.cos(a), c + 300 * math.sin(a)
+        if i % 2:
+            s.path(heart(x, y - 6, 26), PAL["rose"], OUT, W_MID)
+        else:
+            s.path(rounded_star(x, y + 3, 44, 20), PAL["gold_d"], None)
+            s.path(rounded_star(x, y, 44, 20), s.lin([(0, PAL["gold_l"]), (1, PAL["gold"])]), OUT, W_MID)
+            s.circle(x - 10, y - 10, 5, "#ffffff", None, opacity=0.9)
+    for i in range(8):
+        a = math.radians(i * 45)
+        s.sparkle(c + 210 * math.cos(a), c + 210 * math.sin(a), 22 + 8 * (i % 2), "#ffffff", OUT, 2)
     return s
 
 
@@ -384,6 +411,7 @@ def build(root):
     save(hand(), root, "ui/hand")
     save(progress_frame(), root, "spa/progress_frame")
     save(progress_fill(), root, "spa/progress_fill")
+    save(celebration(), root, "spa/celebration")
     save(buttons_bg(), root, "spa/buttons_bg")
     for k in ("soap", "shower", "mask", "towel", "shampoo"):
         save(spa_button(k), root, "sprites/button_" + k)

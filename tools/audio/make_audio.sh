@@ -29,7 +29,7 @@ declare -A MAXLEN=(
   [itemAppearFromBottom]=0.8 [clickSound]=0.15 [gridItemClick]=0.4 [faceMask]=0.6
   [shampooRubbing]=0.7 [shampooSpil]=1.0 [nextBtnSound]=0.6 [popupAppearanceSound]=0.5
   [sparkleSound]=1.2 [showerClick]=0.3 [showerEnd]=1.2 [showerLoop]=0.8 [soapRubbing]=0.6
-  [towelRubbing]=0.6 [prevBtnSound]=0.6 [gameBGSound]=32 [gameBGSoundEnd]=20 [cameraShutter]=0.5
+  [towelRubbing]=0.6 [prevBtnSound]=0.6 [spaDoneSound]=1.6 [gameBGSound]=32 [gameBGSoundEnd]=20 [cameraShutter]=0.5
 )
 
 # With --only, the names to build; empty: all.

@@ -136,6 +136,22 @@ def sparkleSound(rng):
     return out
 
 
+def spaDoneSound(rng):
+    """The spa is done: a short rising music-box fanfare (C-E-G, then a bright C chord) with a
+    sprinkle of twinkles on top."""
+    d = 1.4
+    out = zeros(n_samples(d))
+    for t0, nm, g in ((0.0, "C6", 0.5), (0.12, "E6", 0.5), (0.24, "G6", 0.55)):
+        mix_into(out, chime(midi_freq(note(nm)), 0.6), n_samples(t0), g)
+    for nm in ("C6", "E6", "G6", "C7"):
+        mix_into(out, chime(midi_freq(note(nm)), 1.0, 0.8), n_samples(0.4), 0.32)
+    for i, nm in enumerate(["G7", "C8", "E7", "A7", "D8"]):
+        tone = partials(midi_freq(note(nm)), 0.3, [(1.0, 1.0, 14.0), (2.76, 0.12, 26.0)])
+        tone = fade_edges(apply_env(tone, perc(0.002, 0.12)), 0.0, 0.03)
+        mix_into(out, tone, n_samples(0.5 + 0.09 * i), 0.18)
+    return out
+
+
 def showerClick(rng):
     d = 0.16
     out = zeros(n_samples(d))
@@ -229,6 +245,7 @@ LEVELS = {
     "shampooRubbing": -0.5, "shampooSpil": -1.5, "nextBtnSound": -2.0, "prevBtnSound": -2.0,
     "popupAppearanceSound": -2.0, "sparkleSound": -2.0, "showerClick": -2.0, "showerEnd": -1.0,
     "showerLoop": -0.5, "soapRubbing": -0.5, "towelRubbing": -0.5, "cameraShutter": -2.0,
+    "spaDoneSound": -2.0,
 }
 
 

@@ -154,3 +154,113 @@ out = os.path.join(ROOT, "tests", "e2e", "road.txt")
 with open(out, "w") as f:
     f.write("\n".join(lines) + "\n")
 print("wrote", os.path.relpath(out, ROOT))
+
+
+# ---- What young children do: tests/e2e/child/*.txt ---------------------------------------------
+# Each script plays the real binary (tests/e2e/child_test.sh); its "# screens:" line lists the
+# screen changes the log must show, in order and nothing else, and its expect-log lines must hold.
+# A "# window:" line gives the window size to play in.
+
+def child_script(name, about, screens, body, window=None):
+    global lines
+    lines = []
+    say("# " + about)
+    say("# Written by tools/e2e/make_road_script.py.")
+    say("# screens: " + " ".join(screens))
+    if window:
+        say("# window: " + window)
+    body()
+    path = os.path.join(ROOT, "tests", "e2e", "child", name + ".txt")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def to_the_spa():
+    say("wait 1"); say("tap 170 -170"); say("wait 0.6")   # consent OK
+    say("tap 0 -110"); say("wait 1")                       # Play
+    say("tap 0 -40"); say("wait 1.5")                      # the second girl
+
+
+def soap_her():
+    say("tap", fmt(BUTTONS["soap"])); say("wait 1")
+    rub((430, -80), (0, 0), zigzag(at(287, 610), 115, [45, 0, -45], 5), 9)
+    say("wait 1.5")
+
+
+# The shower grabbed at (310, 60), left of its head at (394, 0): its water works at the head
+# + (0, -90), so at the finger + (84, -150).
+SHOWER_GRAB = (84, -150)
+
+
+def dead_end():
+    to_the_spa()
+    soap_her()
+    say("# Every other button before using any tool, the shower twice.")
+    for b in ("shower", "mask", "towel", "shampoo", "shower"):
+        say("tap", fmt(BUTTONS[b])); say("wait 0.3")
+    say("wait 1")
+    say("# The shower's first pass; it is grabbed where no other tool of the pile lies.")
+    rub((310, 60), SHOWER_GRAB, zigzag(at(287, 500), 125, [200, 70, -70, -200], 4), 10)
+    say("wait 4.5")
+    say("# The second pass must still be there.")
+    say("tap", fmt(BUTTONS["shower"])); say("wait 1.2")
+    rub((310, 60), SHOWER_GRAB, [at(287, 500), at(200, 500), at(380, 500)], 1.5)
+    say("wait 7")
+    shot("dead_end_spa_done")
+    say("tap 800 -380")            # the right arrow
+    say("wait 1.2")
+    say("expect-log Game state: Dressup")
+
+
+def double_taps():
+    say("wait 1"); say("tap 170 -170"); say("wait 0.6")
+    say("# A double tap on Play: the second tap must not choose a girl.")
+    say("tap 0 -110"); say("wait 0.1"); say("tap 0 -110"); say("wait 1")
+    shot("double_tap_character_selection")
+    say("tap -840 440"); say("wait 1")                     # back: the rate panel asks
+    say("tap 180 -170"); say("wait 1.5")                   # later
+    say("# A double tap on a girl: the second tap lands on the fresh spa and does nothing there.")
+    say("tap 0 -110"); say("wait 1")
+    say("tap 0 -40"); say("wait 0.1"); say("tap 0 -40"); say("wait 1")
+    say("expect-log Game state: Spa")
+
+
+def closing_panel():
+    say("wait 1"); say("tap 170 -170"); say("wait 0.6")
+    say("tap 0 -110"); say("wait 1")
+    say("tap -840 440"); say("wait 1")                     # back: the second start asks for a rating
+    say("expect-log Game state: Feedback")
+    say("tap 180 -170"); say("wait 0.3")                   # Later: the panel shrinks for a second
+    say("# Play under the closing panel must not be pressed.")
+    say("tap 0 -110"); say("wait 0.2"); say("tap 0 -110"); say("wait 1.5")
+    shot("closing_panel_after")
+    say("tap 0 -110"); say("wait 1")                       # now Play works
+
+
+def lost_tool():
+    to_the_spa()
+    say("tap", fmt(BUTTONS["soap"])); say("wait 1")
+    say("# Let go of the soap on the bar below the picture, then beyond the window's right edge.")
+    say("drag 430 -80 430 -300 430 -700 over 0.6")
+    say("wait 1")
+    say("drag 430 -80 900 -80 1400 -80 over 0.6")
+    say("wait 1")
+    shot("lost_tool_soap_back")
+    say("# It flew back to its place: it can be taken from there and rubbed on her.")
+    rub((430, -80), (0, 0), zigzag(at(287, 610), 115, [45, 0, -45], 2), 4)
+    say("wait 0.5")
+    say("expect-log Item is SoapZone0")
+
+
+child_script("dead_end", "Every button pressed before any tool is used: the spa can still be finished.",
+             ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], dead_end)
+child_script("double_taps", "Double taps open one screen, never two.",
+             ["MainMenuPanel", "CharacterSelectionPanel", "MainMenuPanel", "Feedback", "MainMenuPanel",
+              "CharacterSelectionPanel", "Spa"], double_taps)
+child_script("closing_panel", "Nothing under a closing panel can be pressed.",
+             ["MainMenuPanel", "CharacterSelectionPanel", "MainMenuPanel", "Feedback", "MainMenuPanel",
+              "CharacterSelectionPanel"], closing_panel)
+child_script("lost_tool", "A tool let go where it cannot be seen comes back (a 4:3 window).",
+             ["MainMenuPanel", "CharacterSelectionPanel", "Spa"], lost_tool, window="1024x768")

@@ -136,10 +136,23 @@ def pulse(o, amount=1.07, dur=0.8):
 
 
 def dim(id_prefix):
-    # Darkens what is underneath and swallows touches meant for it.
+    # Darkens what is underneath and swallows touches meant for it. The panels shrink away with
+    # their scale tween (to 0.05) before they are popped: the collider is big enough to cover
+    # the whole window even then, so nothing under a closing panel can be pressed.
     return obj("Dim", id=id_prefix + "Dim", comps=[
         tex("ui/white", 0, color=[0.25, 0.1, 0.3, 0.45], size_=[1920, 1080]),
-        comp("BoxShape", size=[1920, 1080])])
+        comp("BoxShape", size=[1920 * 25, 1080 * 25])])
+
+
+def with_touch_shield(menu):
+    """A screen takes no press for a moment after it is shown (the second tap of a double tap)."""
+    sid = menu["id"] + "Shield"
+    menu["children"].append(obj("TouchShield", id=sid, comps=[
+        comp("Panel", depth=95),
+        tex("ui/white", 0, color=[1, 1, 1, 0], size_=[1920, 1080]),
+        comp("BoxShape", size=[1920 * 2, 1080 * 2])]))
+    menu["components"].append(comp("TouchShield", shield=ref(sid)))
+    return menu
 
 
 def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
@@ -158,7 +171,7 @@ def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable
     return obj("Girl%d" % n, id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
 
 
-def menu_bar(p):
+def menu_bar(p, depth=40):
     """The in-game bar: a menu button that slides out home, sound and replay."""
     home, snd, rep = p + "Home", p + "Sound", p + "Replay"
     mx, my = -860, 455
@@ -177,7 +190,7 @@ def menu_bar(p):
         comp("SpriteWidget", sprite="button_menu", fitToPicture=True, depth=3),
         comp("BoxShape", size=[130, 130]), comp("Button", whenTapped=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
         comp("PressSqueeze", pressedScale=0.9)])
-    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=40), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
+    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
                children=row + [menu])
 
 
@@ -238,27 +251,37 @@ def character_selection():
         comp("Panel", depth=0), comp("CharacterSelectionPanel", state="CharacterSelectionPanel")], children=kids)
 
 
-def zones(prefix, tag, xs, ys, box, origin=(0, 0)):
-    """Small contact zones in a grid, so that rubbing back and forth makes many strokes."""
+def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):
+    """Contact zones that tile the part of her a tool treats (canvas coordinates, y down) with
+    nx x ny cells, edge against edge: a rub anywhere on that part enters a cell, and every cell
+    the tool enters is a stroke. Few cells, so a treatment still takes a few seconds of rubbing."""
+    w, h = (right - left) / nx, (bottom - top) / ny
     out = []
-    for j, cy in enumerate(ys):
-        for i, cx in enumerate(xs):
-            out.append(obj("%sZone%d" % (prefix, j * len(xs) + i), tag=tag,
-                           pos=(cx - 300 - origin[0], 500 - cy - origin[1]),
-                           comps=[comp("BoxShape", isSensor=True, size=[box, box])]))
+    for j in range(ny):
+        for i in range(nx):
+            cx, cy = left + (i + 0.5) * w, top + (j + 0.5) * h
+            out.append(obj("%sZone%d" % (prefix, j * nx + i), tag=tag,
+                           pos=(round(cx - 300 - origin[0], 1), round(500 - cy - origin[1], 1)),
+                           comps=[comp("BoxShape", isSensor=True, size=[round(w, 1), round(h, 1)])]))
     return out
 
 
 def tool(name, id, pos, picture_path, contact_offset, contact_radius, controller, closing, extra_comps=(),
-         children=(), depth=2, then_say=None):
-    """A spa tool: grabbed by its picture, working with its tip."""
+         children=(), depth=2, then_say=None, contact_box=None, hand=None):
+    """A spa tool: grabbed by its picture, working with its tip (a circle, or a box where the
+    tool works along a length, like the shower's water)."""
     w, h = size(picture_path)
+    contact = (comp("BoxShape", size=list(contact_box), offset=list(contact_offset), touchable=False) if contact_box
+               else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
+    # The hint hand goes while the tool is held and comes back when it lies unused a while.
     comps = [tex(picture_path, depth),
              comp("BoxShape", size=[w * 0.9, h * 0.9], collides=False),
-             comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False),
+             contact,
              comp("UIDragDropItemCustom"),
              controller,
-             comp("TouchBindings", whenPressed=[bind(id, "HideIndicator")])]
+             comp("IdleHint", hand=ref(hand), idleSeconds=3),
+             comp("TouchBindings", whenPressed=[bind(id, "HideIndicator"), bind(id, "OnToolPressed")],
+                  whenReleased=[bind(id, "OnToolReleased")])]
     if closing:
         comps.append(comp("ScaleTween", enabled=False, duration=0.35, easing="EaseIn",
                           **{"from": [1, 1, 1], "to": [0, 0, 1]},
@@ -283,56 +306,60 @@ def spa():
         obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
             picture("Suds", "spa/soap_suds", depth=1),
             obj("SoapBubble", id="spaBubble", comps=[tex("girl_1_soap_bubble", 2)])]
-            + zones("Soap", "soap_collider", [225, 350], [560, 670], 48)),
+            + zones("Soap", "soap_collider", 205, 465, 370, 765, 2, 2)),
         obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
             picture("Water", "spa/water_drops", depth=1)]
-            + zones("Shower", "shower_collider", [205, 287, 370], [300, 520, 740], 60)),
+            + zones("Shower", "shower_collider", 195, 180, 380, 880, 1, 4)),
         obj("MaskLayer", id="spaMask", pos=(61, 165), comps=[comp("Panel", depth=4, alpha=0)], children=[
             picture("Mask", "spa/face_mask", (-74, 2), 1)]
-            + zones("Brush", "brush_collider", [235, 340], [310, 380], 38, origin=(61, 165))),
+            + zones("Brush", "brush_collider", 210, 275, 365, 415, 2, 2, origin=(61, 165))),
         obj("LatherLayer", id="spaLather", comps=[
             comp("Panel", depth=5, alpha=0),
             comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
             picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + zones("Shampoo", "shampoo_collider", [225, 350], [200, 250], 40))])
+            + zones("Shampoo", "shampoo_collider", 195, 160, 380, 270, 3, 1))])
 
     def controller(cls, hand, **extra):
         return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
 
     tools = obj("Tools", comps=[comp("Panel", depth=20)], children=[
-        tool("Soap", "soapTool", (430, -80), "spa/tool_soap", (0, 0), 24,
-             controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted",
+        tool("Soap", "soapTool", (430, -80), "spa/tool_soap", (0, 0), 20,
+             controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted", hand="soapHand",
              children=[hint_hand("soapHand", (70, -120), (-50, -40))]),
-        tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (0, -300), 26,
+        # The shower counts along its whole water, from the head the child holds down the stream.
+        tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (0, -90), 0,
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
              # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
-             "OnShowerOperationCompleted", then_say="PlayApplyFaceMaskSound", children=[
+             "OnShowerOperationCompleted", then_say="PlayApplyFaceMaskSound", contact_box=(60, 220), hand="showerHand",
+             children=[
                  obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
-                 hint_hand("showerHand", (110, -60), (10, 0))]),
+                 hint_hand("showerHand", (150, -20), (90, 0))]),
         tool("Brush", "brushTool", (440, -40), "spa/tool_brush", (0, -120), 22,
-             controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted",
+             controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted", hand="brushHand",
              children=[hint_hand("brushHand", (80, -140), (-40, -80))]),
-        tool("Towel", "towelTool", (430, -80), "spa/tool_towel", (0, 0), 30,
+        tool("Towel", "towelTool", (430, -80), "spa/tool_towel", (0, 0), 40,
              # A smaller step than the default so that wiping the mask off takes a few seconds too.
              comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
-                  VALUE=0.06),
-             "OnTowelOperationCompleted", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
+                  VALUE=0.06, onStroke=[bind("soundManager", "PlayTowelRubbingSound")]),
+             "OnTowelOperationCompleted", hand="towelHand", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
         tool("ShampooBottle", "shampooTool", (440, -20), "spa/tool_shampoo", (0, 130), 26,
-             controller("ShampooColliderController", "shampooHand"), None,
+             controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand",
              extra_comps=[
                  comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
                       **{"from": [0, 0, 0], "to": [0, 0, 115]},
-                      whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand")]),
+                      whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand"),
+                                  bind("soundManager", "PlayShampooSpillSound")]),
                  comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
              children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
                        hint_hand("shampooHand", (80, -150), (-40, 0))]),
+        # The drop lands on her hair: its hand points from the side, clear of her eyes.
         tool("ShampooDrop", "dropTool", (30, 250), "spa/tool_shampoo_drop", (0, 0), 22,
-             controller("ShampooDropColliderController", "dropHand"), None,
+             controller("ShampooDropColliderController", "dropHand"), None, hand="dropHand",
              extra_comps=[comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
                                whenFinished=[bind(m, "OnShampooOperationCompleted")])],
-             children=[hint_hand("dropHand", (70, -90), (-30, -30), active=False)], depth=4)])
+             children=[hint_hand("dropHand", (190, 20), (120, 10), active=False)], depth=4)])
 
     bar = obj("ProgressBar", id="spaBar", pos=(-313, 0), active=False, comps=[
         comp("Panel", depth=30),
@@ -362,6 +389,15 @@ def spa():
                   children=btns + [start_hint])
     arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (800, -380), depth=8,
                          id="spaRightArrow", active=False))
+    # The shower shows the arrow when the spa is done; its fading in tells the screen.
+    arrow["components"].append(comp("AlphaTween", duration=0.4, **{"from": 0, "to": 1},
+                                    whenFinished=[bind(m, "OnSpaFinished")]))
+    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", (-830, -420), depth=8)
+    cheer = obj("Celebration", id="spaCelebration", pos=(G[0], 120), active=False, comps=[
+        comp("Panel", depth=35),
+        tex("spa/celebration", 1),
+        comp("ScaleTween", duration=0.6, easing="BackOut", **{"from": [0.3, 0.3, 1], "to": [1.1, 1.1, 1]}),
+        comp("AlphaTween", duration=0.8, delay=1.4, **{"from": 1, "to": 0})])
     return obj("Spa", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("SpaPanel", state="Spa",
@@ -369,8 +405,10 @@ def spa():
              towelDraggable=ref("towelTool"), shampooDraggable=ref("shampooTool"), shampooDropDraggable=ref("dropTool"),
              soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
              towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
-             character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"))],
-        children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, arrow, menu_bar("spa")])
+             character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
+             celebration=ref("spaCelebration"))],
+        children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
+                  menu_bar("spa")])
 
 
 def dressup():
@@ -414,8 +452,16 @@ def dressup():
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
                                         ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, (140 + 220 * i, 330), depth=6))
+    # Only a necklace leads on (it shows the right arrow): left alone, its button calls for a child.
+    necklace = cats[3]
+    cats[3] = obj("NecklaceCall", pos=necklace["position"], comps=[
+        comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
+             **{"from": [1, 1, 1], "to": [1.15, 1.15, 1]}),
+        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"))], children=[necklace])
+    necklace["position"] = [0, 0]
     nav = obj("Navigation", id="dressNav", children=cats + [
         button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", (-830, -420), depth=8),
+        button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", (-650, -425), depth=8, sprite=True),
         pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (830, -420), depth=8,
                      id="dressRightArrow", active=False))])
 
@@ -439,7 +485,8 @@ def dressup():
              earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"), grid=ref("dressGrid"),
              character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
              fenwyckBundleID=FENWYCK_BUNDLE_ID)],
-        children=[picture("Background", "bg/dressup", depth=0), character, grid, nav, end, menu_bar("dress")])
+        # The bar stays above the end frame, so its row can be seen and pressed there too.
+        children=[picture("Background", "bg/dressup", depth=0), character, grid, nav, end, menu_bar("dress", depth=55)])
 
 
 def popup_menu(name, id, cls, state, children, **fields):
@@ -538,11 +585,12 @@ CLIPS = ["itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceChara
          "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
          "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
          "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone",
-         "voiceYouMadeit", "prevBtnSound", "gameBGSound", "gameBGSoundEnd"]
+         "voiceYouMadeit", "prevBtnSound", "gameBGSound", "gameBGSoundEnd", "spaDoneSound"]
 
 
 def main_scene():
-    menus = [main_menu(), character_selection(), spa(), dressup(), quit_panel(), feedback_panel(), yes_no_popup()]
+    menus = [with_touch_shield(m) for m in
+             [main_menu(), character_selection(), spa(), dressup(), quit_panel(), feedback_panel(), yes_no_popup()]]
     return {
         "comment": "Written by tools/scenes/make_scenes.py; edit that script and run it again.",
         "objects": [

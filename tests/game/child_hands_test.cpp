@@ -1,0 +1,209 @@
+// The shipped scene played as a young child plays it: tools left anywhere and in any order,
+// hints that come back, controls that can be seen, a button that calls when the child is stuck.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "dressup/dressup_panel.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/event_camera.h"
+#include "platform/ui/tween.h"
+#include "spa/tool_controllers.h"
+#include "tests/game/game_fixture.h"
+
+using namespace eng;
+using testing_support::GameTest;
+
+namespace {
+
+class ChildHands : public GameTest {
+ protected:
+  void ToTheSpa() {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    TapOn("OkButton");
+    TapOn("PlayButton");
+    TapOn("Girl1");
+    ASSERT_EQ(Top(), GameState::Spa);
+    Object* ch = MustFind("Character");
+    ASSERT_NE(ch, nullptr);
+    centre_ = Where(ch);
+    scale_ = ch->localScale.x;
+  }
+  Vec2 At(float cx, float cy) const { return {centre_.x + (cx - 300) * scale_, centre_.y + (500 - cy) * scale_}; }
+  // Inactive objects of the live screens too.
+  Object* Any(const std::string& name) {
+    Object* cam = world.FindTagged("Camera");
+    return cam ? cam->FindInSubtree(name, false) : nullptr;
+  }
+  // Moves a tool (not through a touch: several lie on one another) so that its working point
+  // visits the points, a child's speed, and leaves it where the last point is.
+  void Slide(Object* tool, const std::vector<Vec2>& points, Vec2 work = {0, 0}) {
+    for (Vec2 p : points) {
+      Vec2 d = p - (Where(tool) + work);
+      const int steps = std::max(1, int(std::hypot(d.x, d.y) / 12));
+      Vec3 start = tool->localPosition;
+      for (int k = 1; k <= steps; ++k) {
+        tool->localPosition = start + Vec3{d.x, d.y, 0} * (float(k) / float(steps));
+        Frames(1);
+      }
+    }
+  }
+  std::vector<Vec2> Zigzag(Vec2 c, float half, int passes, float dy) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < passes; ++i) {
+      float y = (i % 3 - 1) * dy;
+      out.push_back(c + Vec2{-half, y});
+      out.push_back(c + Vec2{half, y});
+    }
+    return out;
+  }
+  static bool PutAway(Object* tool) { return !tool->activeInTree() || tool->localScale.x == 0; }
+
+  Vec2 centre_;
+  float scale_ = 1;
+};
+
+// Every button first, the tools then used in a muddled order and left on her: when the spa is
+// done no tool is left out and neither soap nor face mask is left on her.
+TEST_F(ChildHands, NoToolAndNoMaskIsLeftOnHerWhenTheSpaIsDone) {
+  ToTheSpa();
+  for (const char* b : {"button_soap", "button_shower", "button_mask", "button_towel", "button_shampoo"}) TapOn(b);
+  Object* soap = MustFind("Soap");
+  Object* brush = MustFind("Brush");
+  Object* towel = MustFind("Towel");
+  Object* shower = MustFind("Shower");
+  ASSERT_TRUE(soap && brush && towel && shower && MustFind("ShampooBottle"));
+  Slide(soap, Zigzag(At(287, 610), 70, 2, 40));               // a little soap, left on her tummy
+  Slide(brush, Zigzag(At(287, 340), 60, 2, 20), {0, -120});   // a little mask, the brush left on her face
+  ASSERT_GT(PanelAlpha("MaskLayer"), 0.0f);
+  ASSERT_LT(PanelAlpha("MaskLayer"), 1.0f);
+  Seconds(1);
+  ASSERT_FALSE(PutAway(brush));
+  Slide(shower, Zigzag(At(287, 500), 110, 30, 150), {0, -90});   // the first pass
+  Seconds(4);
+  EXPECT_TRUE(PutAway(soap)) << "the shower has washed her: the soap goes back";
+  EXPECT_EQ(SpriteColor("button_soap"), (Color{0.5f, 0.5f, 0.5f, 1}));
+
+  TapOn("button_shower");  // the second pass; the towel and the bottle never used
+  Seconds(1);
+  Slide(shower, {At(287, 500), At(200, 500)}, {0, -90});
+  Seconds(7);
+  ASSERT_NE(Live("RightArrow"), nullptr) << "the spa is done";
+  for (const char* t : {"Soap", "Brush", "Towel", "ShampooBottle", "ShampooDrop", "Shower"})
+    EXPECT_TRUE(PutAway(Any(t))) << t << " is still out";
+  EXPECT_EQ(PanelAlpha("MaskLayer"), 0.0f) << "the face mask is washed off";
+  EXPECT_EQ(PanelAlpha("SudsLayer"), 0.0f) << "the soap is washed off";
+  EXPECT_NE(Live("Celebration"), nullptr);
+  auto heard = testing_support::RecordedAudio(world)->Heard();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "spaDoneSound"), heard.end());
+}
+
+TEST_F(ChildHands, AHintHandComesBackWhenTheToolLiesUnusedUntilItsStepIsDone) {
+  ToTheSpa();
+  TapOn("button_soap");
+  Object* soap = MustFind("Soap");
+  Object* hand = soap ? soap->FindInSubtree("HintHand", false) : nullptr;
+  ASSERT_TRUE(soap && hand);
+  Seconds(1);
+  Tap(Where(soap));  // picked up and put down unused
+  EXPECT_FALSE(hand->activeFlag());
+  Seconds(2);
+  EXPECT_FALSE(hand->activeFlag()) << "not while the child may still be about to use it";
+  Seconds(1.5f);
+  ASSERT_TRUE(hand->activeFlag());
+  Vec3 p = hand->localPosition;
+  Seconds(0.6f);
+  EXPECT_NE(hand->localPosition, p) << "it moves again";
+  // Done: the hand that comes back shows nothing.
+  Slide(soap, Zigzag(At(287, 610), 80, 20, 60));
+  Seconds(1);
+  Tap({-900, -500});
+  Seconds(4);
+  auto* picture = hand->FindComponent<ui::TextureWidget>();
+  EXPECT_TRUE(!hand->activeInTree() || !picture->enabled());
+}
+
+// Where each tool rests (the drop: where it lands on her hair), its hand, at either end of its
+// movement, keeps off her eyes.
+TEST_F(ChildHands, HintHandsKeepOffHerEyes) {
+  ToTheSpa();
+  // Both eyes, from the character geometry (centres (247, 343) and (327, 343)), with lashes.
+  const Vec2 eyeMin = At(222, 362), eyeMax = At(352, 322);
+  for (const char* tool : {"Soap", "Shower", "Brush", "Towel", "ShampooBottle", "ShampooDrop"}) {
+    SCOPED_TRACE(tool);
+    Object* hand = Any(tool) ? Any(tool)->FindInSubtree("HintHand", false) : nullptr;
+    ASSERT_NE(hand, nullptr);
+    auto* move = hand->FindComponent<ui::PositionTween>();
+    ASSERT_NE(move, nullptr);
+    for (Vec3 local : {move->from, move->to}) {
+      Vec2 c = hand->parent()->WorldMatrix().Apply({local.x, local.y});
+      const float hw = 75, hh = 85;  // the hand picture, 150 x 170
+      bool overlaps = c.x - hw < eyeMax.x && c.x + hw > eyeMin.x && c.y - hh < eyeMax.y && c.y + hh > eyeMin.y;
+      EXPECT_FALSE(overlaps) << "hand at (" << c.x << ", " << c.y << ")";
+    }
+  }
+}
+
+// Each control of the screens is on screen, drawn, and takes the press.
+TEST_F(ChildHands, TheSpaBackAndTheDressUpReplayAndTheRowOnTheEndFrameCanBeSeenAndPressed) {
+  ToTheSpa();
+  auto reachable = [&](const std::string& name) {
+    Object* o = MustFind(name);
+    return o && ui::EventCamera::Of(world).PickAt(world, Where(o)) == o && std::fabs(Where(o).x) < 960 &&
+           std::fabs(Where(o).y) < 540;
+  };
+  ASSERT_TRUE(reachable("BackButton"));
+  TapOn("BackButton");
+  EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
+
+  TapOn("Girl1");
+  mm()->PushMenu(GameState::Dressup);
+  Seconds(0.5f);
+  ASSERT_TRUE(reachable("ReplayButton"));
+  TapOn("ReplayButton");
+  EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
+
+  TapOn("Girl1");
+  mm()->PushMenu(GameState::Dressup);
+  Seconds(0.5f);
+  MustFind("Dressup")->FindComponent<DressupPanel>()->OnNextButtonPressed();
+  Seconds(1.5f);
+  TapOn("MenuButton");
+  Seconds(0.5f);
+  // The row comes out over the gold frame, not behind it.
+  auto list = ui::BuildDrawList(world);
+  auto drawnAt = [&](const std::string& name) {
+    const Object* o = MustFind(name);
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].object == o) return int(i);
+    return -1;
+  };
+  for (const char* b : {"dressHome", "dressSound", "dressReplay"}) EXPECT_GT(drawnAt(b), drawnAt("Frame")) << b;
+  ASSERT_TRUE(reachable("dressHome"));
+  TapOn("dressHome");
+  // Home; the main menu's second start of the run asks for a rating.
+  EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Feedback}));
+}
+
+TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
+  ToTheSpa();
+  mm()->PushMenu(GameState::Dressup);
+  Object* call = MustFind("NecklaceCall");
+  ASSERT_NE(call, nullptr);
+  auto* pulse = call->FindComponent<ui::ScaleTween>();
+  Seconds(3);
+  EXPECT_FALSE(pulse->enabled()) << "not while the child is busy";
+  Seconds(3);
+  EXPECT_TRUE(pulse->enabled()) << "after a few idle seconds";
+  TapOn("Cat_necklace");
+  EXPECT_FALSE(pulse->enabled()) << "a touch calms it";
+  EXPECT_EQ(call->localScale, (Vec3{1, 1, 1}));
+  Seconds(1.5f);
+  TapOn("Cell2");
+  ASSERT_NE(Live("RightArrow"), nullptr);
+  Seconds(8);
+  EXPECT_FALSE(pulse->enabled()) << "the way on is open: no more calling";
+}
+
+}  // namespace

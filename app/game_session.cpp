@@ -43,7 +43,12 @@ GameSession::GameSession(const Options& options, eng::Frontend& frontend, const 
   }
   eng::SetPhotos(world_, frontend.OpenPhotos());
 
-  runner_ = std::make_unique<eng::Runner>(world_, frontend, eng::RunOptions{options.frames, options.kiosk});
+  eng::RunOptions run{options.frames, options.kiosk};
+  // PRINCESS_SPA_IDLE_REPLAY=1: a replay that stops touching is paced as an idle player (the
+  // benchmarks' idle CPU on screens a script walks to).
+  const char* idleReplay = std::getenv("PRINCESS_SPA_IDLE_REPLAY");
+  run.idleUnderReplay = idleReplay && std::strcmp(idleReplay, "1") == 0;
+  runner_ = std::make_unique<eng::Runner>(world_, frontend, run);
   if (late) {
     runner_->AfterFirstFrame([late, &frontend] {
       std::string why;

@@ -28,10 +28,17 @@ void Screen(benchmark::State& state, Setup setup) {
   Game g;
   setup(g);
   size_t items = 0;
+#ifdef BENCH_DRAWS
+  const int before = g.draw->rasterisations();
+#endif
   for (auto _ : state) {
     items = g.Frame();
     benchmark::DoNotOptimize(items);
   }
+#ifdef BENCH_DRAWS
+  // Pictures rasterised while timed: a screen that keeps rasterising is a fault of its own.
+  state.counters["rasterised"] = g.draw->rasterisations() - before;
+#endif
   Report(state, g, items);
 }
 

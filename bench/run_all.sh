@@ -64,18 +64,46 @@ idle() {  # label, command...
   "$@" >/dev/null 2>&1 &
   local pid=$! a b t0 t1
   sleep 5
+  # A run that ended before it was measured (a settings file it refused) is no figure at all.
+  if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
   a=$(awk '{print $14 + $15}' /proc/$pid/stat); t0=$(date +%s%N)
   sleep "$idle_seconds"
   b=$(awk '{print $14 + $15}' /proc/$pid/stat); t1=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
 }
-{ declare -p idle_seconds floor_renderer; declare -f idle; } >>"$lib"
+# The same on a screen that a script walks to (the road's taps up to that screen, then waiting):
+# PRINCESS_SPA_IDLE_REPLAY=1 paces the waiting replay as an idle player. Measured from 5 s
+# after the screen's log line.
+idle_at() {  # label, log line, script, command...
+  local label=$1 line=$2 script=$3
+  shift 3
+  PRINCESS_SPA_IDLE_REPLAY=1 "$@" --replay "$script" >"$work/$label.log" 2>&1 &
+  local pid=$! a b t0 t1 i
+  for ((i = 0; i < 1200; ++i)); do grep -qF "$line" "$work/$label.log" && break; sleep 0.1; done
+  sleep 5
+  # A run that ended before it was measured (a settings file it refused) is no figure at all.
+  if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
+  a=$(awk '{print $14 + $15}' /proc/$pid/stat); t0=$(date +%s%N)
+  sleep "$idle_seconds"
+  b=$(awk '{print $14 + $15}' /proc/$pid/stat); t1=$(date +%s%N)
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
+}
+road_to() {  # the road's commands up to the log line, without its screenshots, then a long wait
+  sed -n "1,/^expect-log $1\$/p" "$here/tests/e2e/road.txt" | grep -v '^screenshot' >"$2"
+  echo "wait 600" >>"$2"
+}
+road_to "Game state: Spa" "$work/to_spa.txt"
+road_to "Game state: Dressup" "$work/to_dressup.txt"
+{ declare -p idle_seconds floor_renderer here; declare -f idle idle_at; } >>"$lib"
 # The main menu under the consent popup (a first start), then without it (consent given), then
 # the floors: a bare window presenting only on change, and one presenting every frame.
 rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle popup $game --settings $settings;
-  idle B $floor --still $floor_renderer; echo GDPRInit=1 >$settings; idle A $game --settings $settings; idle B60 $floor --idle"
+  idle B $floor --still $floor_renderer; printf '# settings 1\nGDPRInit=1\n# end\n' >$settings; idle A $game --settings $settings; idle B60 $floor --idle
+  idle_at spa 'Game state: Spa' $work/to_spa.txt $game --settings $work/spa.txt
+  idle_at dressup 'Game state: Dressup' $work/to_dressup.txt $game --settings $work/dressup.txt"
 
 # Frame cost and its growth (Google Benchmark, JSON).
 "$build/bench/frame_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/frame.json" 2>/dev/null
@@ -112,12 +140,19 @@ for label in ("headless", "window", "window-gl"):
     row(f"first run against a warm start, {label}", int(cold[2]) / 1e3, wall_a, "ms", "<= 1.5 x warm")
     if label == "headless":
         row("peak memory, headless (max RSS)", st.median(int(l[5]) / 1024 for l in a),
-            st.median(int(l[5]) / 1024 for l in b), "MiB", "< 64 MiB")
+            st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
+        row("peak memory, headless, first run (raster cache empty)", int(cold[5]) / 1024,
+            st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
 
-idle = {l[1]: int(l[2]) / int(l[3]) / (int(l[4]) / 1e6) * 100 for l in lines if l[0] == "idle"}
+idle = {l[1]: int(l[2]) / int(l[3]) / (int(l[4]) / 1e6) * 100 if len(l) == 5 else float("nan")
+        for l in lines if l[0] == "idle"}
 row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", idle["A"], idle["B"], "% core",
     "<= 2 x floor, < 5% core")
 row("the same under the consent popup", idle["popup"], idle["B"], "% core", "<= 2 x floor, < 5% core")
+row("CPU idling on the spa in a window (Xvfb), 5 s after the last touch", idle["spa"], idle["B"], "% core",
+    "<= 2 x floor, < 5% core")
+row("CPU idling on the dress-up in a window (Xvfb), 5 s after the last touch", idle["dressup"], idle["B"], "% core",
+    "<= 2 x floor, < 5% core")
 row("the floor presenting every frame (the old floor)", idle["B60"], idle["B"], "% core", "")
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3

@@ -107,7 +107,7 @@ bool Runner::RunFrame() {
   if (!started_) {
     started_ = true;
     lastActive_ = now;
-  } else if (!player_) {
+  } else if (!player_ || (options_.idleUnderReplay && now - lastActive_ > kIdleAfter)) {
     dt = static_cast<float>(std::min(now - frameStart_, kLongestFrame));
   }
   frameStart_ = now;
@@ -125,6 +125,7 @@ bool Runner::RunFrame() {
   if (player_) {
     player_->BeginFrame(world_, dt);
     if (!CheckPlayer()) return Finish(false);
+    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown) lastActive_ = now;
   }
   if (recorder_) recorder_->RecordFrame(world_, dt);
 
@@ -158,7 +159,7 @@ double Runner::SecondsToNextFrame() {
   // Left alone for a while (a tablet put down on the main menu), only the slow decorations move
   // (a pulse, drifting clouds): 20 frames a second show them as smoothly to the eye, at a third
   // of the drawing and the battery it costs.
-  bool idle = !player_ && now - lastActive_ > kIdleAfter;
+  bool idle = (!player_ || options_.idleUnderReplay) && now - lastActive_ > kIdleAfter;
   double frameTime = idle ? kIdleFrame : kFrame;
   double elapsed = now - frameStart_;
   // Without a working VSync (software renderer, some X servers) do not spin.

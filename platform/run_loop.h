@@ -21,6 +21,10 @@ struct RunOptions {
   long frameLimit = -1;  // the run ends after this many frames; -1: no limit
   bool kiosk = false;    // closing the window, the back key and the game's own quit do not end
                          // the run, no link opens; only the grown-up chord leaves
+  // A replayed script that stops touching falls into the idle pacing as a player would, on real
+  // frame times from then on (to measure the idle cost of any screen; the replay no longer
+  // repeats to the pixel after that).
+  bool idleUnderReplay = false;
 };
 
 // The exit status of a run whose replayed script failed (an expect-log line never came).

@@ -22,7 +22,8 @@ bool PremadeRasters::Open(const std::string& folder) {
     Raster r;
     int opaque = 0;
     if (!(fields >> hash >> r.width >> r.height >> opaque >> r.file) || hash.size() != 16 || r.width < 1 ||
-        r.height < 1 || r.file.find('/') != std::string::npos) {
+        r.height < 1 || r.file.find('/') != std::string::npos ||
+        hash.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
       byHash_.clear();  // a damaged index serves nothing rather than the wrong pictures
       return false;
     }

@@ -31,7 +31,12 @@ constexpr SDL_Color kGround{255, 245, 250, 255};
 // picture is drawn again sharp, a smaller one is scaled down from the bigger raster.
 constexpr float kGrowFactor = 1.2f;
 constexpr float kShrinkFactor = 0.5f;
+// A pre-made raster serves drawings down to this factor of it: the first frames of a scale-in
+// (the title growing in from 0.2) are then copies scaled down from it, not rasterised at start.
+constexpr float kPremadeShrinkFactor = 0.1f;
 constexpr uint64_t kKeepFrames = 600;  // unused rasters and texts go after this many frames
+constexpr uint64_t kKeepScaledFrames = 120;
+constexpr size_t kScaledPerTexture = 12;  // pre-scaled sizes kept of one picture or text
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -49,6 +54,13 @@ SDL_Surface* Convert(SDL_Surface* s) {
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   return c;
+}
+
+// The box and the surely covered pixels of an unscaled copy to whole pixels.
+ui::PixelRect ExactBox(const SDL_Rect& r) { return {r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
+ui::PixelRect ExactSolid(const SDL_Rect& r) {
+  if (r.w <= 2 || r.h <= 2) return {};
+  return {r.x + 1, r.y + 1, r.w - 2, r.h - 2};
 }
 
 bool IsOpaque(SDL_Surface* s) {
@@ -82,9 +94,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile
   }
   // The bars and the ground are opaque: filled without blending.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
 }
 
 SdlRenderer::~SdlRenderer() {
+  for (auto& [source, copies] : scaled_)
+    for (auto& c : copies) SDL_DestroyTexture(c.texture);
   for (auto& [key, ahead] : ahead_)
     if (ahead.surface) SDL_FreeSurface(ahead.surface);
   for (auto& [file, rasters] : pictures_)
@@ -108,7 +123,7 @@ SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int
     // Against the size asked for: SDL_image keeps the picture's aspect, so the raster itself
     // can be narrower than a stretched drawing of it.
     float r = std::max(float(wantW) / float(p.askedW), float(wantH) / float(p.askedH));
-    if (!p.vector || (r <= kGrowFactor && r >= kShrinkFactor)) {
+    if (!p.vector || (r <= kGrowFactor && r >= p.shrink)) {
       p.lastUsed = frame_;
       return &p;
     }
@@ -122,7 +137,7 @@ SdlRenderer::Picture* SdlRenderer::ExistingPicture(const std::string& file, int 
   for (auto& p : it->second) {
     if (p.failed) return &p;
     float r = std::max(float(wantW) / float(p.askedW), float(wantH) / float(p.askedH));
-    if (!p.vector || (r <= kGrowFactor && r >= kShrinkFactor)) return &p;
+    if (!p.vector || (r <= kGrowFactor && r >= p.shrink)) return &p;
   }
   return nullptr;
 }
@@ -134,6 +149,7 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   p.lastUsed = frame_;
   p.askedW = wantW;
   p.askedH = wantH;
+  p.shrink = kShrinkFactor;
   SDL_Surface* surface = nullptr;
   std::string cacheKey;
   bool cached = false;
@@ -235,7 +251,7 @@ void SdlRenderer::SetPremadeRasters(const std::string& folder) {
 
 const PremadeRasters::Raster* SdlRenderer::PremadeFor(const std::string& key, int wantW, int wantH) const {
   if (premade_.empty() || key.size() < 16) return nullptr;
-  return premade_.Find(std::strtoull(key.substr(0, 16).c_str(), nullptr, 16), wantW, wantH, kShrinkFactor,
+  return premade_.Find(std::strtoull(key.substr(0, 16).c_str(), nullptr, 16), wantW, wantH, kPremadeShrinkFactor,
                        kGrowFactor);
 }
 
@@ -254,6 +270,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   p.width = p.askedW = r->width;
   p.height = p.askedH = r->height;
   p.opaque = r->opaque;
+  p.shrink = kPremadeShrinkFactor;
   return texture;
 }
 
@@ -323,6 +340,7 @@ void SdlRenderer::ForgetUnused() {
   for (auto& [file, rasters] : pictures_) {
     for (size_t i = 0; rasters.size() > 1 && i < rasters.size();) {
       if (!rasters[i].failed && frame_ - rasters[i].lastUsed > kKeepFrames) {
+        DropScaled(rasters[i].texture);
         SDL_DestroyTexture(rasters[i].texture);
         rasters.erase(rasters.begin() + static_cast<long>(i));
       } else {
@@ -332,12 +350,102 @@ void SdlRenderer::ForgetUnused() {
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
+      DropScaled(it->second.texture);
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = texts_.erase(it);
     } else {
       ++it;
     }
   }
+  // Pre-scaled sizes no longer drawn (the steps of a finished scale-in) go sooner: they are
+  // cheap to make again.
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    auto& copies = it->second;
+    for (size_t i = 0; i < copies.size();) {
+      if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
+        SDL_DestroyTexture(copies[i].texture);
+        copies.erase(copies.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+    it = copies.empty() ? scaled_.erase(it) : std::next(it);
+  }
+}
+
+void SdlRenderer::DropScaled(SDL_Texture* source) {
+  auto it = scaled_.find(source);
+  if (it == scaled_.end()) return;
+  for (auto& c : it->second) SDL_DestroyTexture(c.texture);
+  scaled_.erase(it);
+}
+
+SDL_FRect SdlRenderer::DstOf(const Shape& sh) {
+  if (sh.exact)
+    return {float(sh.at.x), float(sh.at.y), float(sh.at.w), float(sh.at.h)};
+  return CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
+}
+
+void SdlRenderer::PreScale(Shape& sh) {
+  if (!targets_ || !sh.texture || !AxisAligned(sh.m) || Unscaled(sh)) return;
+  const SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
+  if (!(dst.w >= 1 && dst.h >= 1 && dst.w <= float(maxTextureW_) && dst.h <= float(maxTextureH_))) return;
+  if (std::fabs(dst.x) > 1e6f || std::fabs(dst.y) > 1e6f) return;
+  // Sizes in steps of 1 %: a pulse between 1 and 1.05 draws six, and a step of one per cent
+  // of a picture is too small for the eye to see it jump.
+  const float kStep = std::log(1.01f);
+  auto stepped = [&](float want, int have) {
+    float k = std::round(std::log(want / float(have)) / kStep);
+    return std::max(1, static_cast<int>(std::lround(float(have) * std::exp(k * kStep))));
+  };
+  const int w = std::min(stepped(dst.w, sh.texW), maxTextureW_);
+  const int h = std::min(stepped(dst.h, sh.texH), maxTextureH_);
+  SDL_Rect at{static_cast<int>(std::lround(dst.x + (dst.w - float(w)) * 0.5f)),
+              static_cast<int>(std::lround(dst.y + (dst.h - float(h)) * 0.5f)), w, h};
+  if (w == sh.texW && h == sh.texH) {
+    sh.exact = true;
+    sh.at = at;
+    return;
+  }
+  auto& copies = scaled_[sh.texture];
+  Scaled* found = nullptr;
+  for (auto& c : copies)
+    if (c.w == w && c.h == h) found = &c;
+  if (!found) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    if (ok) {
+      // The texels themselves, alpha and all: the tint and the blending come with the copy.
+      SDL_SetTextureBlendMode(sh.texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(sh.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(sh.texture, 255);
+      ok = SDL_RenderCopy(renderer_, sh.texture, nullptr, nullptr) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, before);
+    if (!ok) {
+      SDL_DestroyTexture(t);
+      return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (copies.size() >= kScaledPerTexture) {
+      auto oldest = std::min_element(copies.begin(), copies.end(),
+                                     [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
+      // One used in this frame is drawn later in it: it stays, and the list grows this once.
+      if (oldest->lastUsed != frame_) {
+        SDL_DestroyTexture(oldest->texture);
+        copies.erase(oldest);
+      }
+    }
+    copies.push_back({t, w, h, frame_});
+    found = &copies.back();
+  }
+  found->lastUsed = frame_;
+  sh.texture = found->texture;
+  sh.texW = w, sh.texH = h;
+  sh.exact = true;
+  sh.at = at;
 }
 
 // Where an axis-aligned copy of a texW x texH texture lands for the rectangle (x0, y0) - (x1, y1)
@@ -366,7 +474,7 @@ void SdlRenderer::Quad(const Shape& sh) {
   if (q.upright) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_FRect dst = CopyRect(toPixels, x0, y0, x1, y1, sh.texW, sh.texH);
+    SDL_FRect dst = DstOf(sh);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -452,12 +560,13 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       if (Picture* p = PictureFor(*item.texture, w, h)) {
         sh.texture = p->texture;
         sh.texW = p->width, sh.texH = p->height;
+        PreScale(sh);
         f.whole = !Unscaled(sh);
         if (!f.whole) f.look = CopyLook(sh);
         // An opaque picture drawn opaque (backgrounds) is copied without blending.
         sh.opaque = p->opaque && sh.tint.a == 255;
-        f.box = ui::ItemBox(item, uiToPixels);
-        if (sh.opaque) f.solid = ui::ItemSolid(item, uiToPixels);
+        f.box = sh.exact ? ExactBox(sh.at) : ui::ItemBox(item, uiToPixels);
+        if (sh.opaque) f.solid = sh.exact ? ExactSolid(sh.at) : ui::ItemSolid(item, uiToPixels);
         shapes_.push_back(sh);
         footprints_.push_back(f);
       }
@@ -478,9 +587,11 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       ts.opaque = false;
       ts.x0 = r.x0, ts.x1 = r.x1, ts.y0 = r.y0, ts.y1 = r.y1;
       ts.tint = SDL_Color{255, 255, 255, sh.tint.a};
+      ts.exact = false;
+      PreScale(ts);
       ui::Footprint tf;
       tf.look = f.look ^ 0x9e3779b97f4a7c15ull;
-      tf.box = ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
+      tf.box = ts.exact ? ExactBox(ts.at) : ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
       tf.whole = !Unscaled(ts);
       if (!tf.whole) tf.look = CopyLook(ts);
       shapes_.push_back(ts);
@@ -562,6 +673,7 @@ const Color* SdlRenderer::PlainColourOf(const Texture& tex) {
 // Only an unscaled copy is clipped to the changed rectangles: SDL's scaled and rotated copies
 // give other pixels along a clip edge than the same copy unclipped.
 bool SdlRenderer::Unscaled(const Shape& sh) {
+  if (sh.exact) return true;
   if (!AxisAligned(sh.m)) return false;
   SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
   return dst.w == static_cast<float>(sh.texW) && dst.h == static_cast<float>(sh.texH);
@@ -570,7 +682,7 @@ bool SdlRenderer::Unscaled(const Shape& sh) {
 // An unscaled copy's pixels follow from whole-pixel places alone: a picture drifting by a third of
 // a pixel a frame changes the screen every third frame.
 uint64_t SdlRenderer::CopyLook(const Shape& sh) {
-  SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
+  SDL_FRect dst = DstOf(sh);
   // SDL's software copy lands at the whole pixel below the rectangle's corner.
   int64_t v[] = {reinterpret_cast<intptr_t>(sh.texture), static_cast<int64_t>(std::floor(dst.x)),
                  static_cast<int64_t>(std::floor(dst.y)), sh.texW, sh.texH, sh.m.a < 0, sh.m.d > 0,

@@ -63,6 +63,7 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // the raster's own size
     int askedW = 1, askedH = 1; // the size it was rasterised for
+    float shrink = 0.5f;         // it serves drawings down to this factor of that size
     bool vector = false;
     bool opaque = false;
     bool failed = false;
@@ -93,7 +94,17 @@ class SdlRenderer {
     Affine2 m;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     SDL_Color tint{255, 255, 255, 255};
+    // Set when the copy goes unscaled to these whole pixels (a pre-scaled texture).
+    bool exact = false;
+    SDL_Rect at{0, 0, 0, 0};
   };
+  // A scaled, upright copy turned into an unscaled copy of the texture pre-scaled to its drawn
+  // size, the size rounded to steps of 1 % so that a pulse reuses a few; an unscaled copy can be
+  // clipped to the changed rectangles. Leaves the shape alone when that cannot be done.
+  void PreScale(Shape& shape);
+  // Drops the pre-scaled copies of a texture that is about to be destroyed.
+  void DropScaled(SDL_Texture* source);
+  static SDL_FRect DstOf(const Shape& shape);
   void Fill(const Shape& shape);
   // The colour of a picture that is one plain rectangle (ui/white.svg), or none.
   const Color* PlainColourOf(const Texture& tex);
@@ -132,6 +143,13 @@ class SdlRenderer {
   std::vector<ui::Footprint> footprints_;
   std::vector<size_t> visible_;
   std::vector<ui::PixelRect> drawn_;
+  struct Scaled {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<SDL_Texture*, std::vector<Scaled>> scaled_;  // by source texture
+  bool targets_ = false;  // the renderer can draw into textures
 };
 
 }  // namespace eng::sdl

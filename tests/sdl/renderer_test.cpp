@@ -1,5 +1,6 @@
 // The SDL renderer on SDL's own software renderer (the headless game, and a window without GL):
-// rotated pictures of any size, and the pictures of a frame rasterised on worker threads.
+// rotated pictures of any size, the pictures of a frame rasterised on worker threads, and a
+// pulsing picture redrawn alone.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -113,6 +114,52 @@ TEST_F(Renderer, PicturesMadeOnWorkersDrawTheSameAsPicturesMadeOneByOne) {
   }
   EXPECT_EQ(alone.draw->rasterisations(), 5);
   EXPECT_EQ(Differences(all, last), 0u);
+}
+
+// A pulsing picture over a full-screen one is drawn from copies pre-scaled to its size: each
+// frame redraws only around it, with the pixels of a whole redraw, and a change of size too
+// small for a step of its own redraws nothing.
+TEST_F(Renderer, APulsingPictureRedrawsOnlyItsOwnBox) {
+  world.resources.SetRoot(SOURCE_DIR "/assets");
+  Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
+    { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [1920, 1080] } } ] },
+    { "id": "b", "name": "B", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_play", "size": [300, 300] } } ] } ] } ] })");
+  eng::Object* button = Find("Root/B");
+  Offscreen part, full;
+  full.draw->SetFullRedraw(true);
+  part.Frame(world);
+  full.Frame(world);
+  // The button's box at the largest scale, with a pixel to spare.
+  const eng::ui::PixelRect around{960 - 162, 540 - 162, 324, 324};
+  struct Step {
+    float scale;
+    bool redraws;
+  } steps[] = {{1.003f, false}, {1.02f, true}, {1.045f, true}, {1.07f, true}, {1.068f, false}, {1.03f, true}, {1.0f, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.scale);
+    button->localScale = {s.scale, s.scale, 1};
+    std::vector<eng::ui::PixelRect> drawn = part.draw->Draw(eng::ui::BuildDrawList(world));
+    EXPECT_EQ(!drawn.empty(), s.redraws);
+    for (const auto& r : drawn) EXPECT_TRUE(eng::ui::Contains(around, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_EQ(Differences(part.Frame(world), full.Frame(world)), 0u);
+  }
+}
+
+// More sizes of one picture in a frame than the copies kept of it: each is still drawn.
+TEST_F(Renderer, ManySizesOfOnePictureInOneFrameAreAllDrawn) {
+  std::string children;
+  constexpr int kCount = 16;
+  for (int i = 0; i < kCount; ++i) {
+    float scale = 1.012f + 0.012f * float(i);
+    children += std::string(i ? "," : "") + R"({ "id": "p)" + std::to_string(i) + R"(", "name": "P)" + std::to_string(i) +
+                R"(", "position": [)" + std::to_string(-840 + 112 * i) + R"(, 0], "scale": [)" + std::to_string(scale) + ", " +
+                std::to_string(scale) + R"(, 1], "components": [ { "class": "TextureWidget", "fields": { "texture": "flat", "size": [90, 90] } } ] })";
+  }
+  Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [)" + children + "] } ] }");
+  Offscreen out;
+  auto px = out.Frame(world);
+  const uint32_t ground = out.At(px, 960, 100);
+  for (int i = 0; i < kCount; ++i) EXPECT_NE(out.At(px, 960 - 840 + 112 * i, 540), ground) << "picture " << i;
 }
 
 }  // namespace

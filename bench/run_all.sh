@@ -58,11 +58,8 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --f
 
 # CPU while idling in a window: process CPU time over IDLE_SECONDS of wall time, after 5 s
 # without a touch.
-idle() {  # label, command...
-  local label=$1
-  shift
-  "$@" >/dev/null 2>&1 &
-  local pid=$! a b t0 t1
+measure_idle() {  # label, pid of a running game
+  local label=$1 pid=$2 a b t0 t1
   sleep 5
   # A run that ended before it was measured (a settings file it refused) is no figure at all.
   if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
@@ -72,6 +69,12 @@ idle() {  # label, command...
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
 }
+idle() {  # label, command...
+  local label=$1
+  shift
+  "$@" >/dev/null 2>&1 &
+  measure_idle "$label" $!
+}
 # The same on a screen that a script walks to (the road's taps up to that screen, then waiting):
 # PRINCESS_SPA_IDLE_REPLAY=1 paces the waiting replay as an idle player. Measured from 5 s
 # after the screen's log line.
@@ -79,16 +82,9 @@ idle_at() {  # label, log line, script, command...
   local label=$1 line=$2 script=$3
   shift 3
   PRINCESS_SPA_IDLE_REPLAY=1 "$@" --replay "$script" >"$work/$label.log" 2>&1 &
-  local pid=$! a b t0 t1 i
+  local pid=$! i
   for ((i = 0; i < 1200; ++i)); do grep -qF "$line" "$work/$label.log" && break; sleep 0.1; done
-  sleep 5
-  # A run that ended before it was measured (a settings file it refused) is no figure at all.
-  if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
-  a=$(awk '{print $14 + $15}' /proc/$pid/stat); t0=$(date +%s%N)
-  sleep "$idle_seconds"
-  b=$(awk '{print $14 + $15}' /proc/$pid/stat); t1=$(date +%s%N)
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
+  measure_idle "$label" "$pid"
 }
 road_to() {  # the road's commands up to the log line, without its screenshots, then a long wait
   sed -n "1,/^expect-log $1\$/p" "$here/tests/e2e/road.txt" | grep -v '^screenshot' >"$2"

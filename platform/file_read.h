@@ -1,6 +1,7 @@
 // Reading a whole file the game trusts (scenes, input scripts, settings, cached rasters):
 // only a regular file, and only up to a size limit. A FIFO, a folder, a device or a link to
-// /dev/zero is refused at once, without blocking and without filling memory.
+// /dev/zero is refused at once, without blocking and without filling memory. And the writing
+// twin: one whole buffer to a descriptor.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -18,6 +19,9 @@ enum class Links { Follow, Refuse };
 
 // Reads `path` whole when it is a regular file of at most `maxBytes` bytes.
 FileRead ReadRegularFile(const std::string& path, size_t maxBytes, Links links = Links::Follow);
+
+// Writes all of `data` to `fd`, going on after interrupted or short writes; false on an error.
+bool WriteAll(int fd, const std::string& data);
 
 // Size limits, generous for what the game writes and far below what would hurt.
 constexpr size_t kMaxSceneBytes = 16u << 20;

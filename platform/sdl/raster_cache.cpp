@@ -28,15 +28,6 @@ constexpr size_t kHeaderBytes = kChecksumAt + 8;
 // A temporary this old belongs to a writer that died; younger ones may still be written.
 constexpr int64_t kStalePartNs = 600'000'000'000;
 
-uint64_t Fnv1a(const std::string& bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 // A fast position-dependent 64-bit checksum (four lanes of multiply and rotate): any changed,
 // moved or swapped byte changes it. Not a defence against someone forging files, which could
 // as well write pixels of their choosing.
@@ -102,16 +93,6 @@ bool EndsWith(const char* s, const char* suffix) {
 
 int64_t Nanos(const struct timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t off = 0;
-  while (off < data.size()) {
-    ssize_t n = ::write(fd, data.data() + off, data.size() - off);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    off += size_t(n);
-  }
-  return true;
-}
 }  // namespace
 
 const uint32_t* CachedRaster::pixels() const { return reinterpret_cast<const uint32_t*>(file.data() + kHeaderBytes); }
@@ -123,9 +104,18 @@ RasterCache::RasterCache(std::string folder, uint64_t capBytes) : folder_(std::m
   if (!std::filesystem::is_directory(folder_, ec)) folder_.clear();  // no cache, as before
 }
 
+uint64_t RasterCache::PictureHash(const std::string& pictureBytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : pictureBytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
 std::string RasterCache::KeyFor(const std::string& pictureBytes, int w, int h) {
   char key[64];
-  std::snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(Fnv1a(pictureBytes)), w, h);
+  std::snprintf(key, sizeof key, "%016llx-%dx%d", static_cast<unsigned long long>(PictureHash(pictureBytes)), w, h);
   return key;
 }
 

@@ -37,6 +37,8 @@ class RasterCache {
   bool enabled() const { return !folder_.empty(); }
   const std::string& folder() const { return folder_; }
 
+  // The hash of a picture file's bytes that its rasters are named by (FNV-1a, 64 bits).
+  static uint64_t PictureHash(const std::string& pictureBytes);
   // The key of the picture file's bytes drawn at w x h.
   static std::string KeyFor(const std::string& pictureBytes, int w, int h);
   // A file stands under the key (not yet checked).

@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The same hash the game names its rasters by (platform/sdl/raster_cache.cpp).
-uint64_t Fnv1a(const std::string& bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 bool Read(const fs::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -51,7 +41,7 @@ int main(int argc, char** argv) {
     std::string svg;
     if (e.path().extension() == ".svg" && Read(e.path(), svg)) {
       char hex[17];
-      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(svg)));
+      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(eng::sdl::RasterCache::PictureHash(svg)));
       pictures.insert(hex);
     }
   }

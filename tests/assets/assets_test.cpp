@@ -4,6 +4,7 @@
 // A missing or corrupt picture draws nothing and a missing clip is silent; the game plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "dressup/data_provider.h"
 #include "platform/ui/draw_list.h"
 #include "screens/menus.h"
+#include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
 namespace fs = std::filesystem;
@@ -149,7 +151,13 @@ TEST(Assets, EveryClipOfTheSoundManagerLoadsAndIsAsLongAsItsRoleNeeds) {
   FieldValues(ShippedScene(), "SoundManager", [&](const std::string& k, const json& v) {
     if (v.is_string()) clips[k] = v.get<std::string>();
   });
-  ASSERT_EQ(clips.size(), 29u);
+  // The scene gives every clip field the class registers a clip, and names no other.
+  std::vector<std::string> named;
+  for (auto& [field, path] : clips) named.push_back(field);
+  std::vector<std::string> registered = testing_support::SoundClipFields();
+  std::sort(registered.begin(), registered.end());
+  ASSERT_FALSE(registered.empty());
+  ASSERT_EQ(named, registered);
   struct Role {
     const char* what;
     double min, max;

@@ -2,22 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_manager.h"
+#include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
 using Kind = eng::AudioEvent::Kind;
 
 namespace {
-const char* const kClipFields[] = {
-    "itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",
-    "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
-    "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
-    "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone", "voiceYouMadeit",
-    "prevBtnSound", "gameBGSound", "gameBGSoundEnd", "spaDoneSound"};
-
 // Every clip field is given the clip of the same name (the asset files are named after them).
 std::string SoundScene(bool isSound, float sourceVolume = 1.0f) {
-  std::string fields = std::string(R"("isSound": )") + (isSound ? "true" : "false");
-  for (const char* f : kClipFields) fields += std::string(R"(, ")") + f + R"(": ")" + f + R"(")";
+  std::string fields = std::string(R"("isSound": )") + (isSound ? "true" : "false") + ", " +
+                       testing_support::SoundClipFieldsJson();
   return R"({ "objects": [ { "name": "Sound", "components": [
     { "class": "SoundSource", "fields": { "loop": true, "volume": )" +
          std::to_string(sourceVolume) + R"( } },

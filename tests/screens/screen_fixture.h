@@ -10,6 +10,7 @@
 #include "core/menu_manager_vellin.h"
 #include "platform/audio.h"
 #include "screens/grown_up_gate.h"
+#include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
 // Failure messages name the states.
@@ -17,15 +18,10 @@ inline void PrintTo(GameState g, std::ostream* os) { *os << GameStateName(g); }
 
 namespace screens_test {
 
-// Every clip the screens play, each named after its field.
+// The sound manager with every clip it has, each named after its field.
 inline std::string SoundManagerJson() {
-  std::string fields;
-  for (const char* clip : {"clickSound", "popupAppearanceSound", "voiceCharacterSelection", "nextBtnSound",
-                           "prevBtnSound", "gridItemClick", "sparkleSound", "voiceEndGame", "voiceGreat",
-                           "voiceNice", "voiceWellDone", "voiceYouMadeit", "gameBGSound"})
-    fields += std::string(fields.empty() ? "" : ", ") + "\"" + clip + "\": \"" + clip + "\"";
   return R"({ "id": "sound", "name": "Sound", "components": [ { "class": "SoundSource" },
-      { "class": "SoundManager", "fields": { )" + fields + " } } ] }";
+      { "class": "SoundManager", "fields": { )" + testing_support::SoundClipFieldsJson() + " } } ] }";
 }
 
 // The managers plus `objects` (comma-separated object JSON); `menus` lists "@id"s of menus.

@@ -8,22 +8,17 @@
 #include "platform/audio.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
+#include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
 namespace spa_test {
 
-// The game state manager and the sound manager with the clips that the spa plays.
+// The game state manager and the sound manager with every clip it has.
 inline std::string Managers(const std::string& gameFields = "") {
-  std::string clips;
-  for (const char* c : {"itemAppearFromBottom", "clickSound", "faceMask", "shampooRubbing", "nextBtnSound",
-                        "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo",
-                        "voiceUseSoap", "voiceUseShower", "voiceUseTowel", "voiceGreat", "voiceNice",
-                        "voiceWellDone", "voiceYouMadeit", "prevBtnSound"})
-    clips += std::string(clips.empty() ? "" : ", ") + "\"" + c + "\": \"" + c + "\"";
   return R"(
     { "id": "gm", "name": "GameManager", "tag": "GameManager", "components": [ { "class": "GameManagerVellin", "fields": { )" + gameFields + R"( } } ] },
     { "id": "sound", "name": "Sound", "components": [ { "class": "SoundSource" },
-        { "class": "SoundManager", "fields": { )" + clips + R"( } } ] })";
+        { "class": "SoundManager", "fields": { )" + testing_support::SoundClipFieldsJson() + R"( } } ] })";
 }
 
 // The bar (at its resting place, its slide tween not playing), its frame and the fill.

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/ui/tween.h"
 #include "spa/managers.h"
+#include "spa/spa_layout.h"
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
@@ -68,7 +69,7 @@ void ShowerColliderController::FirstPassDone() {
 
 // End of the second pass, and of the spa.
 void ShowerColliderController::RemoveShower() {
-  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::PositionTween::Begin(bar, 0.5f, {-1313, 0, 0});
+  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarExit);
   object()->SetActivation(false);
   if (buttonBg) eng::ui::PositionTween::Begin(buttonBg.get(), 0.5f, {buttonBg->localPosition.x, -1000, 0});
   spa::SetActivation(rightArrow, true);

@@ -6,6 +6,7 @@
 #include "platform/ui/widgets.h"
 #include "platform/world.h"
 #include "spa/managers.h"
+#include "spa/spa_layout.h"
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
@@ -64,8 +65,8 @@ void SpaPanel::BeforeFirstFrame() {
     ShowPicture(blink, look.blink);
     ShowPicture(soapBubble.get(), look.bubble);
     if (look.placeBlinkAndMask) {
-      if (blink) blink->localPosition = {-13, 157, 0};
-      if (mask) mask->localPosition = {61, 165, 0};
+      if (blink) blink->localPosition = spa::layout::kBlinkOnPicture;
+      if (mask) mask->localPosition = spa::layout::kMaskOnPicture;
     }
   }
   CallLater("PlaySound", 1);
@@ -79,12 +80,12 @@ void SpaPanel::PlaySound() {
 void SpaPanel::BringBarIn() {
   if (!progressBar) return;
   eng::Object* bar = progressBar.get();
-  bar->localPosition = {-1003, 0, 0};
+  bar->localPosition = spa::layout::kBarEntrance;
   bar->localScale = {1, 1, 1};
   // A bar without the fill inside it still slides in.
   if (eng::Object* fill = spa::ChildAt(spa::ChildAt(bar, 0), 0)) fill->localScale = {1, 0, 1};
   bar->SetActivation(true);
-  eng::ui::PositionTween::Begin(bar, 0.5f, {-313, 0, 0});
+  eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarRest);
 }
 
 // ---- Tool buttons ---------------------------------------------------------------------------
@@ -108,10 +109,10 @@ void SpaPanel::OnShowerButtonClicked() {
     isShowerAgainButtonClicked = true;
     // The shower comes back at full size and rises from below, whatever its closing left.
     if (showerDraggable) {
-      showerDraggable->localPosition = {394, -656, 0};
+      showerDraggable->localPosition = spa::layout::kShowerBelow;
       showerDraggable->localScale = {1, 1, 1};
       showerDraggable->SetActivation(true);
-      eng::ui::PositionTween::Begin(showerDraggable.get(), 0.5f, {394, 0, 0});
+      eng::ui::PositionTween::Begin(showerDraggable.get(), 0.5f, spa::layout::kShowerRest);
     }
     BringBarIn();
     if (auto* s = spa::Sound()) s->PlayClickSoundSound();

@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
+#include "spa/spa_layout.h"
 #include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
@@ -21,11 +22,17 @@ inline std::string Managers(const std::string& gameFields = "") {
         { "class": "SoundManager", "fields": { )" + testing_support::SoundClipFieldsJson() + R"( } } ] })";
 }
 
+inline std::string Json(eng::Vec3 v) {
+  return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+}
+
 // The bar (at its resting place, its slide tween not playing), its frame and the fill.
 inline std::string Bar() {
+  using namespace spa::layout;
   return R"(
-    { "id": "bar", "name": "Bar", "position": [-313, 0], "components": [
-        { "class": "PositionTween", "enabled": false, "fields": { "from": [-1003, 0, 0], "to": [-313, 0, 0], "duration": 0.5 } } ],
+    { "id": "bar", "name": "Bar", "position": )" + Json(kBarRest) + R"(, "components": [
+        { "class": "PositionTween", "enabled": false, "fields": { "from": )" + Json(kBarEntrance) + R"(, "to": )" +
+         Json(kBarRest) + R"(, "duration": 0.5 } } ],
       "children": [ { "name": "Frame", "children": [ { "id": "fill", "name": "Fill", "scale": [1, 0, 1] } ] } ] })";
 }
 
@@ -68,13 +75,13 @@ class SpaWorld : public testing_support::WorldTest {
     Frames(1);
     // The bar has come in the way the screen brings it: slid from the left by code.
     if (eng::Object* bar = Find("Bar"); bar && slideBarIn) {
-      bar->localPosition = {-1003, 0, 0};
-      eng::ui::PositionTween::Begin(bar, 0.5f, {-313, 0, 0});
+      bar->localPosition = spa::layout::kBarEntrance;
+      eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarRest);
       Seconds(0.6f);
     }
   }
   // The bar went back toward its entrance point (its slide tween reversed).
-  bool BarSlidBack() { return Find("Bar")->localPosition.x < -313.5f; }
+  bool BarSlidBack() { return Find("Bar")->localPosition.x < spa::layout::kBarRest.x - 0.5f; }
   // One stroke: the tool enters the zone (one frame), then leaves it (one frame).
   void Stroke(eng::Object* tool, const std::string& zonePath) {
     eng::Object* zone = Find(zonePath);

@@ -3,9 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
+jobs="${JOBS:-$(nproc)}"  # JOBS=6 ./run-tests.sh on a shared machine
+# The scenes and the input scripts in the tree are what their generators write.
+tools/check_generated.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DBUILD_TESTING=ON -DBUILD_BENCH=ON > /dev/null
-ninja -C build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ninja -C build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The README's run command as a new user runs it (a clean Release build of the game alone in
 # build-user/, 300 frames headless); that build installed into a temporary prefix and run from
@@ -16,15 +19,15 @@ tests/desktop/install_test.sh build-user
 # The same suite, the SDL backend and the game binary included, under AddressSanitizer and
 # UndefinedBehaviorSanitizer; the suppressions name leaks of the system's libraries only.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE=ON -DBUILD_BENCH=OFF > /dev/null
-ninja -C build-asan
+ninja -C build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SOAK_FRAMES=20000 \
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # The renderer's worker threads (the pictures of a frame rasterised together) under
 # ThreadSanitizer.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE_THREAD=ON -DBUILD_BENCH=OFF > /dev/null
-ninja -C build-tsan sdl_tests
+ninja -C build-tsan -j "$jobs" sdl_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/sdl_tests \
   --gtest_filter='Renderer.PicturesMadeOnWorkers*:RasterCacheFrames.*'
 

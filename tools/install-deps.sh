@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev
 # Desktop install: fonts through fontconfig, the icon's PNG sizes made from its SVG.
 packages+=(libfontconfig-dev librsvg2-bin libzstd-dev)
 if [ "$what" = test ]; then
-  packages+=(googletest libgtest-dev zlib1g-dev libbenchmark-dev xvfb xauth xdotool libx11-dev clang libclang-rt-14-dev)
+  packages+=(python3 googletest libgtest-dev zlib1g-dev libbenchmark-dev xvfb xauth xdotool libx11-dev clang libclang-rt-14-dev)
   # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.
   packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file strace)
 fi

@@ -3,9 +3,13 @@
 places where the shipped scene draws things (see tools/scenes/make_scenes.py for the layout).
 
 Positions are UI units (1920 x 1080, origin at the centre, y up)."""
+import argparse
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+_args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+_args.add_argument("--out", default=ROOT, help="write tests/e2e/ under this folder (default: the source tree)")
+OUT = _args.parse_args().out
 SHOTS = "@SHOTS@"  # replaced by the test with its output folder
 
 # The spa girl stands at (20, 0) at scale 0.85; her picture is a 600 x 1000 canvas.
@@ -150,10 +154,11 @@ say("tap 0 -110")              # play still works
 say("wait 1")
 say("quit")
 
-out = os.path.join(ROOT, "tests", "e2e", "road.txt")
+out = os.path.join(OUT, "tests", "e2e", "road.txt")
+os.makedirs(os.path.dirname(out), exist_ok=True)
 with open(out, "w") as f:
     f.write("\n".join(lines) + "\n")
-print("wrote", os.path.relpath(out, ROOT))
+print("wrote", os.path.relpath(out, OUT))
 
 
 # ---- What young children do: tests/e2e/child/*.txt ---------------------------------------------
@@ -170,11 +175,11 @@ def child_script(name, about, screens, body, window=None):
     if window:
         say("# window: " + window)
     body()
-    path = os.path.join(ROOT, "tests", "e2e", "child", name + ".txt")
+    path = os.path.join(OUT, "tests", "e2e", "child", name + ".txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    print("wrote", os.path.relpath(path, OUT))
 
 
 def to_the_spa():

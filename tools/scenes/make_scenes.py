@@ -8,13 +8,14 @@ same button twenty times; the JSON it writes is what the game loads.
 Layout: the UI is 1920 x 1080, origin at the centre, y up. Character pictures are 600 x 1000
 canvases with the same geometry for all three girls (see docs/assets.md).
 """
+import argparse
 import json
 import os
 import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TEX = os.path.join(ROOT, "assets", "textures")
+TEX = os.path.join(ROOT, "assets", "textures")  # --assets DIR reads DIR/textures instead
 
 PRIVACY_URL = "file://docs/privacy.html"          # the copy installed with the game's assets
 ANDROID_BUNDLE_ID = "com.littlestudio.princessspa"
@@ -27,7 +28,8 @@ WHITE = [1, 1, 1, 1]
 
 
 def size(path):
-    """Pixel size of a picture, read from its SVG like the game does."""
+    """Pixel size of a picture, read from its SVG like the game does (a missing picture stops the
+    script once the scene is made, naming its object)."""
     f = os.path.join(TEX, path + ".svg")
     try:
         head = open(f, encoding="utf-8").read(4096)
@@ -607,13 +609,56 @@ def main_scene():
                 grown_up_gate()])]}
 
 
+def picture_file(path):
+    """The file the game would load for a picture path, or None (the loader tries .svg, then .png)."""
+    for ext in (".svg", ".png"):
+        f = os.path.join(TEX, path + ext)
+        if os.path.isfile(f):
+            return f
+    return None
+
+
+def missing_pictures(objects, parent=""):
+    """(object path, picture) for every picture a widget names that is not under assets/textures."""
+    out = []
+    for o in objects:
+        where = parent + "/" + o["name"] if parent else o["name"]
+        for c in o.get("components", []):
+            fields = c.get("fields", {})
+            if c["class"] == "TextureWidget" and fields.get("texture"):
+                path = fields["texture"]
+            elif c["class"] == "SpriteWidget" and fields.get("sprite"):
+                path = "sprites/" + fields["sprite"]
+            else:
+                continue
+            if not picture_file(path):
+                out.append((where, path))
+        out += missing_pictures(o.get("children", []), where)
+    return out
+
+
 def main():
-    out = os.path.join(ROOT, "scenes", "main.json")
+    global TEX
+    args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    args.add_argument("--out", default=ROOT, help="write scenes/ under this folder (default: the source tree)")
+    args.add_argument("--assets", default=os.path.join(ROOT, "assets"), help="the assets folder whose pictures are used")
+    opts = args.parse_args()
+    TEX = os.path.join(opts.assets, "textures")
+    scene = main_scene()
+    missing = missing_pictures(scene["objects"])
+    folder = os.path.relpath(TEX, ROOT) if TEX.startswith(ROOT + os.sep) else TEX
+    for where, path in missing:
+        print("make_scenes.py: the object %s shows the picture %s, which is not in %s/" % (where, path, folder),
+              file=sys.stderr)
+    if missing:
+        return 1
+    out = os.path.join(opts.out, "scenes", "main.json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
         f.write("// The game's main scene. Written by tools/scenes/make_scenes.py: edit that script, not this file.\n")
-        json.dump(main_scene(), f, indent=1)
+        json.dump(scene, f, indent=1)
         f.write("\n")
-    print("wrote", os.path.relpath(out, ROOT))
+    print("wrote", os.path.relpath(out, opts.out))
 
 
 if __name__ == "__main__":

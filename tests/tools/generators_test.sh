@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The scene generator and the check of generated files, on a copy of the source tree: the copy
+# as it is passes; a scene or an input script edited by hand fails, naming the generator to
+# run; a picture missing from the assets stops the scene generator with one line naming the
+# picture and the object, and the scene in the tree is left as it was.
+# Usage: generators_test.sh SOURCE_DIR
+set -uo pipefail
+src="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL $1: $2"; failed=1; }
+
+fresh_copy() {
+  rm -rf "$tmp/tree"; mkdir -p "$tmp/tree/tests"
+  cp -r "$src/tools" "$src/assets" "$src/scenes" "$tmp/tree/"
+  cp -r "$src/tests/e2e" "$tmp/tree/tests/"
+}
+
+# case | what is done to the copy | the check's exit | words its output must hold
+while IFS='|' read -r name change want_rc want_text; do
+  fresh_copy
+  (cd "$tmp/tree" && eval "$change")
+  out="$("$tmp/tree/tools/check_generated.sh" "$tmp/tree" 2>&1)"; rc=$?
+  if [ "$rc" != "$want_rc" ]; then fail "$name" "the check exited with $rc, not $want_rc"; echo "$out" | tail -5
+  elif ! grep -qF -- "$want_text" <<< "$out"; then fail "$name" "no '$want_text' in: $(tail -2 <<< "$out")"
+  else echo "PASS $name"; fi
+done <<'CASES'
+unchanged|true|0|PASS: the scenes and the input scripts
+scene edited by hand|sed -i 's/"Hello, grown-ups!"/"Hello!"/' scenes/main.json|1|scenes/main.json is not what tools/scenes/make_scenes.py writes; run: python3 tools/scenes/make_scenes.py
+road edited by hand|sed -i '$d' tests/e2e/road.txt|1|tests/e2e/road.txt is not what tools/e2e/make_road_script.py writes; run: python3 tools/e2e/make_road_script.py
+CASES
+
+name="missing picture"
+fresh_copy
+rm "$tmp/tree/assets/textures/ui/title.svg"
+cp "$tmp/tree/scenes/main.json" "$tmp/scene_before.json"
+err="$(cd "$tmp/tree" && python3 tools/scenes/make_scenes.py 2>&1 >/dev/null)"; rc=$?
+if [ $rc -eq 0 ]; then fail "$name" "the generator exited with 0"
+elif [ "$(wc -l <<< "$err")" -ne 1 ]; then fail "$name" "not one line: $err"
+elif ! grep -q "MainMenu/Title" <<< "$err" || ! grep -q "ui/title" <<< "$err"; then fail "$name" "the line names neither: $err"
+elif ! cmp -s "$tmp/scene_before.json" "$tmp/tree/scenes/main.json"; then fail "$name" "the scene was written anyway"
+else echo "PASS $name"; fi
+exit $failed

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The scene generator and the check of generated files, on a copy of the source tree: the copy
-# as it is passes; a scene or an input script edited by hand fails, naming the generator to
-# run; a picture missing from the assets stops the scene generator with one line naming the
-# picture and the object, and the scene in the tree is left as it was.
+# The generators and the check of generated files, on a copy of the source tree: the copy as it
+# is passes; a scene or an input script edited by hand fails, naming the generator to run; a
+# picture missing from the assets stops the scene generator with one line naming the picture
+# and the object, and the scene in the tree is left as it was; a button moved in the layout
+# moves where the road touches it, since the road reads its places from the scene.
 # Usage: generators_test.sh SOURCE_DIR
 set -uo pipefail
 src="$1"
@@ -40,5 +41,13 @@ if [ $rc -eq 0 ]; then fail "$name" "the generator exited with 0"
 elif [ "$(wc -l <<< "$err")" -ne 1 ]; then fail "$name" "not one line: $err"
 elif ! grep -q "MainMenu/Title" <<< "$err" || ! grep -q "ui/title" <<< "$err"; then fail "$name" "the line names neither: $err"
 elif ! cmp -s "$tmp/scene_before.json" "$tmp/tree/scenes/main.json"; then fail "$name" "the scene was written anyway"
+else echo "PASS $name"; fi
+
+name="the road follows the scene"
+fresh_copy
+sed -i 's/^PLAY_BUTTON = (0, -110)$/PLAY_BUTTON = (0, -150)/' "$tmp/tree/tools/layout.py"
+(cd "$tmp/tree" && python3 tools/scenes/make_scenes.py && python3 tools/e2e/make_road_script.py) > /dev/null
+road="$tmp/tree/tests/e2e/road.txt"
+if ! grep -qx "tap 0 -150" "$road" || grep -qx "tap 0 -110" "$road"; then fail "$name" "the road still taps Play at its old place"
 else echo "PASS $name"; fi
 exit $failed

@@ -1,21 +1,136 @@
 #!/usr/bin/env python3
 """Writes tests/e2e/road.txt: the whole road of the game as an input script, touching the
-places where the shipped scene draws things (see tools/scenes/make_scenes.py for the layout).
+places where the shipped scene draws things. The places are read from the scene the scene
+generator wrote (scenes/main.json), found by object id; spots on a girl are canvas pixels of her
+picture (tools/layout.py).
 
 Positions are UI units (1920 x 1080, origin at the centre, y up)."""
 import argparse
+import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import layout as L  # noqa: E402
+
 _args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 _args.add_argument("--out", default=ROOT, help="write tests/e2e/ under this folder (default: the source tree)")
-OUT = _args.parse_args().out
+_args.add_argument("--scene", default=os.path.join(ROOT, "scenes", "main.json"), help="the scene to read places from")
+OPTS = _args.parse_args()
 SHOTS = "@SHOTS@"  # replaced by the test with its output folder
 
-# The spa girl stands at (20, 0) at scale 0.85; her picture is a 600 x 1000 canvas.
-def at(cx, cy):
-    return (20 + (cx - 300) * 0.85, (500 - cy) * 0.85)
 
+# ---- Places in the scene -------------------------------------------------------------------------
+def read_scene(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if text.startswith("//"):  # the scene loader allows one comment line at the top
+        text = text.split("\n", 1)[1] if "\n" in text else ""
+    return json.loads(text)
+
+
+class Places:
+    """Where the scene puts its objects in UI units, with every screen shown at rest (popups at
+    full size); found by id, then by the names of objects below it (each the nearest of its name)."""
+
+    def __init__(self, scene):
+        self.by_id = {}
+        self.frames = {}  # python id of an object -> (its parent's frame, its own frame, below a turned object)
+        for o in scene["objects"]:
+            self._visit(o, (0, 0, 1, 1), False)
+
+    def _visit(self, o, parent, turned):
+        # a frame: where the origin is and its scale, (x, y, scale x, scale y)
+        x, y = (o.get("position") or [0, 0])[:2]
+        sx, sy = (o.get("scale") or [1, 1])[:2]
+        mine = (parent[0] + x * parent[2], parent[1] + y * parent[3], parent[2] * sx, parent[3] * sy)
+        self.frames[id(o)] = (parent, mine, turned)
+        if o.get("id"):
+            self.by_id[o["id"]] = o
+        for child in o.get("children", []):
+            self._visit(child, mine, turned or bool(o.get("rotation")))
+
+    def find(self, id_, *names):
+        o = self.by_id.get(id_)
+        if o is None:
+            sys.exit("make_road_script.py: the scene has no object with the id '%s'" % id_)
+        for name in names:
+            o = self._below(o, name)
+            if o is None:
+                sys.exit("make_road_script.py: the object '%s' has nothing named %s below it" % (id_, "/".join(names)))
+        if self.frames[id(o)][2]:
+            sys.exit("make_road_script.py: '%s' is below a turned object" % "/".join((id_,) + names))
+        return o
+
+    @staticmethod
+    def _below(o, name):
+        """The first object of that name below `o`, the nearest first."""
+        level = o.get("children", [])
+        while level:
+            for c in level:
+                if c["name"] == name:
+                    return c
+            level = [g for c in level for g in c.get("children", [])]
+        return None
+
+    def frame(self, id_, *names):
+        return self.frames[id(self.find(id_, *names))][1]
+
+    def at(self, id_, *names):
+        """Where the object stands."""
+        f = self.frame(id_, *names)
+        return (f[0], f[1])
+
+    def scale(self, id_, *names):
+        return self.frame(id_, *names)[2]
+
+    def component(self, o, cls):
+        return next((c.get("fields", {}) for c in o.get("components", []) if c["class"] == cls), None)
+
+    def slid_to(self, id_):
+        """Where the object's position tween takes it (the menu bar's row slid out)."""
+        o = self.find(id_)
+        parent = self.frames[id(o)][0]
+        to = self.component(o, "PositionTween")["to"]
+        return (parent[0] + to[0] * parent[2], parent[1] + to[1] * parent[3])
+
+    def tip(self, id_):
+        """Where a tool lies and where its working end is from there: its contact shape that
+        touches the girl (the one the finger does not grab)."""
+        o = self.find(id_)
+        f = self.frames[id(o)][1]
+        for c in o.get("components", []):
+            fields = c.get("fields", {})
+            if c["class"].endswith("Shape") and fields.get("touchable") is False:
+                off = fields.get("offset", [0, 0])
+                return (f[0], f[1]), (off[0] * f[2], off[1] * f[3])
+        sys.exit("make_road_script.py: the tool '%s' has no working end" % id_)
+
+    def grid_cell(self, id_, k):
+        """Where the grid lays out its k-th cell (0 first), as Grid::Arrange (platform/ui/layout.cpp)
+        does: the block of cells centred on the grid, rows of perRow from the top left."""
+        o = self.find(id_)
+        g = self.component(o, "Grid")
+        n = len(o.get("children", []))
+        per_line = g.get("perRow") or n
+        cols, rows = min(per_line, n), (n + per_line - 1) // per_line
+        w, h = g.get("cellWidth", 200), g.get("cellHeight", 200)
+        x = -0.5 * (cols - 1) * w + (k % per_line) * w
+        y = 0.5 * (rows - 1) * h - (k // per_line) * h
+        f = self.frames[id(o)][1]
+        return (f[0] + x * f[2], f[1] + y * f[3])
+
+
+P = Places(read_scene(OPTS.scene))
+
+
+def on_spa_girl(cx, cy):
+    """A canvas pixel of the spa girl, in UI units."""
+    return L.on_screen(P.at("spaCharacter"), P.scale("spaCharacter"), cx, cy)
+
+
+# ---- The script ----------------------------------------------------------------------------------
 lines = []
 def say(*parts):
     lines.append(" ".join(str(p) for p in parts))
@@ -23,9 +138,16 @@ def say(*parts):
 def fmt(p):
     return "%d %d" % (round(p[0]), round(p[1]))
 
-def rub(tool_at, tip_offset, tip_points, seconds):
-    """Press a tool where it is drawn and move it so that its working end visits tip_points."""
-    path = [tool_at] + [(x - tip_offset[0], y - tip_offset[1]) for x, y in tip_points]
+def tap(p):
+    say("tap", fmt(p))
+
+def rub(tool_id, tip_points, seconds, finger=None, reach=None):
+    """Press a tool where it lies (or at `finger` on it) and move it so that its working end
+    visits tip_points; `reach` (from the finger to the working end) is read from the scene."""
+    tool_at, tip = P.tip(tool_id)
+    finger = finger or tool_at
+    reach = reach or (tool_at[0] + tip[0] - finger[0], tool_at[1] + tip[1] - finger[1])
+    path = [finger] + [(x - reach[0], y - reach[1]) for x, y in tip_points]
     say("drag", " ".join(fmt(p) for p in path), "over", seconds)
 
 def zigzag(centre, half, rows, passes):
@@ -38,7 +160,18 @@ def zigzag(centre, half, rows, passes):
 def shot(name):
     say("screenshot", SHOTS + "/" + name + ".png")
 
-BUTTONS = {"soap": (-420, -440), "shower": (-210, -440), "mask": (0, -440), "towel": (210, -440), "shampoo": (420, -440)}
+BUTTONS = {"soap": "spaBtnSoap", "shower": "spaBtnShower", "mask": "spaBtnMask", "towel": "spaBtnTowel",
+           "shampoo": "spaBtnShampoo"}
+
+def tool_button(name):
+    tap(P.at(BUTTONS[name]))
+
+
+# The road holds the shower by its head and aims 300 below it, where its spray once counted. Its
+# water now counts along a box from 90 below the head (the scene's contact shape), so the water
+# works 210 above where the road aims; the rows of the rub still cross the zones that tile her.
+# Kept so that the road's script, and its screenshots, stay as they are.
+SHOWER_HEAD_REACH = (0, -300)
 
 say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question;")
 say("# on the way the grown-up's gate of two links out, and a photo of the look.")
@@ -46,119 +179,120 @@ say("# Written by tools/e2e/make_road_script.py.")
 say("wait 1")
 say("expect-log Game state: MainMenuPanel")
 shot("01_main_menu_consent")
-say("tap 170 -170")            # consent OK
+tap(P.at("consentOk"))
 say("wait 0.5")
 shot("02_main_menu")
 say("# The privacy page is for grown-ups: its gate comes up, and its close button takes it away.")
-say("tap -830 -440")           # the shield
+tap(P.at("mainMenu", "PolicyButton"))
 say("wait 0.6")
 shot("02a_grown_ups_gate")
-say("tap 500 330")             # the gate's close button
+tap(P.at("gateCard", "Close"))
 say("wait 0.6")
-say("tap 0 -110")              # Play
+tap(P.at("playButton"))
 say("wait 1")
 say("expect-log Game state: CharacterSelectionPanel")
 shot("03_character_selection")
-say("tap 0 -40")               # the second girl
+tap(P.at("csGirl2"))
 say("wait 1.5")
 say("expect-log Game state: Spa")
 shot("04_spa")
 
 say("# Soap: rub the tummy.")
-say("tap", fmt(BUTTONS["soap"])); say("wait 1")
-rub((430, -80), (0, 0), zigzag(at(287, 610), 115, [45, 0, -45], 5), 9)
+tool_button("soap"); say("wait 1")
+rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 5), 9)
 say("wait 1.5")
 shot("05_spa_soaped")
 
 say("# Shower, first pass: rub her all over.")
-say("tap", fmt(BUTTONS["shower"])); say("wait 1.2")
-rub((394, 0), (0, -300), zigzag(at(287, 500), 125, [200, 70, -70, -200], 4), 10)
+tool_button("shower"); say("wait 1.2")
+rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, reach=SHOWER_HEAD_REACH)
 say("wait 4.5")
 shot("06_spa_showered")
 
 say("# Face mask with the brush.")
-say("tap", fmt(BUTTONS["mask"])); say("wait 1.2")
-rub((440, -40), (0, -120), zigzag(at(287, 340), 75, [30, 0, -30], 6), 9)
+tool_button("mask"); say("wait 1.2")
+rub("brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
 say("wait 1.5")
 shot("07_spa_mask")
 
 say("# Towel: wipe the mask off.")
-say("tap", fmt(BUTTONS["towel"])); say("wait 1.2")
-rub((430, -80), (0, 0), zigzag(at(287, 500), 125, [200, 70, -70, -200], 3), 8)
+tool_button("towel"); say("wait 1.2")
+rub("towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
 say("wait 1.5")
 
 say("# Shampoo: the bottle pours on her head, then the drop is rubbed in.")
-say("tap", fmt(BUTTONS["shampoo"])); say("wait 1.2")
-rub((440, -20), (0, 130), [at(287, 225)], 1.5)
+tool_button("shampoo"); say("wait 1.2")
+rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
 say("wait 2.5")
 shot("08_spa_shampoo_drop")
-rub((30, 250), (0, 0), zigzag(at(287, 225), 85, [25, 0, -25], 6), 9)
+rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
 say("wait 1.5")
 shot("09_spa_lather")
 
 say("# Shower again: one touch and it rinses by itself.")
-say("tap", fmt(BUTTONS["shower"])); say("wait 1.2")
-rub((394, 0), (0, -300), [at(287, 500), at(200, 500), at(380, 500)], 1.5)
+tool_button("shower"); say("wait 1.2")
+rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5,
+    reach=SHOWER_HEAD_REACH)
 say("wait 7")
 shot("10_spa_done")
-say("tap 800 -380")            # the right arrow
+tap(P.at("spaRightArrow"))
 say("wait 1.2")
 say("expect-log Game state: Dressup")
 shot("11_dressup")
 
 say("# Every category, one item of each.")
-for name, x in [("dress", 140), ("crown", 360), ("earing", 580), ("necklace", 800)]:
-    say("tap", x, 330); say("wait 1.5")
-    say("tap 580 20"); say("wait 0.6")
+for kind in ["dress", "crown", "earing", "necklace"]:
+    tap(P.at("dressNav", "Cat_" + kind)); say("wait 1.5")
+    tap(P.grid_cell("dressGrid", 2)); say("wait 0.6")
 shot("12_dressup_dressed")
-say("tap 830 -420")            # next
+tap(P.at("dressRightArrow"))
 say("wait 1.5")
 shot("13_end_panel")
 say("# A photo of the look: the flash, then the print shrinks into the corner.")
-say("tap 770 -120")            # the camera
+tap(P.at("endButtons", "CameraButton"))
 say("wait 0.1")
 shot("13a_photo_flash")
 say("wait 0.7")
 shot("13b_photo_print")
 say("wait 2")
-say("tap 450 -120")            # play again
+tap(P.at("endButtons", "PlayAgain"))
 say("wait 1.2")
 
 say("# A second game with the third girl.")
-say("tap 560 -40")
+tap(P.at("csGirl3"))
 say("wait 1.5")
 shot("14_spa_second_girl")
 
 say("# The menu bar: sound off and on, then home.")
-say("tap -860 455"); say("wait 0.5")
-say("tap -560 455"); say("wait 0.3")
+tap(P.at("spaMenuBar", "MenuButton")); say("wait 0.5")
+tap(P.slid_to("spaSound")); say("wait 0.3")
 shot("15_menu_bar_sound_off")
-say("tap -560 455"); say("wait 0.3")
-say("tap -710 455"); say("wait 1")
+tap(P.slid_to("spaSound")); say("wait 0.3")
+tap(P.slid_to("spaHome")); say("wait 1")
 say("expect-log Game state: Feedback")
 shot("16_rate_panel")
-say("tap -180 -170")           # the star: the store page, behind the grown-up's gate
+tap(P.at("feedback", "Yes"))  # the star: the store page, behind the grown-up's gate
 say("wait 0.6")
 shot("16a_store_gate")
-say("tap 500 330")             # closed again
+tap(P.at("gateCard", "Close"))
 say("wait 0.6")
-say("tap 180 -170")            # later
+tap(P.at("feedback", "Later"))
 say("wait 1.5")
 say("back")
 say("wait 0.8")
 say("expect-log Game state: Quit")
 shot("17_quit_question")
-say("tap 180 -170")            # no
+tap(P.at("quit", "No"))
 say("wait 1.5")
-say("tap 0 -110")              # play still works
+tap(P.at("playButton"))  # play still works
 say("wait 1")
 say("quit")
 
-out = os.path.join(OUT, "tests", "e2e", "road.txt")
+out = os.path.join(OPTS.out, "tests", "e2e", "road.txt")
 os.makedirs(os.path.dirname(out), exist_ok=True)
 with open(out, "w") as f:
     f.write("\n".join(lines) + "\n")
-print("wrote", os.path.relpath(out, OUT))
+print("wrote", os.path.relpath(out, OPTS.out))
 
 
 # ---- What young children do: tests/e2e/child/*.txt ---------------------------------------------
@@ -175,28 +309,27 @@ def child_script(name, about, screens, body, window=None):
     if window:
         say("# window: " + window)
     body()
-    path = os.path.join(OUT, "tests", "e2e", "child", name + ".txt")
+    path = os.path.join(OPTS.out, "tests", "e2e", "child", name + ".txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
-    print("wrote", os.path.relpath(path, OUT))
+    print("wrote", os.path.relpath(path, OPTS.out))
 
 
 def to_the_spa():
-    say("wait 1"); say("tap 170 -170"); say("wait 0.6")   # consent OK
-    say("tap 0 -110"); say("wait 1")                       # Play
-    say("tap 0 -40"); say("wait 1.5")                      # the second girl
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
+    tap(P.at("playButton")); say("wait 1")
+    tap(P.at("csGirl2")); say("wait 1.5")
 
 
 def soap_her():
-    say("tap", fmt(BUTTONS["soap"])); say("wait 1")
-    rub((430, -80), (0, 0), zigzag(at(287, 610), 115, [45, 0, -45], 5), 9)
+    tool_button("soap"); say("wait 1")
+    rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 5), 9)
     say("wait 1.5")
 
 
-# The shower grabbed at (310, 60), left of its head at (394, 0): its water works at the head
-# + (0, -90), so at the finger + (84, -150).
-SHOWER_GRAB = (84, -150)
+# Where the shower is grabbed: left of its head, where no other tool of the pile lies.
+SHOWER_GRAB = (310, 60)
 
 
 def dead_end():
@@ -204,57 +337,58 @@ def dead_end():
     soap_her()
     say("# Every other button before using any tool, the shower twice.")
     for b in ("shower", "mask", "towel", "shampoo", "shower"):
-        say("tap", fmt(BUTTONS[b])); say("wait 0.3")
+        tool_button(b); say("wait 0.3")
     say("wait 1")
     say("# The shower's first pass; it is grabbed where no other tool of the pile lies.")
-    rub((310, 60), SHOWER_GRAB, zigzag(at(287, 500), 125, [200, 70, -70, -200], 4), 10)
+    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, finger=SHOWER_GRAB)
     say("wait 4.5")
     say("# The second pass must still be there.")
-    say("tap", fmt(BUTTONS["shower"])); say("wait 1.2")
-    rub((310, 60), SHOWER_GRAB, [at(287, 500), at(200, 500), at(380, 500)], 1.5)
+    tool_button("shower"); say("wait 1.2")
+    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5, finger=SHOWER_GRAB)
     say("wait 7")
     shot("dead_end_spa_done")
-    say("tap 800 -380")            # the right arrow
+    tap(P.at("spaRightArrow"))
     say("wait 1.2")
     say("expect-log Game state: Dressup")
 
 
 def double_taps():
-    say("wait 1"); say("tap 170 -170"); say("wait 0.6")
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
     say("# A double tap on Play: the second tap must not choose a girl.")
-    say("tap 0 -110"); say("wait 0.1"); say("tap 0 -110"); say("wait 1")
+    tap(P.at("playButton")); say("wait 0.1"); tap(P.at("playButton")); say("wait 1")
     shot("double_tap_character_selection")
-    say("tap -840 440"); say("wait 1")                     # back: the rate panel asks
-    say("tap 180 -170"); say("wait 1.5")                   # later
+    tap(P.at("charSelect", "BackButton")); say("wait 1")     # back: the rate panel asks
+    tap(P.at("feedback", "Later")); say("wait 1.5")
     say("# A double tap on a girl: the second tap lands on the fresh spa and does nothing there.")
-    say("tap 0 -110"); say("wait 1")
-    say("tap 0 -40"); say("wait 0.1"); say("tap 0 -40"); say("wait 1")
+    tap(P.at("playButton")); say("wait 1")
+    tap(P.at("csGirl2")); say("wait 0.1"); tap(P.at("csGirl2")); say("wait 1")
     say("expect-log Game state: Spa")
 
 
 def closing_panel():
-    say("wait 1"); say("tap 170 -170"); say("wait 0.6")
-    say("tap 0 -110"); say("wait 1")
-    say("tap -840 440"); say("wait 1")                     # back: the second start asks for a rating
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
+    tap(P.at("playButton")); say("wait 1")
+    tap(P.at("charSelect", "BackButton")); say("wait 1")     # back: the second start asks for a rating
     say("expect-log Game state: Feedback")
-    say("tap 180 -170"); say("wait 0.3")                   # Later: the panel shrinks for a second
+    tap(P.at("feedback", "Later")); say("wait 0.3")          # the panel shrinks for a second
     say("# Play under the closing panel must not be pressed.")
-    say("tap 0 -110"); say("wait 0.2"); say("tap 0 -110"); say("wait 1.5")
+    tap(P.at("playButton")); say("wait 0.2"); tap(P.at("playButton")); say("wait 1.5")
     shot("closing_panel_after")
-    say("tap 0 -110"); say("wait 1")                       # now Play works
+    tap(P.at("playButton")); say("wait 1")                   # now Play works
 
 
 def lost_tool():
     to_the_spa()
-    say("tap", fmt(BUTTONS["soap"])); say("wait 1")
+    tool_button("soap"); say("wait 1")
     say("# Let go of the soap on the bar below the picture, then beyond the window's right edge.")
-    say("drag 430 -80 430 -300 430 -700 over 0.6")
+    x, y = P.at("soapTool")
+    say("drag", fmt((x, y)), fmt((x, -300)), fmt((x, -700)), "over 0.6")
     say("wait 1")
-    say("drag 430 -80 900 -80 1400 -80 over 0.6")
+    say("drag", fmt((x, y)), fmt((900, y)), fmt((1400, y)), "over 0.6")
     say("wait 1")
     shot("lost_tool_soap_back")
     say("# It flew back to its place: it can be taken from there and rubbed on her.")
-    rub((430, -80), (0, 0), zigzag(at(287, 610), 115, [45, 0, -45], 2), 4)
+    rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 2), 4)
     say("wait 0.5")
     say("expect-log Item is SoapZone0")
 

@@ -6,7 +6,8 @@ bindings of buttons and tween ends to handler names. This script only saves us f
 same button twenty times; the JSON it writes is what the game loads.
 
 Layout: the UI is 1920 x 1080, origin at the centre, y up. Character pictures are 600 x 1000
-canvases with the same geometry for all three girls (see docs/assets.md).
+canvases with the same geometry for all three girls (see docs/assets.md). Where things stand is
+in tools/layout.py, shared with the input scripts' generator.
 """
 import argparse
 import json
@@ -15,6 +16,8 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import layout as L  # noqa: E402
 TEX = os.path.join(ROOT, "assets", "textures")  # --assets DIR reads DIR/textures instead
 
 PRIVACY_URL = "file://docs/privacy.html"          # the copy installed with the game's assets
@@ -142,8 +145,8 @@ def dim(id_prefix):
     # their scale tween (to 0.05) before they are popped: the collider is big enough to cover
     # the whole window even then, so nothing under a closing panel can be pressed.
     return obj("Dim", id=id_prefix + "Dim", comps=[
-        tex("ui/white", 0, color=[0.25, 0.1, 0.3, 0.45], size_=[1920, 1080]),
-        comp("BoxShape", size=[1920 * 25, 1080 * 25])])
+        tex("ui/white", 0, color=[0.25, 0.1, 0.3, 0.45], size_=list(L.UI)),
+        comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])])
 
 
 def with_touch_shield(menu):
@@ -151,15 +154,15 @@ def with_touch_shield(menu):
     sid = menu["id"] + "Shield"
     menu["children"].append(obj("TouchShield", id=sid, comps=[
         comp("Panel", depth=95),
-        tex("ui/white", 0, color=[1, 1, 1, 0], size_=[1920, 1080]),
-        comp("BoxShape", size=[1920 * 2, 1080 * 2])]))
+        tex("ui/white", 0, color=[1, 1, 1, 0], size_=list(L.UI)),
+        comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]))
     menu["components"].append(comp("TouchShield", shield=ref(sid)))
     return menu
 
 
 def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
     """A girl with blinking eyes. outfit: list of in-game item paths drawn over her."""
-    kids = [obj("Blink", id=prefix + "Blink", pos=(-13, 157), active=False,
+    kids = [obj("Blink", id=prefix + "Blink", pos=L.BLINK_ON_PICTURE, active=False,
                 comps=[tex("character_%d_blink" % n, 9)])]
     if kind == "dressup":
         kids.append(picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2))
@@ -176,12 +179,12 @@ def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable
 def menu_bar(p, depth=40):
     """The in-game bar: a menu button that slides out home, sound and replay."""
     home, snd, rep = p + "Home", p + "Sound", p + "Replay"
-    mx, my = -860, 455
+    mx, my = L.MENU_BAR_BUTTON
     row = []
     for i, (bid, sprite, method) in enumerate([(home, "button_home", "OnHomeButtonPressed"),
                                                (snd, "button_sound", "OnSoundButtonPressed"),
                                                (rep, "button_replay", "OnReplayButtonPressed")]):
-        out = [mx + 150 * (i + 1), my, 0]
+        out = [mx + L.MENU_BAR_STEP * (i + 1), my, 0]
         row.append(obj(bid, id=bid, pos=(mx, my), comps=[
             comp("SpriteWidget", sprite=sprite, fitToPicture=True, depth=1),
             comp("BoxShape", enabled=False, size=[130, 130]),
@@ -211,9 +214,9 @@ def main_menu():
         tex("ui/title", 4),
         comp("ScaleTween", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
              whenFinished=[bind("clouds", "PlayForwardMovement")])])
-    play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", (0, -110), depth=6, id="playButton"))
-    rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", (830, -440), depth=6)
-    policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", (-830, -440), depth=6)
+    play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", L.PLAY_BUTTON, depth=6, id="playButton"))
+    rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
+    policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", L.POLICY_BUTTON, depth=6)
     deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
@@ -227,9 +230,9 @@ def main_menu():
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
         obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3)]),
         *consent_lines(),
-        button("OkButton", "ui/button_ok", m, "onOkayClicked", (170, -170), depth=4, id="consentOk"),
-        button("PolicyLink", "ui/button_policy", m, "PolicyClicked", (-170, -170), depth=4, id="consentPolicy"),
-        obj("PolicyText", pos=(-170, -290), comps=[label("Privacy policy", 30, 4)])])
+        button("OkButton", "ui/button_ok", m, "onOkayClicked", L.CONSENT_OK, depth=4, id="consentOk"),
+        button("PolicyLink", "ui/button_policy", m, "PolicyClicked", L.CONSENT_POLICY, depth=4, id="consentPolicy"),
+        obj("PolicyText", pos=(L.CONSENT_POLICY[0], -290), comps=[label("Privacy policy", 30, 4)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL)],
@@ -242,12 +245,12 @@ def character_selection():
                2: ["InGameItemsDressup/Dress/dress_4", "InGameItemsDressup/Crown/crown_5"],
                3: ["InGameItemsDressup/Dress/dress_7", "InGameItemsDressup/Crown/crown_3"]}
     kids = [picture("Background", "bg/character_select", depth=0)]
-    for n, x in [(1, -560), (2, 0), (3, 560)]:
-        kids.append(picture("Pedestal%d" % n, "ui/pedestal", (x, -400), 1))
-        g = girl_picture("csGirl%d" % n, n, "dressup", (x, -40), 0.74, 0.4 + 0.6 * n, outfits[n],
-                         clickable=(m, "OnCharacter_%d_Clicked" % n))
+    for n, x in L.CHOICE_XS.items():
+        kids.append(picture("Pedestal%d" % n, "ui/pedestal", (x, L.PEDESTAL_Y), 1))
+        g = girl_picture("csGirl%d" % n, n, "dressup", (x, L.CHOICE_GIRL_Y), L.CHOICE_GIRL_SCALE, 0.4 + 0.6 * n,
+                         outfits[n], clickable=(m, "OnCharacter_%d_Clicked" % n))
         kids.append(with_bob(g, dy=12, dur=0.6 + 0.15 * n))
-    kids.append(button("BackButton", "ui/button_back", m, "OnBackButtonPressed", (-840, 440), depth=6))
+    kids.append(button("BackButton", "ui/button_back", m, "OnBackButtonPressed", L.BACK_BUTTON, depth=6))
     kids += [rock(picture("Star1", "ui/deco_star", (-280, 400), 3)), rock(picture("Star2", "ui/deco_star", (280, 400), 3), 14, 0.9)]
     return obj("CharacterSelection", id=m, active=False, comps=[
         comp("Panel", depth=0), comp("CharacterSelectionPanel", state="CharacterSelectionPanel")], children=kids)
@@ -263,15 +266,16 @@ def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):
         for i in range(nx):
             cx, cy = left + (i + 0.5) * w, top + (j + 0.5) * h
             out.append(obj("%sZone%d" % (prefix, j * nx + i), tag=tag,
-                           pos=(round(cx - 300 - origin[0], 1), round(500 - cy - origin[1], 1)),
+                           pos=tuple(round(v, 1) for v in L.on_picture(cx, cy, origin)),
                            comps=[comp("BoxShape", isSensor=True, size=[round(w, 1), round(h, 1)])]))
     return out
 
 
-def tool(name, id, pos, picture_path, contact_offset, contact_radius, controller, closing, extra_comps=(),
+def tool(name, id, place, picture_path, contact_radius, controller, closing, extra_comps=(),
          children=(), depth=2, then_say=None, contact_box=None, hand=None):
     """A spa tool: grabbed by its picture, working with its tip (a circle, or a box where the
-    tool works along a length, like the shower's water)."""
+    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place]."""
+    pos, contact_offset = L.TOOLS[place]
     w, h = size(picture_path)
     contact = (comp("BoxShape", size=list(contact_box), offset=list(contact_offset), touchable=False) if contact_box
                else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
@@ -300,11 +304,11 @@ def hint_hand(id, pos, to, active=True):
 
 def spa():
     m = "spa"
-    G = (20, 0)
-    S = 0.85
+    G = L.SPA_GIRL
+    S = L.SPA_GIRL_SCALE
     fill = "spaFill"
     character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex("character_1_spa", 1)], children=[
-        obj("Blink", id="spaBlink", pos=(-13, 157), active=False, comps=[tex("character_1_blink", 9)]),
+        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
         obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
             picture("Suds", "spa/soap_suds", depth=1),
             obj("SoapBubble", id="spaBubble", comps=[tex("girl_1_soap_bubble", 2)])]
@@ -312,9 +316,9 @@ def spa():
         obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
             picture("Water", "spa/water_drops", depth=1)]
             + zones("Shower", "shower_collider", 195, 180, 380, 880, 1, 4)),
-        obj("MaskLayer", id="spaMask", pos=(61, 165), comps=[comp("Panel", depth=4, alpha=0)], children=[
-            picture("Mask", "spa/face_mask", (-74, 2), 1)]
-            + zones("Brush", "brush_collider", 210, 275, 365, 415, 2, 2, origin=(61, 165))),
+        obj("MaskLayer", id="spaMask", pos=L.MASK_LAYER_ON_PICTURE, comps=[comp("Panel", depth=4, alpha=0)], children=[
+            picture("Mask", "spa/face_mask", L.MASK_IN_LAYER, 1)]
+            + zones("Brush", "brush_collider", 210, 275, 365, 415, 2, 2, origin=L.MASK_LAYER_ON_PICTURE)),
         obj("LatherLayer", id="spaLather", comps=[
             comp("Panel", depth=5, alpha=0),
             comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
@@ -325,11 +329,11 @@ def spa():
         return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
 
     tools = obj("Tools", comps=[comp("Panel", depth=20)], children=[
-        tool("Soap", "soapTool", (430, -80), "spa/tool_soap", (0, 0), 20,
+        tool("Soap", "soapTool", "soap", "spa/tool_soap", 20,
              controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted", hand="soapHand",
              children=[hint_hand("soapHand", (70, -120), (-50, -40))]),
         # The shower counts along its whole water, from the head the child holds down the stream.
-        tool("Shower", "showerTool", (394, 0), "spa/tool_shower", (0, -90), 0,
+        tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
              # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
@@ -338,15 +342,15 @@ def spa():
                  obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
                  hint_hand("showerHand", (150, -20), (90, 0))]),
-        tool("Brush", "brushTool", (440, -40), "spa/tool_brush", (0, -120), 22,
+        tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
              controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted", hand="brushHand",
              children=[hint_hand("brushHand", (80, -140), (-40, -80))]),
-        tool("Towel", "towelTool", (430, -80), "spa/tool_towel", (0, 0), 40,
+        tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
              # A smaller step than the default so that wiping the mask off takes a few seconds too.
              comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
                   VALUE=0.06, onStroke=[bind("soundManager", "PlayTowelRubbingSound")]),
              "OnTowelOperationCompleted", hand="towelHand", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
-        tool("ShampooBottle", "shampooTool", (440, -20), "spa/tool_shampoo", (0, 130), 26,
+        tool("ShampooBottle", "shampooTool", "shampoo", "spa/tool_shampoo", 26,
              controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand",
              extra_comps=[
                  comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
@@ -357,16 +361,16 @@ def spa():
              children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
                        hint_hand("shampooHand", (80, -150), (-40, 0))]),
         # The drop lands on her hair: its hand points from the side, clear of her eyes.
-        tool("ShampooDrop", "dropTool", (30, 250), "spa/tool_shampoo_drop", (0, 0), 22,
+        tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
              controller("ShampooDropColliderController", "dropHand"), None, hand="dropHand",
              extra_comps=[comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
                                whenFinished=[bind(m, "OnShampooOperationCompleted")])],
              children=[hint_hand("dropHand", (190, 20), (120, 10), active=False)], depth=4)])
 
-    bar = obj("ProgressBar", id="spaBar", pos=(-313, 0), active=False, comps=[
+    bar = obj("ProgressBar", id="spaBar", pos=L.BAR_REST, active=False, comps=[
         comp("Panel", depth=30),
         tex("spa/progress_frame", 2),
-        comp("PositionTween", enabled=False, duration=0.5, **{"from": [-1003, 0, 0], "to": [-313, 0, 0]})], children=[
+        comp("PositionTween", enabled=False, duration=0.5, **{"from": [*L.BAR_ENTRANCE, 0], "to": [*L.BAR_REST, 0]})], children=[
         obj("FillHolder", pos=(0, -240), children=[
             obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 1, pivot=[0.5, 0])])])])
 
@@ -376,7 +380,7 @@ def spa():
                                                ("spaBtnMask", "button_mask", "OnMaskButtonClicked"),
                                                ("spaBtnTowel", "button_towel", "OnTowelButtonClicked"),
                                                ("spaBtnShampoo", "button_shampoo", "OnShampooButtonClicked")]):
-        btns.append(button(sprite, sprite, m, method, (-420 + 210 * i, 0), depth=6, id=bid, sprite=True,
+        btns.append(button(sprite, sprite, m, method, (L.tool_button_x(i), 0), depth=6, id=bid, sprite=True,
                            color=WHITE))
     # A hand shows a child who cannot read where to start; it shrinks away at the first press.
     start_hint = obj("StartHint", id="spaStartHint", pos=(-300, -85), comps=[
@@ -387,14 +391,14 @@ def spa():
         comp("ScaleTween", enabled=False, duration=0.25, **{"from": [1, 1, 1], "to": [0, 0, 1]})])
     btns[0]["components"][2]["fields"]["whenTapped"].append(
         {"target": ref("spaStartHint"), "method": "RunForward", "component": "ScaleTween"})
-    buttons = obj("ToolButtons", id="spaButtons", pos=(0, -440), comps=[tex("spa/buttons_bg", 5)],
+    buttons = obj("ToolButtons", id="spaButtons", pos=L.TOOL_BUTTONS_ROW, comps=[tex("spa/buttons_bg", 5)],
                   children=btns + [start_hint])
-    arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (800, -380), depth=8,
+    arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.SPA_NEXT_ARROW, depth=8,
                          id="spaRightArrow", active=False))
     # The shower shows the arrow when the spa is done; its fading in tells the screen.
     arrow["components"].append(comp("AlphaTween", duration=0.4, **{"from": 0, "to": 1},
                                     whenFinished=[bind(m, "OnSpaFinished")]))
-    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", (-830, -420), depth=8)
+    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8)
     cheer = obj("Celebration", id="spaCelebration", pos=(G[0], 120), active=False, comps=[
         comp("Panel", depth=35),
         tex("spa/celebration", 1),
@@ -415,8 +419,8 @@ def spa():
 
 def dressup():
     m = "dressup"
-    C = (-380, -10)
-    S = 0.8
+    C = L.DRESS_GIRL
+    S = L.DRESS_GIRL_SCALE
 
     def layer(name, id, sparkle_pos, pos=(0, 0), depth=3):
         return obj(name, id=id, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth)], children=[
@@ -426,7 +430,7 @@ def dressup():
                 comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
 
     character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 1)], children=[
-        obj("Blink", id="dressBlink", pos=(-13, 157), active=False, comps=[tex("character_1_blink", 9)]),
+        obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
         picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
         layer("DressLayer", "dressDress", (120, -120), depth=3),
         layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
@@ -441,19 +445,19 @@ def dressup():
         cid = "cell%d" % k
         cells.append(obj("Cell%d" % k, id=cid, comps=[
             tex("GridItemsDressup/Crown/crown_%d_grid" % k, 4),
-            comp("BoxShape", size=[190, 190]),
+            comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
             comp("PressSqueeze", pressedScale=0.9)], children=[picture("Card", "ui/cell", depth=3)]))
-    grid_pos = (470, -90)
+    grid_pos = L.GRID
     grid = obj("Grid", id="dressGrid", pos=grid_pos, comps=[
-        comp("Grid", cellWidth=220, cellHeight=220, perRow=4),
+        comp("Grid", cellWidth=L.GRID_CELL, cellHeight=L.GRID_CELL, perRow=L.GRID_PER_ROW),
         comp("PositionTween", enabled=False, duration=0.35, easing="EaseOut",
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
                                         ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
-        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, (140 + 220 * i, 330), depth=6))
+        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6))
     # Only a necklace leads on (it shows the right arrow): left alone, its button calls for a child.
     necklace = cats[3]
     cats[3] = obj("NecklaceCall", pos=necklace["position"], comps=[
@@ -462,9 +466,9 @@ def dressup():
         comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"))], children=[necklace])
     necklace["position"] = [0, 0]
     nav = obj("Navigation", id="dressNav", children=cats + [
-        button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", (-830, -420), depth=8),
-        button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", (-650, -425), depth=8, sprite=True),
-        pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", (830, -420), depth=8,
+        button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8),
+        button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", L.DRESS_REPLAY, depth=8, sprite=True),
+        pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.DRESS_NEXT_ARROW, depth=8,
                      id="dressRightArrow", active=False))])
 
     end = obj("EndGamePanel", id="endPanel", active=False, comps=[
@@ -477,7 +481,7 @@ def dressup():
         rock(picture("Star2", "ui/deco_star", (-60, 430), 4), 14, 0.9),
         with_bob(picture("Heart", "ui/deco_heart", (-700, -440), 4)),
         picture("Stars", "ui/stars", (450, 200), 4),
-        pulse(button("PlayAgain", "ui/button_replay_big", "endPanel", "OnEatButtonClicked", (450, -120), depth=6))])
+        pulse(button("PlayAgain", "ui/button_replay_big", "endPanel", "OnEatButtonClicked", L.PLAY_AGAIN, depth=6))])
 
     add_photo_of_the_look(end)
     return obj("Dressup", id=m, active=False, comps=[
@@ -503,8 +507,8 @@ def yes_no_panel(name, id, cls, state):
     """A question answered with a tick or a cross."""
     return popup_menu(name, id, cls, state, [
         picture("Door", "ui/quit_door", (0, 90), 3),
-        button("Yes", "ui/button_yes", id, "OnYesButtonClicked", (-180, -170), depth=4),
-        button("No", "ui/button_no", id, "OnNoButtonClicked", (180, -170), depth=4)])
+        button("Yes", "ui/button_yes", id, "OnYesButtonClicked", L.ANSWER_YES, depth=4),
+        button("No", "ui/button_no", id, "OnNoButtonClicked", L.ANSWER_NO, depth=4)])
 
 
 def quit_panel():
@@ -515,9 +519,9 @@ def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
         obj("Ask", pos=(0, 250), comps=[label("Grown-ups: do you like the game?", 40, 4)]),
-        button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", (-180, -170), depth=4,
+        button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", L.ANSWER_YES, depth=4,
                extra=[comp("StoreLink")]),
-        button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", (180, -170), depth=4)],
+        button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", L.ANSWER_NO, depth=4)],
         AndroidBundleID=ANDROID_BUNDLE_ID, IOSBundleID=IOS_BUNDLE_ID, WP8AppID=WP8_APP_ID)
 
 
@@ -541,9 +545,8 @@ def grown_up_gate():
     g = "gate"
     keys = []
     for d in range(1, 10):
-        row, col = (d - 1) // 3, (d - 1) % 3
         kid = "gateKey%d" % d
-        keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", (100 + 155 * col, 135 - 160 * row), depth=4,
+        keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", L.gate_key(d), depth=4,
                            id=kid, arg=kid, children=[obj("Digit", comps=[label(str(d), 72, 6, color="#5b3556")])]))
     card = obj("Card", id="gateCard", comps=[
         comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
@@ -553,7 +556,7 @@ def grown_up_gate():
             obj("Ask", pos=(-270, -15), comps=[label("Ask a grown-up!", 54, 3)]),
             obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
             obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b")]),
-            button("Close", "ui/button_no", g, "OnCloseButtonClicked", (500, 330), depth=5, scale=0.8)] + keys)
+            button("Close", "ui/button_no", g, "OnCloseButtonClicked", L.GATE_CLOSE, depth=5, scale=0.8)] + keys)
     board = obj("Board", id="gateBoard", active=False, comps=[comp("Panel", depth=90)], children=[dim(g), card])
     return obj("GrownUpGate", id=g, comps=[
         comp("GrownUpGate", board=ref("gateBoard"), card=ref("gateCard"), taskLabel=ref("gateTask"),
@@ -565,17 +568,17 @@ def add_photo_of_the_look(end):
     kids = end["children"]
     again = next(k for k in kids if k["name"] == "PlayAgain")
     kids.remove(again)
-    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", (770, -120), depth=6)
+    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6)
     holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
                obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
     kids += [
         obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51)], children=[again, camera]),
         obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
-            children=[picture("Card", "ui/photo_print", (-380, -10), 0)] + holders),
+            children=[picture("Card", "ui/photo_print", L.DRESS_GIRL, 0)] + holders),
         obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
             children=[picture("Sign", "ui/photo_failed", depth=1)]),
         obj("Flash", id="photoFlash", active=False, comps=[
-            comp("Panel", depth=95), tex("ui/white", 0, color=[1, 1, 1, 1], size_=[1920, 1080])])]
+            comp("Panel", depth=95), tex("ui/white", 0, color=[1, 1, 1, 1], size_=list(L.UI))])]
     end["components"].append(comp(
         "PhotoOfTheLook", leaveOut=[ref("endButtons"), ref("dressMenuBar")],
         subjects=[ref("dressCharacter"), ref("endFrame")], holders=[ref("printGirl"), ref("printFrame")],

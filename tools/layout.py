@@ -1,0 +1,109 @@
+"""Where things stand on the game's screens, for the scene generator (tools/scenes/make_scenes.py)
+and the input scripts' generator (tools/e2e/make_road_script.py).
+
+UI units: the UI is 1920 x 1080, origin at the centre, y up. What the game's code also moves
+(the progress bar, the shower, the blink and the mask) is named again in spa/spa_layout.h;
+tests/game/shipped_scene_test.cpp checks that the scene agrees with it. Decoration that only its
+own screen cares about stays with that screen in make_scenes.py.
+"""
+
+UI = (1920, 1080)
+
+# ---- The girls' pictures ------------------------------------------------------------------------
+# Every girl's picture, spa and dress-up alike, is a canvas of this size with the same geometry
+# (docs/assets.md); spots on her are canvas pixels, origin at the top left, y down.
+CANVAS = (600, 1000)
+EYES = (287, 343)  # the centre of the eye pair
+
+
+def on_picture(cx, cy, origin=(0, 0)):
+    """A canvas pixel as a place on her picture (origin at its centre, y up), seen from `origin`
+    (a layer placed on the picture)."""
+    return (cx - CANVAS[0] // 2 - origin[0], CANVAS[1] // 2 - cy - origin[1])
+
+
+BLINK_ON_PICTURE = on_picture(*EYES)  # the closed eyes cover the open ones
+MASK_LAYER_ON_PICTURE = (61, 165)     # the face mask's layer (its brush zones are seen from here)
+MASK_IN_LAYER = (-74, 2)              # the mask's picture, its eye pair on hers
+
+
+def on_screen(girl_at, girl_scale, cx, cy):
+    """A canvas pixel of a girl standing at `girl_at` at `girl_scale`, in UI units."""
+    x, y = on_picture(cx, cy)
+    return (girl_at[0] + x * girl_scale, girl_at[1] + y * girl_scale)
+
+
+# ---- On more than one screen --------------------------------------------------------------------
+BACK_ARROW = (-830, -420)  # the way back, bottom left, on the spa and the dress-up screens
+
+# ---- Main menu ----------------------------------------------------------------------------------
+PLAY_BUTTON = (0, -110)
+CONSENT_OK = (170, -170)
+CONSENT_POLICY = (-170, -170)
+RATE_BUTTON = (830, -440)
+POLICY_BUTTON = (-830, -440)
+
+# ---- Character selection ------------------------------------------------------------------------
+CHOICE_XS = {1: -560, 2: 0, 3: 560}  # each girl with her pedestal
+CHOICE_GIRL_Y = -40
+CHOICE_GIRL_SCALE = 0.74
+PEDESTAL_Y = -400
+BACK_BUTTON = (-840, 440)
+
+# ---- Spa ----------------------------------------------------------------------------------------
+SPA_GIRL = (20, 0)
+SPA_GIRL_SCALE = 0.85
+BAR_REST = (-313, 0)
+BAR_ENTRANCE = (-1003, 0)  # off the left edge; the bar slides in from here
+# Where each tool lies, and where on it it works (its tip, from its centre).
+TOOLS = {
+    "soap": ((430, -80), (0, 0)),
+    "shower": ((394, 0), (0, -90)),  # it works along its water, a box from its head down the stream
+    "brush": ((440, -40), (0, -120)),
+    "towel": ((430, -80), (0, 0)),
+    "shampoo": ((440, -20), (0, 130)),
+    "drop": ((30, 250), (0, 0)),
+}
+TOOL_BUTTONS_ROW = (0, -440)  # the row of tool buttons, in the order the spa asks for them
+
+
+def tool_button_x(i):
+    return -420 + 210 * i
+
+
+SPA_NEXT_ARROW = (800, -380)
+
+# ---- The in-game menu bar: the menu button slides its row out to the right ----------------------
+MENU_BAR_BUTTON = (-860, 455)
+MENU_BAR_STEP = 150
+
+# ---- Dress-up -----------------------------------------------------------------------------------
+DRESS_GIRL = (-380, -10)
+DRESS_GIRL_SCALE = 0.8
+GRID = (470, -90)
+GRID_CELL = 220
+GRID_PER_ROW = 4
+
+
+def category_button(i):
+    """The i-th category button (dresses, crowns, earrings, necklaces)."""
+    return (140 + 220 * i, 330)
+
+
+DRESS_NEXT_ARROW = (830, -420)
+DRESS_REPLAY = (-650, -425)
+PLAY_AGAIN = (450, -120)
+CAMERA_BUTTON = (770, -120)  # the photo of the look, on the end screen
+
+# ---- Questions ----------------------------------------------------------------------------------
+ANSWER_YES = (-180, -170)
+ANSWER_NO = (180, -170)
+
+# ---- The grown-up's gate: a card at the centre with a 3 x 3 keypad of digits --------------------
+GATE_CLOSE = (500, 330)
+
+
+def gate_key(digit):
+    """The key of a digit 1..9, rows from the top."""
+    row, col = (digit - 1) // 3, (digit - 1) % 3
+    return (100 + 155 * col, 135 - 160 * row)

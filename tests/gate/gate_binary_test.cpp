@@ -20,7 +20,7 @@ std::string PrivacyPage() { return "file://" + fs::canonical(SOURCE_DIR "/assets
 
 struct Link {
   const char* name;
-  const char* toGate;  // from the start to the gate, grown in
+  std::string (*toGate)();  // the script from the start to the gate, grown in
   std::string url;
 };
 
@@ -34,7 +34,7 @@ class LinkOut : public testing::TestWithParam<Link> {
   // Plays the way to the gate, then `answer`; the same seed every time, so the same task.
   GameRun Play(const std::string& answer) {
     fs::remove(dir + "/settings.txt");
-    WriteFile(dir + "/script.txt", std::string(GetParam().toGate) + answer + "wait 1\nquit\n");
+    WriteFile(dir + "/script.txt", GetParam().toGate() + answer + "wait 1\nquit\n");
     return RunGame({"--headless", "--seed", "77", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"},
                    dir);
   }
@@ -43,7 +43,7 @@ class LinkOut : public testing::TestWithParam<Link> {
 
 TEST_P(LinkOut, OpensOnlyWhenTheGateIsAnswered) {
   const std::string opened = "Would open the URL " + GetParam().url + " (headless)";
-  GameRun closed = Play(kGateCloseTap);
+  GameRun closed = Play(GateCloseTap());
   ASSERT_TRUE(closed.exited && closed.status == 0) << closed.err;
   auto tasks = GateTasks(closed.err);
   ASSERT_EQ(tasks.size(), 1u) << closed.err;
@@ -70,11 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
     Gate, LinkOut,
     testing::Values(
         // The consent popup of a first start: its privacy link.
-        Link{"ConsentPrivacyLink", "wait 1\ntap -170 -170\nwait 0.6\n", PrivacyPage()},
+        Link{"ConsentPrivacyLink", [] { return "wait 1\n" + TapLine("consentPolicy") + "wait 0.6\n"; }, PrivacyPage()},
         // The main menu's shield, after the consent.
-        Link{"MainMenuShield", "wait 1\ntap 170 -170\nwait 0.5\ntap -830 -440\nwait 0.6\n", PrivacyPage()},
+        Link{"MainMenuShield",
+             [] { return "wait 1\n" + TapLine("consentOk") + "wait 0.5\n" + TapLine("mainMenu", {"PolicyButton"}) + "wait 0.6\n"; },
+             PrivacyPage()},
         // The rate panel's star.
-        Link{"RatePanelStar", "wait 1\ntap 170 -170\nwait 0.5\ntap 830 -440\nwait 1\ntap -180 -170\nwait 0.6\n",
+        Link{"RatePanelStar",
+             [] {
+               return "wait 1\n" + TapLine("consentOk") + "wait 0.5\n" + TapLine("mainMenu", {"RateButton"}) + "wait 1\n" +
+                      TapLine("feedback", {"Yes"}) + "wait 0.6\n";
+             },
              kStorePage}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,9 +93,10 @@ TEST(GateRandomTapper, PassesFarLessThanOnceInTwenty) {
   constexpr int kTries = 3000;
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> key(1, 9);
-  std::string script = "wait 1\ntap 170 -170\nwait 0.5\n";
+  std::string script = "wait 1\n" + TapLine("consentOk") + "wait 0.5\n";
+  const std::string shield = TapLine("mainMenu", {"PolicyButton"});
   for (int i = 0; i < kTries; ++i) {
-    script += "tap -830 -440\nwait 0.45\n";
+    script += shield + "wait 0.45\n";
     for (int t = 0; t < 3; ++t) script += GateKeyTap(key(rng));
     script += "wait 1.05\n";  // failed (0.6 s red, then it shrinks) or passed: gone either way
   }

@@ -1,18 +1,17 @@
-// Input-script pieces for the shipped grown-up's gate (laid out by grown_up_gate() in
-// tools/scenes/make_scenes.py), and the task a run's log says it asked.
+// Input-script pieces for the shipped grown-up's gate (its places read from the shipped scene),
+// and the task a run's log says it asked.
 #pragma once
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/game/shipped_places.h"
+
 namespace testing_support {
 
 // Taps the key of a digit 1..9 (a 3 x 3 keypad on the card at the centre of the screen).
-inline std::string GateKeyTap(int digit) {
-  int col = (digit - 1) % 3, row = (digit - 1) / 3;
-  return "tap " + std::to_string(100 + 155 * col) + " " + std::to_string(135 - 160 * row) + "\n";
-}
-inline const char* kGateCloseTap = "tap 500 330\n";
+inline std::string GateKeyTap(int digit) { return TapLine("gateKey" + std::to_string(digit)); }
+inline std::string GateCloseTap() { return TapLine("gateCard", {"Close"}); }
 
 // The digits of every "Grown-up's gate opened: tap A B C" line of a log, in order.
 inline std::vector<std::vector<int>> GateTasks(const std::string& log) {

@@ -8,11 +8,14 @@
 #include "platform/audio.h"
 #include "screens/grown_up_gate.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/shipped_places.h"
 
 namespace {
 
-constexpr eng::Vec2 kShield{-830, -440};  // the main menu's privacy-policy button
-constexpr eng::Vec2 kPlay{0, -110};
+using testing_support::ShippedPlace;
+eng::Vec2 Shield() { return ShippedPlace("mainMenu", {"PolicyButton"}); }  // the main menu's privacy-policy button
+eng::Vec2 Play() { return ShippedPlace("playButton"); }
+eng::Vec2 Close() { return ShippedPlace("gateCard", {"Close"}); }
 
 class Gate : public testing_support::GameTest {
  public:
@@ -25,12 +28,12 @@ class Gate : public testing_support::GameTest {
  protected:
   void SetUp() override {
     StartGame();
-    Tap({170, -170});  // the consent popup's OK
+    Tap(ShippedPlace("consentOk"));
     Frames(30);
   }
   GrownUpGate* gate() { return world.FindFirstOf<GrownUpGate>(); }
   void OpenIt() {
-    Tap(kShield);
+    Tap(Shield());
     Seconds(0.5f);  // grown in
     ASSERT_TRUE(gate()->isOpen());
   }
@@ -69,9 +72,9 @@ TEST_P(GateAnswers, OnlyTheRightKeysInOrderOpenTheLink) {
   EXPECT_EQ(opened(), GetParam().opens ? page : std::vector<std::string>{});
   // Whatever the answer, the gate can be asked again and the menu still works.
   OpenIt();
-  Tap({500, 330});
+  Tap(Close());
   Seconds(0.6f);
-  Tap(kPlay);
+  Tap(Play());
   Frames(3);
   EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
 }
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Grown-up's gate failed"},
         Answer{"RightAfterAWrongOne", [](Gate& g, auto& t) { g.Key(Other({t[0]})); for (int d : t) g.Key(d); }, false,
                "Grown-up's gate failed"},
-        Answer{"CloseButton", [](Gate& g, auto&) { g.Tap({500, 330}); }, false, "Grown-up's gate closed"},
+        Answer{"CloseButton", [](Gate& g, auto&) { g.Tap(Close()); }, false, "Grown-up's gate closed"},
         Answer{"BackKey", [](Gate& g, auto&) { g.BackKey(); }, false, "Grown-up's gate closed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -99,17 +102,17 @@ TEST_F(Gate, OpensWithTheSpokenAskAndSwallowsTouchesUntilItIsGone) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceAskGrownUp"), heard.end());
   EXPECT_TRUE(Logged("Grown-up's gate opened: tap " + std::to_string(gate()->task()[0]) + " " +
                      std::to_string(gate()->task()[1]) + " " + std::to_string(gate()->task()[2])));
-  Tap(kPlay);  // under the dim
+  Tap(Play());  // under the dim
   Frames(3);
   EXPECT_EQ(Top(), GameState::MainMenuPanel);
   Key(Other({gate()->task()[0]}));
   for (int i = 0; i < 5; ++i) {  // while it shows the wrong key and shrinks away
-    Tap(kPlay);
+    Tap(Play());
     Frames(5);
   }
   EXPECT_EQ(Top(), GameState::MainMenuPanel);
   Seconds(1);
-  Tap(kPlay);
+  Tap(Play());
   Frames(3);
   EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
 }
@@ -153,7 +156,7 @@ TEST_F(Gate, EveryShowingHasAFreshTaskOfThreeDifferentDigits) {
     EXPECT_EQ(std::set<int>(t.begin(), t.end()).size(), 3u);
     for (int d : t) EXPECT_TRUE(d >= 1 && d <= 9);
     tasks.insert(t);
-    Tap({500, 330});
+    Tap(Close());
     Seconds(0.6f);
   }
   // 504 possible tasks: thirty showings repeat one now and then, not more.

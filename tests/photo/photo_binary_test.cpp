@@ -23,8 +23,8 @@ using namespace testing_support;
 namespace {
 
 constexpr const char* kFolder = "Princess Spa & Dress Up";
-constexpr const char* kCamera = "770 -120";
-constexpr const char* kPlayAgain = "450 -120";
+std::string Camera() { return PlaceWords("endButtons", {"CameraButton"}); }
+std::string PlayAgain() { return PlaceWords("endButtons", {"PlayAgain"}); }
 
 // The road of tests/e2e/road.txt up to the end panel, without its screenshots.
 std::string RoadToTheEndPanel() {
@@ -77,7 +77,7 @@ class PhotoRun : public testing::Test {
 // The photo taken at the release of a tap: the screenshot is of the frame before it, the one the
 // child saw, which is the state the photo is drawn from.
 std::string PhotoWithScreenshot(const std::string& shot) {
-  return std::string("press -1 ") + kCamera + "\nscreenshot " + shot + "\nwait 0.0167\nrelease -1 " + kCamera + "\n";
+  return "press -1 " + Camera() + "\nscreenshot " + shot + "\nwait 0.0167\nrelease -1 " + Camera() + "\n";
 }
 
 struct Window {
@@ -89,7 +89,7 @@ class PhotoWindow : public PhotoRun, public testing::WithParamInterface<Window> 
 
 TEST_P(PhotoWindow, APngOfTheFramedGirlAtFullSizeUnderANewName) {
   const std::string pictures = dir + "/Pictures";  // not there yet: the game makes it
-  GameRun run = Play(pictures, PhotoWithScreenshot(dir + "/moment.png") + "wait 3\ntap " + kCamera + "\nwait 1\n",
+  GameRun run = Play(pictures, PhotoWithScreenshot(dir + "/moment.png") + "wait 3\ntap " + Camera() + "\nwait 1\n",
                      GetParam().args);
   ASSERT_TRUE(run.exited && run.status == 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
   // Both photos, in the order taken (headless, they often fall in the same second: "-2").
@@ -176,7 +176,7 @@ TEST_F(PhotoRun, AFolderThatCannotBeWrittenShowsItAndThePlayGoesOn) {
       std::printf("skipped '%s': this machine lets the test mount no tmpfs\n", c.name);
       continue;
     }
-    GameRun run = Play(pictures, std::string("tap ") + kCamera + "\nwait 3\ntap " + kPlayAgain + "\nwait 1.5\n");
+    GameRun run = Play(pictures, "tap " + Camera() + "\nwait 3\ntap " + PlayAgain() + "\nwait 1.5\n");
     ASSERT_TRUE(run.exited && run.status == 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
     EXPECT_NE(run.err.find("\nPhoto not saved: "), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Photo saved"), std::string::npos);

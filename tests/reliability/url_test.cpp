@@ -103,7 +103,7 @@ TEST(Urls, TheRealBinaryOpensTheInstalledPrivacyPage) {
   // first run learns the gate's task, a second with the same seed answers it.
   auto run = [&](const std::string& answer) {
     fs::remove(dir + "/settings.txt");
-    testing_support::WriteFile(dir + "/script.txt", "wait 1\ntap -170 -170\nwait 0.6\n" + answer);
+    testing_support::WriteFile(dir + "/script.txt", "wait 1\n" + testing_support::TapLine("consentPolicy") + "wait 0.6\n" + answer);
     return testing_support::RunGame(
         {"--headless", "--seed", "3", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"}, dir);
   };

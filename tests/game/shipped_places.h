@@ -1,5 +1,6 @@
 // Where the shipped scene (scenes/main.json) puts its objects, in UI units: found by object id,
-// then by the names of the objects below it, as tools/e2e/make_road_script.py finds them. Tests
+// then by the names of objects below it (each the nearest of its name), as
+// tools/e2e/make_road_script.py finds them. Tests
 // that touch the shipped game take their places from here, so a button moved in the scene
 // generator moves where they touch. Every screen is taken at rest (popups grown to full size).
 #pragma once
@@ -54,6 +55,33 @@ inline const nlohmann::json* FindId(const nlohmann::json& objects, const std::st
   }
   return nullptr;
 }
+// The nearest object of that name below `o` (breadth first); `frame`, o's parent's frame, becomes
+// the found object's parent's frame.
+inline const nlohmann::json* Below(const nlohmann::json& o, const std::string& name, Frame& frame) {
+  struct Step {
+    const nlohmann::json* object;
+    Frame parent;
+  };
+  Frame inside = Inside(frame, o);
+  inside.turned = frame.turned || o.contains("rotation");
+  std::vector<Step> level;
+  for (const auto& c : Children(o)) level.push_back({&c, inside});
+  while (!level.empty()) {
+    for (const Step& s : level)
+      if (s.object->value("name", "") == name) {
+        frame = s.parent;
+        return s.object;
+      }
+    std::vector<Step> next;
+    for (const Step& s : level) {
+      Frame f = Inside(s.parent, *s.object);
+      f.turned = s.parent.turned || s.object->contains("rotation");
+      for (const auto& c : Children(*s.object)) next.push_back({&c, f});
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
 }  // namespace shipped_places_detail
 
 // The place of the object `id`, or of the object below it reached by the names in `below`.
@@ -66,16 +94,11 @@ inline eng::Vec2 ShippedPlace(const std::string& id, const std::vector<std::stri
     return {};
   }
   for (const std::string& name : below) {
-    const nlohmann::json* child = nullptr;
-    for (const auto& c : Children(*o))
-      if (c.value("name", "") == name) child = &c;
-    if (!child) {
+    o = Below(*o, name, parent);
+    if (!o) {
       ADD_FAILURE() << "'" << id << "' has no object '" << name << "' below it";
       return {};
     }
-    parent = Inside(parent, *o);
-    parent.turned = parent.turned || o->contains("rotation");
-    o = child;
   }
   EXPECT_FALSE(parent.turned) << id << " is below a rotated object";
   Frame f = Inside(parent, *o);

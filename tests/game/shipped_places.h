@@ -1,8 +1,8 @@
 // Where the shipped scene (scenes/main.json) puts its objects, in UI units: found by object id,
 // then by the names of objects below it (each the nearest of its name), as
-// tools/e2e/make_road_script.py finds them. Tests
-// that touch the shipped game take their places from here, so a button moved in the scene
-// generator moves where they touch. Every screen is taken at rest (popups grown to full size).
+// tools/e2e/make_road_script.py finds them. Tests that touch the shipped game take their places
+// from here, so a button moved in the scene generator moves where they touch. Every screen is
+// taken at rest (popups grown to full size).
 #pragma once
 #include <gtest/gtest.h>
 

@@ -73,8 +73,9 @@ class Frontend {
   // Monotonic seconds from an arbitrary start. A headless front end keeps a fixed clock that
   // only Sleep moves, so that its frames are exactly as long as the pacing asks.
   virtual double Now() = 0;
-  // Waits about `seconds` (> 0). A front end whose frames are paced from outside (the browser's
-  // animation frames) is never asked to sleep.
+  // Waits about `seconds` (> 0), or less: a front end that can wakes as soon as input arrives,
+  // so that the first touch after a slow idle pace is answered at once. A front end whose
+  // frames are paced from outside (the browser's animation frames) is never asked to sleep.
   virtual void Sleep(double seconds) = 0;
 
   // ---- Sound ---------------------------------------------------------------------------------

@@ -11,9 +11,10 @@ namespace eng {
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
-constexpr double kIdleFrame = 1.0 / 20;
+constexpr double kIdleFrame = 1.0 / 15;
+constexpr double kStillFrame = 1.0 / 10;  // idle, and the last frame changed no pixel
 constexpr double kIdleAfter = 4.0;       // seconds without a touch before the idle pacing
-constexpr double kLongestFrame = 0.1;    // a stall (a window dragged) is not a jump in game time
+constexpr double kLongestFrame = 0.125;  // a stall (a window dragged) is not a jump in game time
 constexpr double kSleepAtLeast = 1.0 / 240;
 }  // namespace
 
@@ -139,6 +140,7 @@ bool Runner::RunFrame() {
   bool draw = frontend_.visible() || !player_ || player_->wantsScreenshot();
   bool changed = draw && frontend_.Draw(ui::BuildDrawList(world_));
   if (changed) ++drawnFrames_;
+  lastFrameChanged_ = changed;
   if (player_) {
     player_->EndFrame([this](const std::string& path) {
       bool ok = frontend_.Screenshot(path);
@@ -157,10 +159,14 @@ bool Runner::RunFrame() {
 double Runner::SecondsToNextFrame() {
   double now = frontend_.Now();
   // Left alone for a while (a tablet put down on the main menu), only the slow decorations move
-  // (a pulse, drifting clouds): 20 frames a second show them as smoothly to the eye, at a third
-  // of the drawing and the battery it costs.
+  // (a pulse, drifting clouds, a rocking star), a few pixels a frame at most: 15 frames a second
+  // show them as smoothly to the eye, at a quarter of the drawing and the battery it costs. A
+  // screen where nothing moved in the last frame is looked at again 10 times a second: what
+  // starts moving then (a blink, a delayed call) shows at most a thirtieth of a second later
+  // than it would have, and the game's time still follows the clock (frames up to 0.1 s long).
+  // A touch brings the full pace back at once: the front end's sleep wakes at the first input.
   bool idle = (!player_ || options_.idleUnderReplay) && now - lastActive_ > kIdleAfter;
-  double frameTime = idle ? kIdleFrame : kFrame;
+  double frameTime = !idle ? kFrame : lastFrameChanged_ ? kIdleFrame : kStillFrame;
   double elapsed = now - frameStart_;
   // Without a working VSync (software renderer, some X servers) do not spin.
   return elapsed < frameTime - kSleepAtLeast ? frameTime - elapsed : 0;

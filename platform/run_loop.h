@@ -1,7 +1,7 @@
 // The run loop every front end shares, one frame at a time: input (from the player, or from a
 // replayed input script on fixed frames), recording, World::Step, drawing, screenshots, the
-// frame limit, quitting, and the pacing between frames (60 frames a second; 20 once nobody has
-// touched the game for 4 seconds). A native front end calls RunUntilDone; the browser calls
+// frame limit, quitting, and the pacing between frames (60 frames a second; once nobody has
+// touched the game for 4 seconds, 15 while something moves and 10 while nothing does). A native front end calls RunUntilDone; the browser calls
 // RunFrame from each animation frame and never blocks.
 #pragma once
 #include <functional>
@@ -80,6 +80,7 @@ class Runner {
   long frames_ = 0, drawnFrames_ = 0;
   bool over_ = false;
   bool started_ = false;
+  bool lastFrameChanged_ = true;
   double frameStart_ = 0, lastFrameStart_ = 0, lastActive_ = 0;
   std::string failure_;
   std::function<void()> afterFirstFrame_;

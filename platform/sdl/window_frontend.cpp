@@ -54,10 +54,13 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
   // A GL back buffer does not keep its pixels from one present to the next; the window's own
   // framebuffer does.
   fe->renderer().SetKeepsPixels(fe->output_.software);
+  const char* count = std::getenv("PRINCESS_SPA_COUNT_FRAMES");
+  fe->count_ = count && std::strcmp(count, "1") == 0;
   return fe;
 }
 
 WindowFrontend::~WindowFrontend() {
+  if (count_) LogCounts();
   ReleaseOutput();
   if (window_) SDL_DestroyWindow(window_);
   if (!sdlStarted_) return;
@@ -71,10 +74,33 @@ WindowFrontend::~WindowFrontend() {
   SDL_Quit();
 }
 
+// Once a second, so that a benchmark can take the figures of any stretch of a run.
+void WindowFrontend::CountFrame() {
+  ++frames_;
+  double now = Now();
+  if (now < nextCountLog_) return;
+  nextCountLog_ = now + 1;
+  LogCounts();
+}
+
+void WindowFrontend::LogCounts() {
+  Log::Info("Window counts: " + std::to_string(frames_) + " frames, " + std::to_string(presents_) + " presents, " +
+            std::to_string(pixelsPresented_) + " pixels presented");
+}
+
+void WindowFrontend::Show() {
+  if (count_ && !drawn().empty()) {
+    ++presents_;
+    for (auto& r : drawn()) pixelsPresented_ += static_cast<long long>(r.w) * r.h;
+  }
+  Present(window_, output_, drawn());
+}
+
 PollResult WindowFrontend::PollInput(InputState& input) {
   PollResult out;
   SdlInput::Result r;
   Vec2 size = WindowPixels();
+  if (count_) CountFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     input_.Handle(e, input, size, r);
@@ -106,7 +132,16 @@ void WindowFrontend::ToggleFullScreen() {
 
 double WindowFrontend::Now() { return double(SDL_GetPerformanceCounter()) / ticks_; }
 
-void WindowFrontend::Sleep(double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }
+void WindowFrontend::Sleep(double seconds) {
+  auto ms = static_cast<int>(seconds * 1000);
+  // Waiting on the window's events wakes at the first touch instead of at the end of an idle
+  // frame. A hidden or minimised window would make SDL poll every millisecond instead.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+    SDL_Delay(static_cast<Uint32>(ms));
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, ms);
+}
 
 std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
   if (!audioStarted_) {

@@ -35,7 +35,7 @@ class WindowFrontend : public SdlOutput {
   void ToggleFullScreen() override;
   // Only the rectangles the last Draw changed, where the renderer draws into the window's own
   // framebuffer; the whole frame on GL.
-  void Show() override { Present(window_, output_, drawn()); }
+  void Show() override;
   bool visible() const override { return true; }
   double Now() override;
   void Sleep(double seconds) override;
@@ -50,6 +50,14 @@ class WindowFrontend : public SdlOutput {
   bool audioStarted_ = false;
   SdlInput input_;
   double ticks_ = 1;
+  void CountFrame();
+  void LogCounts();
+  // PRINCESS_SPA_COUNT_FRAMES=1: frames polled, presents and pixels sent to the window, logged
+  // once a second and at the end.
+  bool count_ = false;
+  long frames_ = 0, presents_ = 0;
+  long long pixelsPresented_ = 0;
+  double nextCountLog_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -2,6 +2,8 @@
 // the pacing, replays on fixed frames and the frames a headless replay draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/run_loop.h"
 #include "tests/fixture.h"
 #include "tests/support/scripted_frontend.h"
@@ -71,24 +73,64 @@ TEST_F(RunLoop, LinksGoThroughTheFrontEndOnlyWhenAllowedAndNeverInKioskMode) {
   }
 }
 
-TEST_F(RunLoop, PacesSixtyFramesASecondAndTwentyOnceLeftAloneForFourSeconds) {
+// The frame rate each sleep asked for.
+int FrameRate(const ScriptedFrontend& fe, size_t i) { return int(1.0 / fe.sleeps.at(i) + 0.5); }
+
+TEST_F(RunLoop, PacesSixtyFramesASecondAndFifteenOnceLeftAloneForFourSeconds) {
   frontend.isVisible = false;
-  Runner runner(world, frontend, {.frameLimit = 1100});
-  // Frame 900 sees a touch: from then on the full frame rate again.
-  for (int i = 0; i < 900; ++i) frontend.polls.push_back({});
+  Runner runner(world, frontend, {.frameLimit = 1000});
+  // Frame 800 sees a touch: from then on the full frame rate again.
+  for (int i = 0; i < 800; ++i) frontend.polls.push_back({});
   frontend.polls.push_back({.playerActive = true});
   EXPECT_EQ(RunUntilDone(runner, frontend), 0);
-  EXPECT_EQ(runner.framesRun(), 1100);
-  ASSERT_EQ(frontend.sleeps.size(), 1099u) << "no sleep after the last frame";
-  auto frameRate = [&](size_t i) { return int(1.0 / frontend.sleeps[i] + 0.5); };
-  EXPECT_EQ(frameRate(10), 60);
-  EXPECT_EQ(frameRate(238), 60);
-  EXPECT_EQ(frameRate(250), 20) << "four seconds after the start without a touch";
-  EXPECT_EQ(frameRate(899), 20);
-  EXPECT_EQ(frameRate(900), 60) << "the touch";
-  EXPECT_EQ(frameRate(1098), 60);
+  EXPECT_EQ(runner.framesRun(), 1000);
+  ASSERT_EQ(frontend.sleeps.size(), 999u) << "no sleep after the last frame";
+  EXPECT_EQ(FrameRate(frontend, 10), 60);
+  EXPECT_EQ(FrameRate(frontend, 238), 60);
+  EXPECT_EQ(FrameRate(frontend, 250), 15) << "four seconds after the start without a touch";
+  EXPECT_EQ(FrameRate(frontend, 799), 15);
+  EXPECT_EQ(FrameRate(frontend, 800), 60) << "the touch";
+  EXPECT_EQ(FrameRate(frontend, 998), 60);
   // The game's time follows the clock: a frame is as long as its pacing was.
   EXPECT_NEAR(world.realFrameDelta(), 1.0 / 60, 1e-6);
+}
+
+TEST_F(RunLoop, LeftAloneOnAStillScreenItWakesTenTimesASecondAndDrawsNothing) {
+  Runner runner(world, frontend);
+  auto runFor = [&](double seconds) {
+    double until = frontend.clock + seconds;
+    while (frontend.clock < until) {
+      ASSERT_TRUE(runner.RunFrame());
+      frontend.Sleep(runner.SecondsToNextFrame());
+    }
+  };
+  runFor(5);  // past the four seconds without a touch
+  frontend.drawChanges = false;
+  runFor(0.2);  // the first still frame ends the moving pace
+  long frames = runner.framesRun(), shown = frontend.shows;
+  runFor(10);
+  EXPECT_NEAR(runner.framesRun() - frames, 100, 1) << "ten frames a second while nothing moves";
+  EXPECT_EQ(frontend.shows, shown) << "and none of them shown";
+  // Something moves again (a blink): the very next wake comes at the moving pace.
+  frontend.drawChanges = true;
+  ASSERT_TRUE(runner.RunFrame());
+  EXPECT_EQ(int(1.0 / runner.SecondsToNextFrame() + 0.5), 15);
+  EXPECT_NEAR(world.realFrameDelta(), 0.1, 1e-6) << "the game's time still follows the clock";
+}
+
+TEST_F(RunLoop, ATouchDuringAnIdleSleepIsAnsweredAtOnceAndBringsBackTheFullPace) {
+  Runner runner(world, frontend, {.frameLimit = 400});
+  frontend.drawChanges = false;  // a still screen: the longest idle sleeps
+  double touch = frontend.clock + 6.03;
+  frontend.touchesAt = {touch};
+  RunUntilDone(runner, frontend);
+  const auto& starts = frontend.pollTimes;
+  size_t at = std::find(starts.begin(), starts.end(), touch) - starts.begin();
+  ASSERT_LT(at, starts.size()) << "a frame starts the moment the touch comes, not at the end of the sleep";
+  ASSERT_LT(at + 1, starts.size());
+  EXPECT_EQ(FrameRate(frontend, at - 1), 10) << "the sleep it cut short was an idle one";
+  EXPECT_LT(touch - starts[at - 1], 0.1);
+  EXPECT_NEAR(starts[at + 1] - starts[at], 1.0 / 60, 1e-9) << "and the next frame comes at the full pace";
 }
 
 TEST_F(RunLoop, TheFrameLimitRunsExactlyThatMany) {

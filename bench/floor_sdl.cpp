@@ -8,16 +8,35 @@
 //                        second, as the game caps itself) until it is killed: the old idle floor
 //   floor_sdl --still    the window, its events read 60 times a second, presenting only when
 //                        something changed (its first frame, and when uncovered): the idle floor
+//   floor_sdl --present RATE PIXELS
+//                        the window, its events read RATE times a second, each time a square
+//                        of PIXELS pixels filled and presented (only that square on the software
+//                        renderer): a bare window sending the screen as much as the idle game
+//                        does, the floor of presenting what moves
 //   --software           (with a window) SDL's software renderer on the window's framebuffer,
 //                        the renderer the game picks where GL would be a CPU rasteriser
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
   bool headless = false, still = false, idle = false, software = false;
+  double rate = 60, pixels = 0;  // --present
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--present") == 0 && i + 2 < argc) {
+      rate = std::atof(argv[i + 1]);
+      pixels = std::atof(argv[i + 2]);
+      i += 2;
+      if (!(rate > 0 && rate <= 1000 && pixels >= 0)) {
+        std::fprintf(stderr, "--present RATE PIXELS: a rate in (0, 1000], pixels >= 0\n");
+        return 1;
+      }
+      idle = still = true;
+      continue;
+    }
     headless |= std::strcmp(argv[i], "--headless") == 0;
     still |= std::strcmp(argv[i], "--still") == 0;
     idle |= std::strcmp(argv[i], "--idle") == 0;
@@ -49,6 +68,14 @@ int main(int argc, char** argv) {
   }
   bool quit = false;
   bool changed = true;
+  // --present: a square of the asked area, inside the window, in colours that take turns.
+  int side = 0;
+  if (pixels > 0) {
+    side = static_cast<int>(std::lround(std::sqrt(pixels)));
+    side = side < 1 ? 1 : side > 720 ? 720 : side;
+  }
+  Uint64 frameMs = static_cast<Uint64>(1000 / rate);
+  long frame = 0;
   do {
     Uint64 start = SDL_GetTicks64();
     SDL_Event e;
@@ -61,9 +88,21 @@ int main(int argc, char** argv) {
       SDL_RenderClear(renderer);
       SDL_RenderPresent(renderer);
       changed = false;
+    } else if (side > 0) {
+      SDL_Rect r{0, 0, side, side};
+      Uint8 shade = ++frame % 2 ? 200 : 240;
+      SDL_SetRenderDrawColor(renderer, shade, 222, 236, 255);
+      SDL_RenderFillRect(renderer, &r);
+      if (software) {
+        SDL_RenderFlush(renderer);
+        if (SDL_UpdateWindowSurfaceRects(window, &r, 1) != 0) SDL_RenderPresent(renderer);
+      } else {
+        SDL_RenderPresent(renderer);
+      }
     }
     Uint64 took = SDL_GetTicks64() - start;
-    if (idle && took < 16) SDL_Delay(static_cast<Uint32>(16 - took));
+    Uint64 wait = still && side > 0 ? frameMs : 16;
+    if (idle && took < wait) SDL_Delay(static_cast<Uint32>(wait - took));
   } while (idle && !quit);
   SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the game against its floor, measured in the same run, and prints a
 # table. Usage: bench/run_all.sh [BUILD_DIR]   (default build-bench; built here when missing)
-# Env: RUNS (paired start-up runs, default 15), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5).
+# Env: RUNS (paired start-up runs, default 15), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5),
+# IDLE_BEFORE (another build's game binary: its idle figures too, in the same run).
 # Needs: cmake, ninja, libbenchmark-dev, xvfb (xvfb-run), python3, /usr/bin/time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,35 +57,73 @@ fi
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor $floor_renderer'
   pairs window-gl '$game --frames 1 --settings $settings' '$floor'"
 
-# CPU while idling in a window: process CPU time over IDLE_SECONDS of wall time, after 5 s
-# without a touch.
-measure_idle() {  # label, pid of a running game
-  local label=$1 pid=$2 a b t0 t1
+# CPU while idling in a window: CPU time of all the process's threads (nanoseconds, from
+# /proc/PID/task/*/schedstat; clock ticks where that is missing) over IDLE_SECONDS of wall time,
+# after 5 s without a touch. The game runs with PRINCESS_SPA_COUNT_FRAMES=1, whose window logs
+# its counts once a second: frames, presents and pixels presented per second in the same stretch.
+cpu_ns() {  # pid
+  local sum=0 f v
+  for f in /proc/$1/task/*/schedstat; do read -r v _ <"$f" 2>/dev/null && sum=$((sum + v)); done
+  if ((sum == 0)); then sum=$(awk -v hz="$(getconf CLK_TCK)" '{printf "%.0f", ($14 + $15) * 1e9 / hz}' /proc/$1/stat); fi
+  echo "$sum"
+}
+counts() {  # log file: the number of count lines so far, then the last one's three figures
+  local n last
+  n=$(grep -c '^Window counts: ' "$1" 2>/dev/null || true)
+  last=$(grep '^Window counts: ' "$1" 2>/dev/null | tail -1 | awk '{print $3, $5, $7}')
+  echo "${n:-0} ${last:-0 0 0}"
+}
+measure_idle() {  # label, pid of a running program, its log file
+  local label=$1 pid=$2 log=$3 a b t0 t1 c0 c1
   sleep 5
   # A run that ended before it was measured (a settings file it refused) is no figure at all.
   if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
-  a=$(awk '{print $14 + $15}' /proc/$pid/stat); t0=$(date +%s%N)
+  c0=$(counts "$log"); a=$(cpu_ns "$pid"); t0=$(date +%s%N)
   sleep "$idle_seconds"
-  b=$(awk '{print $14 + $15}' /proc/$pid/stat); t1=$(date +%s%N)
+  c1=$(counts "$log"); b=$(cpu_ns "$pid"); t1=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "idle $label $(( b - a )) $(getconf CLK_TCK) $(( (t1 - t0) / 1000 ))" >>"$out"
+  echo "idle $label $(( b - a )) $(( (t1 - t0) / 1000 )) $c0 $c1" >>"$out"
 }
 idle() {  # label, command...
   local label=$1
   shift
-  "$@" >/dev/null 2>&1 &
-  measure_idle "$label" $!
+  PRINCESS_SPA_COUNT_FRAMES=1 "$@" >"$work/$label.log" 2>&1 &
+  measure_idle "$label" $! "$work/$label.log"
 }
 # The same on a screen that a script walks to (the road's taps up to that screen, then waiting):
 # PRINCESS_SPA_IDLE_REPLAY=1 paces the waiting replay as an idle player. Measured from 5 s
-# after the screen's log line.
+# after the screen's log line, which comes after the script's last touch.
 idle_at() {  # label, log line, script, command...
   local label=$1 line=$2 script=$3
   shift 3
-  PRINCESS_SPA_IDLE_REPLAY=1 "$@" --replay "$script" >"$work/$label.log" 2>&1 &
+  PRINCESS_SPA_COUNT_FRAMES=1 PRINCESS_SPA_IDLE_REPLAY=1 "$@" --replay "$script" >"$work/$label.log" 2>&1 &
   local pid=$! i
-  for ((i = 0; i < 1200; ++i)); do grep -qF "$line" "$work/$label.log" && break; sleep 0.1; done
-  measure_idle "$label" "$pid"
+  for ((i = 0; i < 1200; ++i)); do grep -qxF "$line" "$work/$label.log" && break; sleep 0.1; done
+  measure_idle "$label" "$pid" "$work/$label.log"
+}
+# The second floor of a screen: a bare window presenting as many pixels as often as the game
+# did in its stretch (from its counts).
+idle_same() {  # label of the game's figure
+  local r
+  r=$(awk -v l="$1" '$1 == "idle" && $2 == l && NF == 12 && $9 > $5 && $11 > $7 {
+        n = $9 - $5; p = ($11 - $7) / n; printf "%.2f %.0f", p, ($12 - $8) / ($11 - $7) }' "$out")
+  [ -n "$r" ] && idle "S-$1" "$floor" --present $r $floor_renderer
+}
+# Every screen: the game, then its second floor; the game built before, when asked
+# (IDLE_BEFORE=path of its binary), right after the game, for a before and after in one run.
+idle_screens() {
+  local g
+  for g in $game ${idle_before:-}; do
+    local tag=; [ "$g" = "$game" ] || tag=-before
+    rm -rf "$settings"
+    idle "popup$tag" "$g" --settings "$settings"
+    printf '# settings 1\nGDPRInit=1\n# end\n' >"$settings"
+    idle "A$tag" "$g" --settings "$settings"
+    rm -f "$work/spa.txt" "$work/dressup.txt"
+    idle_at "spa$tag" 'Game state: Spa' "$work/to_spa.txt" "$g" --settings "$work/spa.txt"
+    idle_at "dressup$tag" 'Game state: Dressup' "$work/to_dressup.txt" "$g" --settings "$work/dressup.txt"
+  done
+  for g in popup A spa dressup; do idle_same "$g"; done
 }
 road_to() {  # the road's commands up to the log line, without its screenshots, then a long wait
   sed -n "1,/^expect-log $1\$/p" "$here/tests/e2e/road.txt" | grep -v '^screenshot' >"$2"
@@ -92,14 +131,12 @@ road_to() {  # the road's commands up to the log line, without its screenshots, 
 }
 road_to "Game state: Spa" "$work/to_spa.txt"
 road_to "Game state: Dressup" "$work/to_dressup.txt"
-{ declare -p idle_seconds floor_renderer here; declare -f idle idle_at; } >>"$lib"
-# The main menu under the consent popup (a first start), then without it (consent given), then
-# the floors: a bare window presenting only on change, and one presenting every frame.
-rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle popup $game --settings $settings;
-  idle B $floor --still $floor_renderer; printf '# settings 1\nGDPRInit=1\n# end\n' >$settings; idle A $game --settings $settings; idle B60 $floor --idle
-  idle_at spa 'Game state: Spa' $work/to_spa.txt $game --settings $work/spa.txt
-  idle_at dressup 'Game state: Dressup' $work/to_dressup.txt $game --settings $work/dressup.txt"
+idle_before=${IDLE_BEFORE:-}
+{ declare -p idle_seconds floor_renderer here game floor idle_before; declare -f cpu_ns counts measure_idle idle idle_at idle_same idle_screens; } >>"$lib"
+# Every screen and popup, then the floors: a bare window presenting only on change (the goal's
+# floor), and one presenting every frame (the old floor).
+rm -rf "$XDG_CACHE_HOME/princess-spa"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle_screens; idle B $floor --still $floor_renderer; idle B60 $floor --idle $floor_renderer"
 
 # Frame cost and its growth (Google Benchmark, JSON).
 "$build/bench/frame_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/frame.json" 2>/dev/null
@@ -140,15 +177,31 @@ for label in ("headless", "window", "window-gl"):
         row("peak memory, headless, first run (raster cache empty)", int(cold[5]) / 1024,
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
 
-idle = {l[1]: int(l[2]) / int(l[3]) / (int(l[4]) / 1e6) * 100 if len(l) == 5 else float("nan")
-        for l in lines if l[0] == "idle"}
-row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", idle["A"], idle["B"], "% core",
-    "<= 2 x floor, < 5% core")
-row("the same under the consent popup", idle["popup"], idle["B"], "% core", "<= 2 x floor, < 5% core")
-row("CPU idling on the spa in a window (Xvfb), 5 s after the last touch", idle["spa"], idle["B"], "% core",
-    "<= 2 x floor, < 5% core")
-row("CPU idling on the dress-up in a window (Xvfb), 5 s after the last touch", idle["dressup"], idle["B"], "% core",
-    "<= 2 x floor, < 5% core")
+idle, rates = {}, {}
+for l in lines:
+    if l[0] != "idle":
+        continue
+    idle[l[1]] = int(l[2]) / 1e9 / (int(l[3]) / 1e6) * 100 if len(l) >= 4 else float("nan")
+    if len(l) == 12 and int(l[8]) > int(l[4]):
+        n = int(l[8]) - int(l[4])  # count lines come once a second
+        rates[l[1]] = ((int(l[9]) - int(l[5])) / n, (int(l[10]) - int(l[6])) / n, (int(l[11]) - int(l[7])) / n)
+def idle_row(what, label):
+    for tag, name in (("-before", f"{what}, before"), ("", what)):
+        if label + tag not in idle:
+            continue
+        r = rates.get(label + tag)
+        extra = f" ({r[0]:.1f} frames/s, {r[1]:.1f} presents/s, {r[2] / 1e3:.0f} kpx/s)" if r else ""
+        value = idle[label + tag]
+        rows.append((name + extra, f"{value:.3g} % core", f"{idle['B']:.3g} % core",
+                     f"{value / idle['B']:.2f}" if idle["B"] else "nan", "<= 2 x floor, < 5% core"))
+    if "S-" + label in idle:  # the game against a floor that presents what it presented
+        s = idle["S-" + label]
+        rows.append(("  second floor: a bare window presenting as many pixels as often", f"{s:.3g} % core", "",
+                     f"game / it: {idle[label] / s:.2f}" if s else "", ""))
+idle_row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", "A")
+idle_row("the same under the consent popup", "popup")
+idle_row("CPU idling on the spa in a window (Xvfb), 5 s after the last touch", "spa")
+idle_row("CPU idling on the dress-up in a window (Xvfb), 5 s after the last touch", "dressup")
 row("the floor presenting every frame (the old floor)", idle["B60"], idle["B"], "% core", "")
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3

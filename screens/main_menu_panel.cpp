@@ -1,6 +1,7 @@
 #include "screens/main_menu_panel.h"
 
 #include "platform/object.h"
+#include "platform/ui/tween.h"
 #include "platform/world.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
@@ -24,6 +25,7 @@ void MainMenuPanel::BeforeFirstFrame() {
 }
 
 void MainMenuPanel::EachFrame() {
+  RestPulseWhileCovered();
   // The key is ours only with the main menu alone on the stack; while anything lies over it
   // (the question too) the menu manager takes the press and pops.
   if (!world().input.backKeyDown) return;
@@ -32,6 +34,19 @@ void MainMenuPanel::EachFrame() {
   Cue(&SoundManager::PlayClickSoundSound);
   if (auto* game = screens::Game()) game->isQuitPopupActive = true;
   screens::Push(GameState::Quit);
+}
+
+// Every panel that comes over the menu (the consent, the rating, the quit question, the
+// grown-ups' gate) hides the Play button under its board: a pulse nobody sees would only redraw
+// the board around it, frame after frame.
+void MainMenuPanel::RestPulseWhileCovered() {
+  auto* pulse = playButton ? playButton->FindComponent<eng::ui::ScaleTween>() : nullptr;
+  if (!pulse) return;
+  auto* menu = screens::Menu();
+  auto* gate = world().FindFirstOf<GrownUpGate>();
+  bool covered = (gdprPopup && gdprPopup->activeInTree()) || (menu && menu->navigationStack->size() > 1) ||
+                 (gate && gate->isOpen());
+  if (pulse->enabled() == covered) pulse->SetEnabled(!covered);
 }
 
 bool MainMenuPanel::isPopupEnabled() const {

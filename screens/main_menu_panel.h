@@ -9,6 +9,7 @@ class MainMenuPanel : public BaseMenuVellin {
  public:
   eng::Ref<eng::Object> gdprPopup;  // the consent popup (OK -> onOkayClicked, link -> PolicyClicked)
   std::string privacyPolicyUrl;     // the privacy-policy page; empty: the link does nothing
+  eng::Ref<eng::Object> playButton;  // its pulse rests while a panel lies over it
 
   void BeforeFirstFrame() override;
   void EachFrame() override;
@@ -26,4 +27,7 @@ class MainMenuPanel : public BaseMenuVellin {
   void OnPrivacyPolicyButtonClicked() {}
 
   static constexpr const char* kConsentKey = "GDPRInit";
+
+ private:
+  void RestPulseWhileCovered();
 };

@@ -19,6 +19,7 @@ void RegisterScreensClasses() {
   r.Add<MainMenuPanel, BaseMenuVellin>("MainMenuPanel")
       .field(SCENE_FIELD(MainMenuPanel, gdprPopup))
       .field(SCENE_FIELD(MainMenuPanel, privacyPolicyUrl))
+      .field(SCENE_FIELD(MainMenuPanel, playButton))
       .method("OnPlayButtonClicked", &MainMenuPanel::OnPlayButtonClicked)
       .method("OnFeedbackButtonClicked", &MainMenuPanel::OnFeedbackButtonClicked)
       .method("PolicyClicked", &MainMenuPanel::PolicyClicked)

@@ -1,6 +1,7 @@
 // The main menu: consent once per device, the rating prompt at every second start, the back key's
 // quit question and the buttons that go dead while it is up.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <unistd.h>
@@ -135,6 +136,39 @@ TEST_F(MainMenuPanelTest, BackKeyAsksToQuitAndDeadensPlayAndFeedbackUntilNo) {
   TapAt("Main/Play");
   EXPECT_EQ(Stack().back(), GameState::CharacterSelectionPanel);
   EXPECT_EQ(Cues(), (Clips{"clickSound"}));
+}
+
+// A panel over the menu hides Play under its board: the pulse rests while it is there (nothing
+// would be seen of it but redrawn boards) and goes on once it has gone.
+TEST_F(MainMenuPanelTest, PlaysPulseRestsWhileAPanelLiesOverTheMenu) {
+  world.settings().SetInt("GDPRInit", 0);  // asked before: no consent popup
+  Load(MainMenuSceneJson());
+  Frames(2);
+  auto scale = [&] { return Find("Main/Play")->localScale.x; };
+  auto pulsing = [&] {
+    float before = scale();
+    Seconds(0.2f);
+    return scale() != before;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> open, close;
+  } cases[] = {
+      {"the quit question", [&] { BackKey(); }, [&] { Seconds(0.5f), TapAt("Quit/No"), Seconds(1.1f); }},
+      {"the rate panel", [&] { TapAt("Main/FeedbackButton"); }, [&] { Seconds(0.5f), TapAt("Feedback/Later"), Seconds(1.1f); }},
+      {"the grown-ups' gate", [&] { GrownUpGate::Ask(world, "https://studio.example/privacy"); }, [&] { TapAt("Gate/Board/Close"), Seconds(1.1f); }},
+      {"the consent popup", [&] { Find("Main/Consent")->SetActivation(true); }, [&] { TapAt("Main/Consent/Ok"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(pulsing()) << "alone on screen, Play pulses";
+    c.open();
+    Frames(1);
+    EXPECT_FALSE(pulsing());
+    EXPECT_FALSE(pulsing()) << "still resting";
+    c.close();
+    EXPECT_TRUE(pulsing()) << "and pulses again once the panel has gone";
+  }
 }
 
 // One press of the back key is acted on once, by the menu manager when something lies over the

@@ -91,10 +91,16 @@ inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const 
   // when they close.
   const std::string scale = R"(, { "class": "ScaleTween",
       "fields": { "from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.3 } })";
+  // Play pulses as the shipped one does.
+  const std::string play = ButtonJson("Play", 0, 300, "main", "OnPlayButtonClicked", "", R"(, { "class": "ScaleTween",
+      "fields": { "from": [1, 1, 1], "to": [1.07, 1.07, 1], "duration": 0.8, "style": "BackAndForth" } })");
+  const size_t idAt = play.find(R"("id": ")") + 7;
+  const std::string playId = play.substr(idAt, play.find('"', idAt) - idAt);
   std::string objects =
       R"({ "id": "main", "name": "Main", "components": [ { "class": "MainMenuPanel", "fields": {
-          "state": "MainMenuPanel", "gdprPopup": "@gdpr", "privacyPolicyUrl": "https://studio.example/privacy" } } ],
-        "children": [ )" + ButtonJson("Play", 0, 300, "main", "OnPlayButtonClicked") + ", " +
+          "state": "MainMenuPanel", "gdprPopup": "@gdpr", "privacyPolicyUrl": "https://studio.example/privacy",
+          "playButton": "@)" + playId + R"(" } } ],
+        "children": [ )" + play + ", " +
       ButtonJson("FeedbackButton", -600, 300, "main", "OnFeedbackButtonClicked") + R"(,
           { "id": "gdpr", "name": "Consent", "active": false, "children": [ )" +
       ButtonJson("Ok", 0, -300, "main", "onOkayClicked") + ", " + ButtonJson("Policy", 300, -300, "main", "PolicyClicked") +

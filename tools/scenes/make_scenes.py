@@ -235,7 +235,8 @@ def main_menu():
         obj("PolicyText", pos=(L.CONSENT_POLICY[0], -290), comps=[label("Privacy policy", 30, 4)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
-        comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL)],
+        comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
+             playButton=ref("playButton"))],
         children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, consent])
 
 

@@ -50,8 +50,10 @@ pairs headless "$game --headless --frames 1 --settings $settings" "$floor --head
 lib=$work/lib.sh
 { declare -p out work settings runs; declare -f timed pairs; } >"$lib"
 # The window floor uses the renderer the game picks on this machine (its log line says which).
+# (Read from a file: grep -q on the pipe would end the game early and fail the pipeline.)
 floor_renderer=
-if xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --frames 1 --settings "$work/probe.txt" 2>&1 | grep -q "^Renderer: software"; then
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --frames 1 --settings "$work/probe.txt" >"$work/probe.log" 2>&1 || true
+if grep -q "^Renderer: software" "$work/probe.log"; then
   floor_renderer=--software
 fi
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor $floor_renderer'

@@ -90,10 +90,14 @@ class Game {
   void MoveTo(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Move, ui), Frames(1); }
   void Release(eng::Vec2 ui) { Pointer(eng::PointerEvent::Type::Up, ui), Frames(1); }
 
-  // The active object of that name in the live screens (under the camera).
+  // The active object of that name in the live screens (under the camera); "Screen/Name" looks
+  // only inside that screen (a girl of the same name stands on the main menu too).
   eng::Object* Live(const std::string& name) {
-    eng::Object* cam = world.FindTagged("Camera");
-    return cam ? cam->FindInSubtree(name, true) : nullptr;
+    eng::Object* at = world.FindTagged("Camera");
+    size_t from = 0;
+    for (size_t slash; at && (slash = name.find('/', from)) != std::string::npos; from = slash + 1)
+      at = at->FindInSubtree(name.substr(from, slash - from), true);
+    return at ? at->FindInSubtree(name.substr(from), true) : nullptr;
   }
   bool TapOn(const std::string& name) {
     eng::Object* o = Live(name);
@@ -119,10 +123,11 @@ class Game {
   void ToCharacterSelection() {
     if (Live("ConsentPopup")) TapOn("OkButton");
     TapOn("PlayButton");
+    Seconds(0.5f);  // a screen just opened takes no press for a moment
   }
   void ToSpa() {
     ToCharacterSelection();
-    TapOn("Girl2");
+    TapOn("CharacterSelection/Girl2");
     Seconds(1.5f);
   }
   void ToDressup() {

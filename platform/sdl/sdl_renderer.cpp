@@ -16,6 +16,7 @@
 #include "platform/plain_picture.h"
 #include "platform/resources.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/shown_texels.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/letterbox.h"
 #include "platform/world.h"
@@ -207,6 +208,7 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   }
   if (surface) {
     p.opaque = IsOpaque(surface);
+    if (!SDL_MUSTLOCK(surface)) p.shown = ShownTexels(surface->pixels, surface->w, surface->h, surface->pitch);
     if (!cacheKey.empty() && !SDL_MUSTLOCK(surface))
       cache_.Write(cacheKey, surface->w, surface->h, surface->pixels, surface->pitch, p.opaque);
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -241,6 +243,7 @@ SDL_Texture* SdlRenderer::TextureFromCache(const std::string& key, Picture& p) {
   p.width = raster->width;
   p.height = raster->height;
   p.opaque = raster->opaque;
+  p.shown = ShownTexels(raster->pixels(), raster->width, raster->height, raster->width * 4);
   return texture;
 }
 
@@ -271,6 +274,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   p.height = p.askedH = r->height;
   p.opaque = r->opaque;
   p.shrink = kPremadeShrinkFactor;
+  p.shown = ShownTexels(pixels.data(), r->width, r->height, r->width * 4);
   return texture;
 }
 
@@ -328,6 +332,7 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   t.texture = SDL_CreateTextureFromSurface(renderer_, result);
   t.width = result->w;
   t.height = result->h;
+  if (!SDL_MUSTLOCK(result)) t.shown = ShownTexels(result->pixels, result->w, result->h, result->pitch);
   SDL_FreeSurface(result);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -380,6 +385,15 @@ void SdlRenderer::DropScaled(SDL_Texture* source) {
   scaled_.erase(it);
 }
 
+ui::PixelRect SdlRenderer::ExactBoxOf(const Shape& sh) {
+  if (sh.shown.w < 0) return ExactBox(sh.at);
+  if (sh.shown.w == 0 || sh.shown.h == 0) return {};
+  const ui::Quad q = ui::MapQuad(sh.m, sh.x0, sh.y0, sh.x1, sh.y1);
+  const int x = q.flipX ? sh.texW - sh.shown.x - sh.shown.w : sh.shown.x;
+  const int y = q.flipY ? sh.texH - sh.shown.y - sh.shown.h : sh.shown.y;
+  return ExactBox({sh.at.x + x, sh.at.y + y, sh.shown.w, sh.shown.h});
+}
+
 SDL_FRect SdlRenderer::DstOf(const Shape& sh) {
   if (sh.exact)
     return {float(sh.at.x), float(sh.at.y), float(sh.at.w), float(sh.at.h)};
@@ -387,8 +401,17 @@ SDL_FRect SdlRenderer::DstOf(const Shape& sh) {
 }
 
 void SdlRenderer::PreScale(Shape& sh) {
-  if (!targets_ || !sh.texture || !AxisAligned(sh.m) || Unscaled(sh)) return;
+  if (!sh.texture || !AxisAligned(sh.m)) return;
   const SDL_FRect dst = CopyRect(sh.m, sh.x0, sh.y0, sh.x1, sh.y1, sh.texW, sh.texH);
+  if (Unscaled(sh)) {
+    // Already at its drawn size, at whole pixels.
+    if (std::fabs(dst.x) <= 1e6f && std::fabs(dst.y) <= 1e6f) {
+      sh.exact = true;
+      sh.at = {static_cast<int>(dst.x), static_cast<int>(dst.y), sh.texW, sh.texH};
+    }
+    return;
+  }
+  if (!targets_) return;
   if (!(dst.w >= 1 && dst.h >= 1 && dst.w <= float(maxTextureW_) && dst.h <= float(maxTextureH_))) return;
   if (std::fabs(dst.x) > 1e6f || std::fabs(dst.y) > 1e6f) return;
   // Sizes in steps of 1 %: a pulse between 1 and 1.05 draws six, and a step of one per cent
@@ -438,11 +461,13 @@ void SdlRenderer::PreScale(Shape& sh) {
         copies.erase(oldest);
       }
     }
-    copies.push_back({t, w, h, frame_});
+    SDL_Rect shown = sh.shown.w < 0 ? sh.shown : StretchShown(sh.shown, sh.texW, sh.texH, w, h);
+    copies.push_back({t, w, h, frame_, shown});
     found = &copies.back();
   }
   found->lastUsed = frame_;
   sh.texture = found->texture;
+  sh.shown = found->shown;
   sh.texW = w, sh.texH = h;
   sh.exact = true;
   sh.at = at;
@@ -477,6 +502,16 @@ void SdlRenderer::Quad(const Shape& sh) {
     SDL_FRect dst = DstOf(sh);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    if (sh.exact && sh.shown.w >= 0) {
+      // Only the texels that show: the see-through rest would change no pixel, at the cost of
+      // blending every one of them.
+      const SDL_Rect& s = sh.shown;
+      dst.x = float(sh.at.x + (q.flipX ? sh.texW - s.x - s.w : s.x));
+      dst.y = float(sh.at.y + (q.flipY ? sh.texH - s.y - s.h : s.y));
+      dst.w = float(s.w), dst.h = float(s.h);
+      SDL_RenderCopyExF(renderer_, t, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
@@ -560,12 +595,14 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       if (Picture* p = PictureFor(*item.texture, w, h)) {
         sh.texture = p->texture;
         sh.texW = p->width, sh.texH = p->height;
+        sh.shown = p->shown;
         PreScale(sh);
         f.whole = !Unscaled(sh);
         if (!f.whole) f.look = CopyLook(sh);
         // An opaque picture drawn opaque (backgrounds) is copied without blending.
         sh.opaque = p->opaque && sh.tint.a == 255;
-        f.box = sh.exact ? ExactBox(sh.at) : ui::ItemBox(item, uiToPixels);
+        f.box = sh.exact ? ExactBoxOf(sh) : ui::ItemBox(item, uiToPixels);
+        if (f.box.empty()) continue;  // nothing of it shows
         if (sh.opaque) f.solid = sh.exact ? ExactSolid(sh.at) : ui::ItemSolid(item, uiToPixels);
         shapes_.push_back(sh);
         footprints_.push_back(f);
@@ -583,6 +620,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       Shape ts = sh;
       ts.texture = t->texture;
       ts.texW = t->width, ts.texH = t->height;
+      ts.shown = t->shown;
       ts.fill = false;
       ts.opaque = false;
       ts.x0 = r.x0, ts.x1 = r.x1, ts.y0 = r.y0, ts.y1 = r.y1;
@@ -591,7 +629,8 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       PreScale(ts);
       ui::Footprint tf;
       tf.look = f.look ^ 0x9e3779b97f4a7c15ull;
-      tf.box = ts.exact ? ExactBox(ts.at) : ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
+      tf.box = ts.exact ? ExactBoxOf(ts) : ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
+      if (tf.box.empty()) continue;
       tf.whole = !Unscaled(ts);
       if (!tf.whole) tf.look = CopyLook(ts);
       shapes_.push_back(ts);

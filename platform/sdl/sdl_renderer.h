@@ -68,11 +68,13 @@ class SdlRenderer {
     bool opaque = false;
     bool failed = false;
     uint64_t lastUsed = 0;
+    SDL_Rect shown{0, 0, -1, -1};  // the texels that show; w < 0: not known, take all
   };
   struct Text {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
+    SDL_Rect shown{0, 0, -1, -1};
   };
   Picture* PictureFor(const Texture& tex, int wantW, int wantH);
   Picture* MakePicture(const Texture& tex, int wantW, int wantH);
@@ -97,7 +99,11 @@ class SdlRenderer {
     // Set when the copy goes unscaled to these whole pixels (a pre-scaled texture).
     bool exact = false;
     SDL_Rect at{0, 0, 0, 0};
+    SDL_Rect shown{0, 0, -1, -1};  // the texels of `texture` that show; w < 0: all of them
   };
+  // The output pixels an unscaled copy may change: around the texels that show, mirrored as
+  // it is drawn.
+  static ui::PixelRect ExactBoxOf(const Shape& shape);
   // A scaled, upright copy turned into an unscaled copy of the texture pre-scaled to its drawn
   // size, the size rounded to steps of 1 % so that a pulse reuses a few; an unscaled copy can be
   // clipped to the changed rectangles. Leaves the shape alone when that cannot be done.
@@ -147,6 +153,7 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
+    SDL_Rect shown{0, 0, -1, -1};
   };
   std::unordered_map<SDL_Texture*, std::vector<Scaled>> scaled_;  // by source texture
   bool targets_ = false;  // the renderer can draw into textures

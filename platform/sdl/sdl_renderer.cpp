@@ -38,6 +38,10 @@ constexpr float kPremadeShrinkFactor = 0.1f;
 constexpr uint64_t kKeepFrames = 600;  // unused rasters and texts go after this many frames
 constexpr uint64_t kKeepScaledFrames = 120;
 constexpr size_t kScaledPerTexture = 12;  // pre-scaled sizes kept of one picture or text
+// Pre-turned copies: only of pictures up to this many pixels (a decoration, not a panel), and
+// at most this many bytes of them in all (a rocking star keeps a copy per degree it passes).
+constexpr long long kMaxTurnedPixels = 400 * 400;
+constexpr size_t kMaxTurnedBytes = size_t(8) << 20;
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -100,6 +104,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [source, copies] : scaled_)
+    for (auto& c : copies) SDL_DestroyTexture(c.texture);
+  for (auto& [source, copies] : turned_)
     for (auto& c : copies) SDL_DestroyTexture(c.texture);
   for (auto& [key, ahead] : ahead_)
     if (ahead.surface) SDL_FreeSurface(ahead.surface);
@@ -376,13 +382,33 @@ void SdlRenderer::ForgetUnused() {
     }
     it = copies.empty() ? scaled_.erase(it) : std::next(it);
   }
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    auto& copies = it->second;
+    for (size_t i = 0; i < copies.size();) {
+      if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
+        SDL_DestroyTexture(copies[i].texture);
+        turnedBytes_ -= size_t(copies[i].texW) * size_t(copies[i].texH) * 4;
+        copies.erase(copies.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+    it = copies.empty() ? turned_.erase(it) : std::next(it);
+  }
 }
 
 void SdlRenderer::DropScaled(SDL_Texture* source) {
-  auto it = scaled_.find(source);
-  if (it == scaled_.end()) return;
-  for (auto& c : it->second) SDL_DestroyTexture(c.texture);
-  scaled_.erase(it);
+  if (auto it = scaled_.find(source); it != scaled_.end()) {
+    for (auto& c : it->second) SDL_DestroyTexture(c.texture);
+    scaled_.erase(it);
+  }
+  if (auto it = turned_.find(source); it != turned_.end()) {
+    for (auto& c : it->second) {
+      SDL_DestroyTexture(c.texture);
+      turnedBytes_ -= size_t(c.texW) * size_t(c.texH) * 4;
+    }
+    turned_.erase(it);
+  }
 }
 
 ui::PixelRect SdlRenderer::ExactBoxOf(const Shape& sh) {
@@ -392,6 +418,91 @@ ui::PixelRect SdlRenderer::ExactBoxOf(const Shape& sh) {
   const int x = q.flipX ? sh.texW - sh.shown.x - sh.shown.w : sh.shown.x;
   const int y = q.flipY ? sh.texH - sh.shown.y - sh.shown.h : sh.shown.y;
   return ExactBox({sh.at.x + x, sh.at.y + y, sh.shown.w, sh.shown.h});
+}
+
+bool SdlRenderer::PreRotate(Shape& sh) {
+  if (!targets_ || !sh.texture || AxisAligned(sh.m)) return false;
+  const Affine2& m = sh.m;
+  // Only turned (and evenly scaled, perhaps mirrored) copies: a sheared one is drawn as it is.
+  const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (!(sx > 1e-4f && sy > 1e-4f) || std::fabs(sx - sy) > 1e-3f * sx || std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy)
+    return false;
+  const float w = sx * std::fabs(sh.x1 - sh.x0), h = sy * std::fabs(sh.y1 - sh.y0);
+  if (!(w >= 1 && h >= 1 && w * h <= float(kMaxTurnedPixels))) return false;
+  const Vec2 centre = m.Apply({(sh.x0 + sh.x1) * 0.5f, (sh.y0 + sh.y1) * 0.5f});
+  if (!(std::fabs(centre.x) < 1e6f && std::fabs(centre.y) < 1e6f)) return false;
+  const int dw = static_cast<int>(std::lround(w)), dh = static_cast<int>(std::lround(h));
+  constexpr float kPi = 3.14159265358979f;
+  const int degrees = static_cast<int>(std::lround(std::atan2(m.b, m.a) * 180.0f / kPi)) % 360;
+  const bool mirrored = m.Det() > 0;  // the layout's y is up and the output's down: a plain turn has det < 0
+  const float r = float(degrees) * kPi / 180.0f, cs = std::cos(r), sn = std::sin(r);
+  // The turned picture's own box, with a pixel to spare for its smoothed edges.
+  const int texW = static_cast<int>(std::ceil(std::fabs(dw * cs) + std::fabs(dh * sn))) + 2;
+  const int texH = static_cast<int>(std::ceil(std::fabs(dw * sn) + std::fabs(dh * cs))) + 2;
+  if (texW > maxTextureW_ || texH > maxTextureH_) return false;
+  auto& copies = turned_[sh.texture];
+  Turned* found = nullptr;
+  for (auto& c : copies)
+    if (c.degrees == degrees && c.w == dw && c.h == dh && c.mirrored == mirrored) found = &c;
+  if (!found) {
+    const size_t bytes = size_t(texW) * size_t(texH) * 4;
+    // Room is made by dropping the copies drawn longest ago; those of this frame stay.
+    while (turnedBytes_ + bytes > kMaxTurnedBytes) {
+      std::vector<Turned>* from = nullptr;
+      size_t at = 0;
+      for (auto& [source, list] : turned_)
+        for (size_t i = 0; i < list.size(); ++i)
+          if (list[i].lastUsed != frame_ && (!from || list[i].lastUsed < (*from)[at].lastUsed)) from = &list, at = i;
+      if (!from) return false;
+      SDL_DestroyTexture((*from)[at].texture);
+      turnedBytes_ -= size_t((*from)[at].texW) * size_t((*from)[at].texH) * 4;
+      from->erase(from->begin() + static_cast<long>(at));
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texW, texH);
+    if (!t) return false;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    if (ok) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      ok = SDL_RenderClear(renderer_) == 0;
+      // The texels themselves, alpha and all, turned about the copy's middle; the tint and the
+      // blending come with the copy.
+      Shape into = sh;
+      const float k = mirrored ? -1.0f : 1.0f;
+      into.m = {sx * cs, sx * sn, k * sy * sn, -k * sy * cs, 0, 0};
+      const Vec2 mid = into.m.ApplyVector({(sh.x0 + sh.x1) * 0.5f, (sh.y0 + sh.y1) * 0.5f});
+      into.m.tx = float(texW) * 0.5f - mid.x;
+      into.m.ty = float(texH) * 0.5f - mid.y;
+      into.tint = {255, 255, 255, 255};
+      SDL_SetTextureBlendMode(sh.texture, SDL_BLENDMODE_NONE);
+      if (ok) Quad(into);
+    }
+    SDL_SetRenderTarget(renderer_, before);
+    if (!ok) {
+      SDL_DestroyTexture(t);
+      return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_});
+    turnedBytes_ += bytes;
+    found = &copies.back();
+  }
+  found->lastUsed = frame_;
+  const SDL_Rect at{static_cast<int>(std::lround(centre.x - float(texW) * 0.5f)),
+                    static_cast<int>(std::lround(centre.y - float(texH) * 0.5f)), texW, texH};
+  // An upright copy of it: (x0, y0) - (x1, y1) mapped onto `at`, y up to y down.
+  sh.m = {float(texW) / (sh.x1 - sh.x0), 0, 0, -float(texH) / (sh.y1 - sh.y0), 0, 0};
+  sh.m.tx = float(at.x) - sh.m.a * sh.x0;
+  sh.m.ty = float(at.y) - sh.m.d * sh.y1;
+  sh.texture = found->texture;
+  sh.texW = texW, sh.texH = texH;
+  sh.exact = true;
+  sh.at = at;
+  sh.shown = {0, 0, -1, -1};
+  sh.salt = (uint64_t(uint32_t(degrees + 360)) << 40) ^ (uint64_t(uint32_t(dw)) << 20) ^ uint64_t(uint32_t(dh)) ^
+            (mirrored ? 0x8000000000000000ull : 0);
+  return true;
 }
 
 SDL_FRect SdlRenderer::DstOf(const Shape& sh) {
@@ -597,10 +708,12 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
         sh.texW = p->width, sh.texH = p->height;
         sh.shown = p->shown;
         PreScale(sh);
+        const bool turned = PreRotate(sh);
         f.whole = !Unscaled(sh);
         if (!f.whole) f.look = CopyLook(sh);
-        // An opaque picture drawn opaque (backgrounds) is copied without blending.
-        sh.opaque = p->opaque && sh.tint.a == 255;
+        // An opaque picture drawn opaque (backgrounds) is copied without blending; turned, its
+        // corners are see-through.
+        sh.opaque = p->opaque && sh.tint.a == 255 && !turned;
         f.box = sh.exact ? ExactBoxOf(sh) : ui::ItemBox(item, uiToPixels);
         if (f.box.empty()) continue;  // nothing of it shows
         if (sh.opaque) f.solid = sh.exact ? ExactSolid(sh.at) : ui::ItemSolid(item, uiToPixels);
@@ -725,7 +838,8 @@ uint64_t SdlRenderer::CopyLook(const Shape& sh) {
   // SDL's software copy lands at the whole pixel below the rectangle's corner.
   int64_t v[] = {reinterpret_cast<intptr_t>(sh.texture), static_cast<int64_t>(std::floor(dst.x)),
                  static_cast<int64_t>(std::floor(dst.y)), sh.texW, sh.texH, sh.m.a < 0, sh.m.d > 0,
-                 (int64_t(sh.tint.r) << 24) | (sh.tint.g << 16) | (sh.tint.b << 8) | sh.tint.a, sh.opaque};
+                 (int64_t(sh.tint.r) << 24) | (sh.tint.g << 16) | (sh.tint.b << 8) | sh.tint.a, sh.opaque,
+                 static_cast<int64_t>(sh.salt)};
   uint64_t h = 1469598103934665603ull;
   for (int64_t x : v)
     for (int i = 0; i < 8; ++i) h = (h ^ ((uint64_t(x) >> (8 * i)) & 0xff)) * 1099511628211ull;

@@ -100,6 +100,7 @@ class SdlRenderer {
     bool exact = false;
     SDL_Rect at{0, 0, 0, 0};
     SDL_Rect shown{0, 0, -1, -1};  // the texels of `texture` that show; w < 0: all of them
+    uint64_t salt = 0;             // told apart copies made of one texture (the turn of a pre-turned one)
   };
   // The output pixels an unscaled copy may change: around the texels that show, mirrored as
   // it is drawn.
@@ -108,7 +109,11 @@ class SdlRenderer {
   // size, the size rounded to steps of 1 % so that a pulse reuses a few; an unscaled copy can be
   // clipped to the changed rectangles. Leaves the shape alone when that cannot be done.
   void PreScale(Shape& shape);
-  // Drops the pre-scaled copies of a texture that is about to be destroyed.
+  // A turned picture turned into an unscaled copy of the texture pre-turned to its angle, the
+  // angle rounded to whole degrees, so that a rocking picture reuses a few and can be clipped
+  // like any unscaled copy. Leaves the shape alone (and says false) when that cannot be done.
+  bool PreRotate(Shape& shape);
+  // Drops the pre-scaled and pre-turned copies of a texture that is about to be destroyed.
   void DropScaled(SDL_Texture* source);
   static SDL_FRect DstOf(const Shape& shape);
   void Fill(const Shape& shape);
@@ -156,6 +161,15 @@ class SdlRenderer {
     SDL_Rect shown{0, 0, -1, -1};
   };
   std::unordered_map<SDL_Texture*, std::vector<Scaled>> scaled_;  // by source texture
+  struct Turned {
+    SDL_Texture* texture = nullptr;
+    int degrees = 0, w = 0, h = 0;  // the turn, and the drawn size of the picture before it
+    bool mirrored = false;
+    int texW = 0, texH = 0;         // the turned copy's own size
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
+  size_t turnedBytes_ = 0;
   bool targets_ = false;  // the renderer can draw into textures
 };
 

@@ -68,7 +68,7 @@ class Game {
     SDL_Renderer* renderer;
   };
   Output output;
-  std::unique_ptr<eng::sdl::SdlRenderer> draw = std::make_unique<eng::sdl::SdlRenderer>(output.renderer);
+  std::unique_ptr<eng::sdl::SdlRenderer> draw = std::make_unique<eng::sdl::SdlRenderer>(output.renderer, output.surface);
 #else
   // One timed frame: the step and the draw list.
   size_t Frame() {

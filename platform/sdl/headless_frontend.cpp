@@ -13,7 +13,7 @@ std::unique_ptr<HeadlessFrontend> HeadlessFrontend::Open(int width, int height, 
   std::unique_ptr<HeadlessFrontend> fe(new HeadlessFrontend());
   fe->sdlStarted_ = true;
   fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!fe->surface_ || !fe->Attach(SDL_CreateSoftwareRenderer(fe->surface_))) {
+  if (!fe->surface_ || !fe->Attach(SDL_CreateSoftwareRenderer(fe->surface_), fe->surface_)) {
     if (error) *error = SDL_GetError();
     return nullptr;
   }

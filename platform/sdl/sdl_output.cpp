@@ -35,10 +35,10 @@ bool SdlOutput::Draw(const std::vector<ui::DrawItem>& items) {
   return !drawn_.empty();
 }
 
-bool SdlOutput::Attach(SDL_Renderer* renderer) {
+bool SdlOutput::Attach(SDL_Renderer* renderer, SDL_Surface* output) {
   if (!renderer) return false;
   sdlRenderer_ = renderer;
-  renderer_ = std::make_unique<SdlRenderer>(renderer);
+  renderer_ = std::make_unique<SdlRenderer>(renderer, output);
   return true;
 }
 

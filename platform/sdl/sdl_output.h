@@ -42,8 +42,9 @@ class SdlOutput : public Frontend {
   SdlOutput();
   // Pictures scaled smoothly, presenting paced by VSync: set before SDL starts.
   static void SetRenderHints();
-  // Takes `renderer` (and draws with it); false when there is none.
-  bool Attach(SDL_Renderer* renderer);
+  // Takes `renderer` (and draws with it); false when there is none. `output`: the surface it
+  // draws into, for a software renderer made on one.
+  bool Attach(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
   SdlRenderer& renderer() { return *renderer_; }
   // The rectangles the last Draw drew (none: nothing changed).

@@ -68,7 +68,7 @@ bool PhotoComposer::Ready(std::string* problem) {
     Release();
     return false;
   }
-  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  draw_ = std::make_unique<SdlRenderer>(renderer_, surface_);
   if (!rasterCache_.empty()) draw_->SetRasterCache(rasterCache_);
   return true;
 }

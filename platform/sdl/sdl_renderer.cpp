@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/plain_picture.h"
 #include "platform/resources.h"
+#include "platform/sdl/direct_fill.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/shown_texels.h"
 #include "platform/ui/draw_list.h"
@@ -91,11 +92,15 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), fontFile_(FindFontFile()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output)
+    : renderer_(renderer), fontFile_(FindFontFile()), output_(output) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
-    maxTextureW_ = info.max_texture_width;
-    maxTextureH_ = info.max_texture_height;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (info.max_texture_width > 0 && info.max_texture_height > 0) {
+      maxTextureW_ = info.max_texture_width;
+      maxTextureH_ = info.max_texture_height;
+    }
+    software_ = info.name && std::strcmp(info.name, "software") == 0;
   }
   // The bars and the ground are opaque: filled without blending.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -768,26 +773,26 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
     return drawn_;
   }
 
+  // SDL's software renderer draws into a surface that the fills can write themselves.
+  direct_ = nullptr;
+  if (software_ && !SDL_GetRenderTarget(renderer_)) {
+    SDL_Surface* s = output_;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_); !s && window) s = SDL_GetWindowSurface(window);
+    if (s && s->w == outW && s->h == outH) direct_ = s;
+  }
+  auto toF = [](const SDL_Rect& r) { return SDL_FRect{float(r.x), float(r.y), float(r.w), float(r.h)}; };
   for (const ui::PixelRect& r : changed) {
-    SDL_Rect clip = ToSdl(r);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = ToSdl(r);
+    SDL_RenderSetClipRect(renderer_, &clip_);
     ui::PixelRect inArea = ui::Intersect(r, area);
     bool groundHidden = inArea.empty();
     for (size_t i : visible_)
       if (!groundHidden && ui::Contains(footprints_[i].solid, inArea)) groundHidden = true;
-    if (!ui::Contains(area, r)) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-      SDL_RenderFillRect(renderer_, &clip);
-    }
+    if (!ui::Contains(area, r)) FillRect(toF(clip_), kBars);
     if (inArea.empty()) continue;
-    SDL_Rect areaClip = ToSdl(inArea);
-    SDL_RenderSetClipRect(renderer_, &areaClip);
-    if (!groundHidden) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
-      SDL_RenderFillRect(renderer_, &areaClip);
-    }
+    clip_ = ToSdl(inArea);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (!groundHidden) FillRect(toF(clip_), kGround);
     for (size_t i : visible_) {
       if (ui::Intersect(footprints_[i].box, inArea).empty()) continue;
       const Shape& sh = shapes_[i];
@@ -846,16 +851,26 @@ uint64_t SdlRenderer::CopyLook(const Shape& sh) {
   return h;
 }
 
+void SdlRenderer::FillRect(const SDL_FRect& r, SDL_Color c) {
+  if (direct_) {
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under the fill
+    if (FillDirect(direct_, FillPixels(r), clip_, c)) return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
 void SdlRenderer::Fill(const Shape& sh) {
-  SDL_SetRenderDrawBlendMode(renderer_, sh.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, sh.tint.r, sh.tint.g, sh.tint.b, sh.tint.a);
   const Affine2& m = sh.m;
   if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
     Vec2 p0 = m.Apply({sh.x0, sh.y1}), p1 = m.Apply({sh.x1, sh.y0});
     SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-    SDL_RenderFillRectF(renderer_, &r);
+    FillRect(r, sh.tint);
     return;
   }
+  SDL_SetRenderDrawBlendMode(renderer_, sh.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, sh.tint.r, sh.tint.g, sh.tint.b, sh.tint.a);
   Vec2 corners[4] = {m.Apply({sh.x0, sh.y1}), m.Apply({sh.x1, sh.y1}), m.Apply({sh.x1, sh.y0}), m.Apply({sh.x0, sh.y0})};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, sh.tint, {0, 0}};

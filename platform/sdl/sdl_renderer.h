@@ -27,8 +27,10 @@ namespace eng::sdl {
 
 class SdlRenderer {
  public:
-  // Does not own `renderer`.
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  // Does not own `renderer`. `output`: the surface that a software renderer draws into, when
+  // known (a window's software renderer is found by itself): fills are then written straight
+  // into its pixels.
+  explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
   ~SdlRenderer();
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -117,6 +119,8 @@ class SdlRenderer {
   void DropScaled(SDL_Texture* source);
   static SDL_FRect DstOf(const Shape& shape);
   void Fill(const Shape& shape);
+  // A plain rectangle within the clip rectangle `clip_`, blended when the colour is not opaque.
+  void FillRect(const SDL_FRect& r, SDL_Color c);
   // The colour of a picture that is one plain rectangle (ui/white.svg), or none.
   const Color* PlainColourOf(const Texture& tex);
   void Quad(const Shape& shape);
@@ -171,6 +175,10 @@ class SdlRenderer {
   std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
   size_t turnedBytes_ = 0;
   bool targets_ = false;  // the renderer can draw into textures
+  bool software_ = false;  // SDL's software renderer
+  SDL_Surface* output_ = nullptr;
+  SDL_Surface* direct_ = nullptr;  // this frame's output surface, written straight into; none: through SDL
+  SDL_Rect clip_{0, 0, 0, 0};
 };
 
 }  // namespace eng::sdl

@@ -20,7 +20,7 @@ class Offscreen {
     SDL_Init(0);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    draw = std::make_unique<eng::sdl::SdlRenderer>(renderer_);
+    draw = std::make_unique<eng::sdl::SdlRenderer>(renderer_, surface_);
   }
   ~Offscreen() {
     draw.reset();

@@ -163,3 +163,49 @@ TEST_F(Renderer, ManySizesOfOnePictureInOneFrameAreAllDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture whose canvas is mostly see-through: a 60 x 60 square in the middle of 600 x 600.
+constexpr const char* kMarginSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 600 600">)"
+    R"(<rect x="270" y="270" width="60" height="60" rx="12" fill="#c02060" fill-opacity="0.8"/></svg>)";
+
+}  // namespace
+
+// A picture drifting over a still background and a turned star, another star turning, a dim
+// over half of them and a button on the dim: every frame is the same to the pixel as a whole
+// redraw, and away from the turning star it redraws only around what shows of the drifting
+// picture (not its 600 x 600, nor the whole of the turned star it passes).
+TEST_F(Renderer, MovingAndTurningPicturesUnderADimDrawAsAWholeRedraw) {
+  fs::create_directories(assets + "/textures/ui");
+  for (const char* name : {"panel", "deco_star", "white", "button_ok"})
+    fs::copy_file(std::string(SOURCE_DIR "/assets/textures/ui/") + name + ".svg", assets + "/textures/ui/" + name + ".svg");
+  WriteFile(assets + "/textures/margin.svg", kMarginSvg);
+  Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
+    { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [1920, 1080] } } ] },
+    { "id": "t", "name": "Turned", "position": [-200, 20], "rotation": [0, 0, 20], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/deco_star", "size": [130, 130] } } ] },
+    { "id": "m", "name": "Margin", "position": [-300, 0], "components": [ { "class": "TextureWidget", "fields": { "texture": "margin", "size": [600, 600] } } ] },
+    { "id": "s", "name": "Star", "position": [700, 350], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/deco_star", "size": [130, 130] } } ] },
+    { "id": "d", "name": "Dim", "position": [-480, 0], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/white", "size": [960, 1080], "color": [0.25, 0.1, 0.3, 0.45] } } ] },
+    { "id": "b", "name": "Button", "position": [-200, 40], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_ok", "size": [180, 180] } } ] } ] } ] })");
+  eng::Object* margin = Find("Root/Margin");
+  eng::Object* star = Find("Root/Star");
+  Offscreen part, full;
+  full.draw->SetFullRedraw(true);
+  part.Frame(world);
+  full.Frame(world);
+  const eng::ui::PixelRect turning{1660 - 120, 190 - 120, 240, 240};
+  for (int frame = 1; frame <= 40; ++frame) {
+    SCOPED_TRACE(frame);
+    margin->localPosition.x += 3;
+    margin->localPosition.y += 1;
+    star->localRotation.z += 0.7f;
+    std::vector<eng::ui::PixelRect> drawn = part.draw->Draw(eng::ui::BuildDrawList(world));
+    long long away = 0;
+    for (const auto& r : drawn)
+      if (eng::ui::Intersect(r, turning).empty()) away += r.area();
+    EXPECT_LT(away, 12000);
+    EXPECT_EQ(Differences(part.Frame(world), full.Frame(world)), 0u);
+  }
+}

@@ -48,8 +48,11 @@ class Game {
   // One timed frame: the step, and drawing what changed into a 1920 x 1080 software output.
   size_t Frame() {
     world.Step(kDt);
-    return draw->Draw(eng::ui::BuildDrawList(world)).size();
+    const auto& rects = draw->Draw(eng::ui::BuildDrawList(world));
+    for (const auto& r : rects) redrawn += r.area();
+    return rects.size();
   }
+  long long redrawn = 0;  // output pixels redrawn by the timed frames
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(kDt), draw->Draw(eng::ui::BuildDrawList(world));
   }

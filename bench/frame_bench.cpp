@@ -30,6 +30,7 @@ void Screen(benchmark::State& state, Setup setup) {
   size_t items = 0;
 #ifdef BENCH_DRAWS
   const int before = g.draw->rasterisations();
+  g.redrawn = 0;
 #endif
   for (auto _ : state) {
     items = g.Frame();
@@ -38,6 +39,8 @@ void Screen(benchmark::State& state, Setup setup) {
 #ifdef BENCH_DRAWS
   // Pictures rasterised while timed: a screen that keeps rasterising is a fault of its own.
   state.counters["rasterised"] = g.draw->rasterisations() - before;
+  // Output pixels redrawn per frame, on average.
+  state.counters["redrawn"] = benchmark::Counter(static_cast<double>(g.redrawn), benchmark::Counter::kAvgIterations);
 #endif
   Report(state, g, items);
 }
@@ -71,6 +74,9 @@ void BM_SpaRubbingSoap(benchmark::State& state) {
   Game g;
   g.ToSpa();
   g.TapOn("button_soap");
+#ifdef BENCH_DRAWS
+  g.redrawn = 0;
+#endif
   g.Seconds(0.5f);
   eng::Object* soap = g.Live("Soap");
   eng::Object* character = g.Live("Character");
@@ -94,6 +100,9 @@ void BM_SpaRubbingSoap(benchmark::State& state) {
     items = g.Frame();
     benchmark::DoNotOptimize(items);
   }
+#ifdef BENCH_DRAWS
+  state.counters["redrawn"] = benchmark::Counter(static_cast<double>(g.redrawn), benchmark::Counter::kAvgIterations);
+#endif
   Report(state, g, items);
 }
 

@@ -6,12 +6,18 @@
 namespace eng::sdl {
 
 SDL_Rect ShownTexels(const void* pixels, int w, int h, int pitch) {
+  if (w <= 0 || h <= 0) return {0, 0, 0, 0};
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+    if ((row[0] >> 24) == 0) {
+      // A see-through row (most of a picture's margins) in one pass that the compiler widens.
+      uint32_t any = 0;
+      for (int x = 0; x < w; ++x) any |= row[x];
+      if ((any >> 24) == 0) continue;
+    }
     int first = 0;
-    while (first < w && (row[first] >> 24) == 0) ++first;
-    if (first == w) continue;
+    while ((row[first] >> 24) == 0) ++first;
     int last = w - 1;
     while ((row[last] >> 24) == 0) --last;
     x0 = std::min(x0, first), x1 = std::max(x1, last);

@@ -720,10 +720,11 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
         // corners are see-through.
         sh.opaque = p->opaque && sh.tint.a == 255 && !turned;
         f.box = sh.exact ? ExactBoxOf(sh) : ui::ItemBox(item, uiToPixels);
-        if (f.box.empty()) continue;  // nothing of it shows
         if (sh.opaque) f.solid = sh.exact ? ExactSolid(sh.at) : ui::ItemSolid(item, uiToPixels);
-        shapes_.push_back(sh);
-        footprints_.push_back(f);
+        if (!f.box.empty()) {  // else nothing of it shows
+          shapes_.push_back(sh);
+          footprints_.push_back(f);
+        }
       }
     }
     if (!item.text.empty()) {

@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
+#include "platform/sdl/font_finder.h"
 #include "platform/sdl/headless_frontend.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/window_frontend.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The font is looked up while SDL starts (the renderer asks for it when it is made).
+  eng::sdl::StartFontSearch();
   GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings};
   int status = 0;
   const std::string rasters = FindFolder("rasters");

@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 
 namespace eng::sdl {
 namespace {
@@ -27,9 +29,7 @@ bool IsOutlineFont(FcPattern* font) {
   return f == "TrueType" || f == "CFF";
 }
 
-}  // namespace
-
-std::string FindFontFile() {
+std::string Search() {
   // A private configuration, dropped afterwards: the game asks once, at start-up.
   Config config(FcInitLoadConfigAndFonts());
   if (!config) return "";
@@ -48,6 +48,31 @@ std::string FindFontFile() {
   std::string path = reinterpret_cast<const char*>(file);
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec) ? path : "";
+}
+
+// The search started ahead, if any.
+std::mutex& EarlyLock() {
+  static std::mutex m;
+  return m;
+}
+std::future<std::string>& Early() {
+  static std::future<std::string> f;  // an unclaimed search is waited for at exit
+  return f;
+}
+
+}  // namespace
+
+void StartFontSearch() {
+  std::lock_guard<std::mutex> hold(EarlyLock());
+  if (!Early().valid()) Early() = std::async(std::launch::async, Search);
+}
+
+std::string FindFontFile() {
+  {
+    std::lock_guard<std::mutex> hold(EarlyLock());
+    if (Early().valid()) return Early().get();
+  }
+  return Search();
 }
 
 }  // namespace eng::sdl

@@ -8,4 +8,9 @@ namespace eng::sdl {
 // (DejaVu Sans on Debian). Empty when fontconfig offers no outline font at all.
 std::string FindFontFile();
 
+// Starts that search on a thread of its own (fontconfig reads its configuration and caches for
+// several milliseconds), to run while SDL starts and the window opens; the next FindFontFile
+// takes its answer instead of searching again.
+void StartFontSearch();
+
 }  // namespace eng::sdl

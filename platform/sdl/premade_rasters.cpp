@@ -3,9 +3,11 @@
 #include <zstd.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "platform/file_read.h"
 
 namespace eng::sdl {
 
@@ -50,14 +52,28 @@ const PremadeRasters::Raster* PremadeRasters::Find(uint64_t hash, int wantW, int
 }
 
 bool PremadeRasters::Load(const Raster& raster, std::vector<uint32_t>& pixels) const {
-  std::ifstream in(folder_ + "/" + raster.file, std::ios::binary);
-  if (!in) return false;
-  std::string packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t bytes = 4ull * raster.width * raster.height;
-  if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != bytes) return false;
-  pixels.resize(bytes / 4);
-  size_t got = ZSTD_decompress(pixels.data(), bytes, packed.data(), packed.size());
-  return !ZSTD_isError(got) && got == bytes;
+  pixels.resize(size_t(raster.width) * size_t(raster.height));
+  return LoadInto(raster, pixels.data(), raster.width * 4);
+}
+
+bool PremadeRasters::LoadInto(const Raster& raster, void* rows, int pitch) const {
+  const size_t rowBytes = 4ull * size_t(raster.width), bytes = rowBytes * size_t(raster.height);
+  if (pitch < 0 || size_t(pitch) < rowBytes) return false;
+  // A packed raster is never larger than zstd's bound for its pixels: a bigger file (or a FIFO,
+  // a folder) is not one.
+  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, ZSTD_compressBound(bytes));
+  if (!f.ok || ZSTD_getFrameContentSize(f.bytes.data(), f.bytes.size()) != bytes) return false;
+  auto unpack = [&](void* into) {
+    size_t got = ZSTD_decompress(into, bytes, f.bytes.data(), f.bytes.size());
+    return !ZSTD_isError(got) && got == bytes;
+  };
+  if (size_t(pitch) == rowBytes) return unpack(rows);
+  // Rows apart (not so for 32-bit pixels in SDL): through a buffer.
+  std::vector<uint8_t> packedRows(bytes);
+  if (!unpack(packedRows.data())) return false;
+  for (int y = 0; y < raster.height; ++y)
+    std::memcpy(static_cast<uint8_t*>(rows) + size_t(y) * size_t(pitch), packedRows.data() + size_t(y) * rowBytes, rowBytes);
+  return true;
 }
 
 }  // namespace eng::sdl

@@ -29,6 +29,9 @@ class PremadeRasters {
   // The raster's pixels (width * height ARGB8888 values, rows top-down); false when the file
   // is missing, damaged or not of the size its index line says.
   bool Load(const Raster& raster, std::vector<uint32_t>& pixels) const;
+  // The same unpacked straight into rows `pitch` bytes apart (at least width * 4), such as a
+  // texture's own memory, with no buffer in between; on false the rows hold anything.
+  bool LoadInto(const Raster& raster, void* rows, int pitch) const;
 
  private:
   std::string folder_;

@@ -39,44 +39,46 @@ void MixerAudio::Limit(void* self, Uint8* stream, int bytes) {
 }
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  const MixerLibrary* mix = LoadMixer(why);
+  if (!mix) return nullptr;
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
     if (why) *why = Mix_GetError();
-    Mix_Quit();
+    mix->Quit();
     return nullptr;
   }
-  std::unique_ptr<MixerAudio> a(new MixerAudio());
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kReservedForSources);  // one-shots never take a source's own channel
-  Mix_GroupChannels(kReservedForSources, kChannels - 1, 1);
+  std::unique_ptr<MixerAudio> a(new MixerAudio(*mix));
+  mix->AllocateChannels(kChannels);
+  mix->ReserveChannels(kReservedForSources);  // one-shots never take a source's own channel
+  mix->GroupChannels(kReservedForSources, kChannels - 1, 1);
   a->channels_.resize(kChannels);
   if (const char* log = SDL_getenv("PRINCESS_SPA_AUDIO_LOG")) a->cueLog_.open(log);
   int rate = 0, channels = 0;
   Uint16 format = 0;
   // The limiter reads 16-bit samples; on another output format the headroom alone has to do.
-  if (Mix_QuerySpec(&rate, &format, &channels) && (format == AUDIO_S16SYS) && channels > 0) {
+  if (mix->QuerySpec(&rate, &format, &channels) && (format == AUDIO_S16SYS) && channels > 0) {
     a->outputChannels_ = channels;
-    Mix_SetPostMix(&MixerAudio::Limit, a.get());
+    mix->SetPostMix(&MixerAudio::Limit, a.get());
   }
   return a;
 }
 
 MixerAudio::~MixerAudio() {
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix_.SetPostMix(nullptr, nullptr);
+  mix_.HaltChannel(-1);
+  mix_.HaltMusic();
   for (auto& [f, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+    if (c) mix_.FreeChunk(c);
   for (auto& [f, m] : music_)
-    if (m) Mix_FreeMusic(m);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (m) mix_.FreeMusic(m);
+  mix_.CloseAudio();
+  mix_.Quit();
 }
 
 Mix_Chunk* MixerAudio::Chunk(const SoundClip& clip) {
   auto it = chunks_.find(clip.file);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = clip.file.empty() ? nullptr : Mix_LoadWAV(clip.file.c_str());
+  Mix_Chunk* c = clip.file.empty() ? nullptr : mix_.LoadWAV(clip.file.c_str());
   chunks_[clip.file] = c;
   return c;
 }
@@ -84,7 +86,7 @@ Mix_Chunk* MixerAudio::Chunk(const SoundClip& clip) {
 Mix_Music* MixerAudio::Music(const SoundClip& clip) {
   auto it = music_.find(clip.file);
   if (it != music_.end()) return it->second;
-  Mix_Music* m = clip.file.empty() ? nullptr : Mix_LoadMUS(clip.file.c_str());
+  Mix_Music* m = clip.file.empty() ? nullptr : mix_.LoadMUS(clip.file.c_str());
   music_[clip.file] = m;
   return m;
 }
@@ -103,13 +105,13 @@ void MixerAudio::ApplyVolume(int ch) {
   const Channel& c = channels_[ch];
   auto s = sources_.find(c.source);
   bool muted = s != sources_.end() && s->second.muted;
-  Mix_Volume(ch, MixVolume(muted ? 0 : c.volume * listener_));
+  mix_.Volume(ch, MixVolume(muted ? 0 : c.volume * listener_));
 }
 
 void MixerAudio::ApplyMusicVolume() {
   auto s = sources_.find(musicSource_);
   bool muted = s != sources_.end() && s->second.muted;
-  Mix_VolumeMusic(MixVolume(muted ? 0 : musicVolume_ * listener_));
+  mix_.VolumeMusic(MixVolume(muted ? 0 : musicVolume_ * listener_));
 }
 
 void MixerAudio::StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) {
@@ -125,14 +127,14 @@ void MixerAudio::StartSource(int source, const SoundClip* clip, bool loop, float
       s.music = true;
       s.started = true;
       ApplyMusicVolume();
-      Mix_PlayMusic(m, -1);
+      mix_.PlayMusic(m, -1);
       return;
     }
   }
   Mix_Chunk* c = Chunk(*clip);
   if (!c) return;
   int wanted = ChannelFor(source);
-  int ch = Mix_PlayChannel(wanted, c, loop ? -1 : 0);
+  int ch = mix_.PlayChannel(wanted, c, loop ? -1 : 0);
   if (ch < 0) return;
   s.channel = ch;
   s.started = true;
@@ -145,10 +147,10 @@ void MixerAudio::StopSource(int source) {
   if (it == sources_.end()) return;
   Source& s = it->second;
   if (s.music && musicSource_ == source) {
-    Mix_HaltMusic();
+    mix_.HaltMusic();
     musicSource_ = 0;
   } else if (s.channel >= 0 && channels_[s.channel].source == source) {
-    Mix_HaltChannel(s.channel);
+    mix_.HaltChannel(s.channel);
   }
   s.music = false;
   s.channel = -1;
@@ -159,8 +161,8 @@ bool MixerAudio::IsSourcePlaying(int source) const {
   auto it = sources_.find(source);
   if (it == sources_.end() || !it->second.started) return false;
   const Source& s = it->second;
-  if (s.music) return musicSource_ == source && Mix_PlayingMusic();
-  return s.channel >= 0 && channels_[s.channel].source == source && Mix_Playing(s.channel);
+  if (s.music) return musicSource_ == source && mix_.PlayingMusic();
+  return s.channel >= 0 && channels_[s.channel].source == source && mix_.Playing(s.channel);
 }
 
 void MixerAudio::SetSourceMute(int source, bool muted) {
@@ -177,13 +179,13 @@ void MixerAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool 
   Mix_Chunk* c = Chunk(*clip);
   if (!c) return;
   // Volume before play, so the first samples are already at the right level.
-  int ch = Mix_GroupAvailable(1);
-  if (ch < 0) ch = Mix_GroupOldest(1);
+  int ch = mix_.GroupAvailable(1);
+  if (ch < 0) ch = mix_.GroupOldest(1);
   if (ch < 0) return;
   channels_[ch] = {source, volume};
   ApplyVolume(ch);
-  if (Mix_PlayChannel(ch, c, 0) >= 0 && cueLog_.is_open())
-    cueLog_ << framesMixed_.load() << ' ' << clip->name << ' ' << Mix_Volume(ch, -1) << '\n' << std::flush;
+  if (mix_.PlayChannel(ch, c, 0) >= 0 && cueLog_.is_open())
+    cueLog_ << framesMixed_.load() << ' ' << clip->name << ' ' << mix_.Volume(ch, -1) << '\n' << std::flush;
 }
 
 void MixerAudio::SetSourceVolume(int source, float volume) {

@@ -1,4 +1,4 @@
-// The machine's sound through SDL2_mixer.
+// The machine's sound through SDL2_mixer (loaded when the device is opened).
 #pragma once
 #include <SDL_mixer.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace eng::sdl {
 
@@ -41,7 +42,7 @@ class MixerAudio : public AudioBackend {
   static constexpr float kCeiling = 0.89f;  // -1 dBFS
 
  private:
-  MixerAudio() = default;
+  explicit MixerAudio(const MixerLibrary& mix) : mix_(mix) {}
   static void Limit(void* self, Uint8* stream, int bytes);
   struct Source {
     int channel = -1;     // its own channel, or -1 when it holds the music
@@ -60,6 +61,7 @@ class MixerAudio : public AudioBackend {
   void ApplyVolume(int channel);
   void ApplyMusicVolume();
 
+  const MixerLibrary& mix_;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null: cannot be played
   std::unordered_map<std::string, Mix_Music*> music_;
   std::map<int, Source> sources_;

@@ -273,12 +273,31 @@ const PremadeRasters::Raster* SdlRenderer::PremadeFor(const std::string& key, in
 SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, int wantH, Picture& p) {
   const PremadeRasters::Raster* r = PremadeFor(key, wantW, wantH);
   if (!r || r->width > maxTextureW_ || r->height > maxTextureH_) return nullptr;
-  std::vector<uint32_t> pixels;
-  if (!premade_.Load(*r, pixels)) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r->width, r->height);
-  if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), r->width * 4) != 0) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+    // A software texture's pixels are plain memory: unpacked straight into them, with no copy
+    // in between (a GL texture kept streaming would keep a second copy of its pixels).
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r->width, r->height);
+    void* rows = nullptr;
+    int pitch = 0;
+    bool ok = texture && SDL_LockTexture(texture, nullptr, &rows, &pitch) == 0;
+    if (ok) {
+      ok = premade_.LoadInto(*r, rows, pitch);
+      SDL_UnlockTexture(texture);
+    }
+    if (texture && !ok) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  } else {
+    std::vector<uint32_t> pixels;
+    if (!premade_.Load(*r, pixels)) return nullptr;
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r->width, r->height);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), r->width * 4) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
   }
   if (!texture) return nullptr;
   p.width = p.askedW = r->width;

@@ -70,6 +70,9 @@ TEST_F(FontFinder, PrefersQuicksandBoldThenABoldSansElseNothing) {
                                       << "</dir><cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>\n";
     setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
     std::string found = eng::sdl::FindFontFile();
+    // Searched ahead on a thread of its own (as at start-up), the answer is this case's too.
+    eng::sdl::StartFontSearch();
+    EXPECT_EQ(eng::sdl::FindFontFile(), found);
     if (c.expected.empty()) {
       EXPECT_EQ(found, "");
     } else {

@@ -1,5 +1,6 @@
-// The rasters made at build time: which one serves a drawn size, and that a damaged index or
-// raster file serves nothing rather than the wrong pixels.
+// The rasters made at build time: which one serves a drawn size, that a damaged index or
+// raster file serves nothing rather than the wrong pixels, and that the renderer draws a
+// picture from its pre-made raster with the pixels it would have rasterised.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -8,8 +9,12 @@
 #include <fstream>
 
 #include "platform/sdl/premade_rasters.h"
+#include "platform/sdl/raster_cache.h"
+#include "tests/reliability/run_game.h"
+#include "tests/sdl/offscreen.h"
 
 using eng::sdl::PremadeRasters;
+using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
@@ -115,6 +120,97 @@ TEST_F(PremadeFolder, PixelsLoadOnlyFromAWholeRasterOfTheIndexedSize) {
   }
   std::ofstream(dir_ / "b.zst", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 3));
   EXPECT_FALSE(premade.Load(*premade.Find(0xbb, 4, 2, kShrink, kGrow), got));
+}
+
+// Unpacked straight into a texture's rows: each row lands at its pitch, the bytes between rows
+// stay as they were, and rows too short for the raster are refused.
+TEST_F(PremadeFolder, PixelsUnpackIntoRowsAtTheirPitch) {
+  Index("00000000000000bb 3 2 0 b.zst\n");
+  const std::vector<uint32_t> px = {1, 2, 3, 4, 5, 0xff000000u};
+  Raster("b.zst", px);
+  PremadeRasters premade;
+  ASSERT_TRUE(premade.Open(dir_.string()));
+  const PremadeRasters::Raster& r = *premade.Find(0xbb, 3, 2, kShrink, kGrow);
+  constexpr uint32_t kUntouched = 0xdeadbeef;
+  for (int extra : {0, 2}) {
+    SCOPED_TRACE(extra);
+    const int stride = 3 + extra;
+    std::vector<uint32_t> rows(size_t(stride) * 2, kUntouched);
+    ASSERT_TRUE(premade.LoadInto(r, rows.data(), stride * 4));
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < stride; ++x)
+        EXPECT_EQ(rows[size_t(y * stride + x)], x < 3 ? px[size_t(y * 3 + x)] : kUntouched) << x << "," << y;
+  }
+  std::vector<uint32_t> rows(6);
+  EXPECT_FALSE(premade.LoadInto(r, rows.data(), 2 * 4));
+}
+
+// A round, half-transparent picture: its edges show any pixel that differs.
+constexpr const char* kDotSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 10 10">)"
+    R"(<circle cx="5" cy="5" r="4" fill="#d04070" fill-opacity="0.7"/><rect x="1" y="1" width="3" height="2" fill="#3070d0"/></svg>)";
+
+class PremadeDrawing : public WorldTest {
+ protected:
+  PremadeDrawing() {
+    root_ = TempFolder("premade_drawing");
+    fs::create_directories(root_ + "/assets/textures");
+    WriteFile(root_ + "/assets/textures/dot.svg", kDotSvg);
+    world.resources.SetRoot(root_ + "/assets");
+    Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
+      { "id": "d", "name": "Dot", "position": [130, -70], "components": [ { "class": "TextureWidget", "fields": { "texture": "dot", "size": [240, 240] } } ] } ] } ] })");
+  }
+  ~PremadeDrawing() override { fs::remove_all(root_); }
+  std::string root_;
+};
+
+TEST_F(PremadeDrawing, APremadeRasterDrawsTheRasterisedPixelsAndADamagedOneIsRasterisedAgain) {
+  // The picture rasterised, its raster kept in a cache folder...
+  const std::string cache = root_ + "/cache", premadeDir = root_ + "/premade";
+  std::vector<uint32_t> rasterised;
+  {
+    Offscreen out;
+    ASSERT_TRUE(out.ok());
+    out.draw->SetRasterCache(cache);
+    rasterised = out.Frame(world);
+    ASSERT_EQ(out.draw->rasterisations(), 1);
+  }
+  // ...and packed as the build packs it.
+  fs::create_directories(premadeDir);
+  fs::path kept;
+  for (auto& e : fs::directory_iterator(cache))
+    if (e.path().extension() == ".raster") kept = e.path();
+  ASSERT_FALSE(kept.empty());
+  std::string bytes;
+  {
+    std::ifstream in(kept, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string key = kept.stem().string();
+  auto raster = eng::sdl::RasterCache::Decode(bytes, key, 4096, 4096);
+  ASSERT_TRUE(raster);
+  const size_t size = 4ull * size_t(raster->width) * size_t(raster->height);
+  std::string packed(ZSTD_compressBound(size), '\0');
+  size_t n = ZSTD_compress(packed.data(), packed.size(), raster->pixels(), size, 3);
+  ASSERT_FALSE(ZSTD_isError(n));
+  std::ofstream(fs::path(premadeDir) / (key + ".zst"), std::ios::binary).write(packed.data(), std::streamsize(n));
+  std::ofstream(fs::path(premadeDir) / "index.txt") << key.substr(0, 16) << " " << raster->width << " " << raster->height
+                                                    << " " << (raster->opaque ? 1 : 0) << " " << key << ".zst\n";
+
+  struct Case {
+    const char* what;
+    size_t keepBytes;  // of the packed file
+    int rasterisations;
+  };
+  for (const Case& c : {Case{"whole: copied, not rasterised", n, 0}, Case{"cut short: rasterised instead", n / 2, 1}}) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(fs::path(premadeDir) / (key + ".zst"), std::ios::binary | std::ios::trunc)
+        .write(packed.data(), std::streamsize(c.keepBytes));
+    Offscreen out;
+    out.draw->SetPremadeRasters(premadeDir);
+    EXPECT_EQ(Differences(out.Frame(world), rasterised), 0u);
+    EXPECT_EQ(out.draw->rasterisations(), c.rasterisations);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// SDL2_mixer, loaded when the sound device is first opened instead of with the program: the
+// mixer brings some thirty codec and synthesiser libraries (about 3 MB of memory and several
+// milliseconds of loading) that a headless run never uses and a window needs only after its
+// first frame.
+#pragma once
+#include <SDL_mixer.h>
+
+#include <string>
+
+namespace eng::sdl {
+
+// The mixer's functions that the game calls, under their names without "Mix_".
+#define PRINCESS_SPA_MIXER_FUNCTIONS(X)                                                                       \
+  X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ReserveChannels)             \
+  X(GroupChannels) X(GroupAvailable) X(GroupOldest) X(SetPostMix) X(LoadWAV) X(LoadMUS) X(FreeChunk)         \
+  X(FreeMusic) X(PlayChannel) X(PlayMusic) X(HaltChannel) X(HaltMusic) X(Playing) X(PlayingMusic) X(Volume)  \
+  X(VolumeMusic)
+
+struct MixerLibrary {
+#define PRINCESS_SPA_MIXER_POINTER(name) decltype(&Mix_##name) name = nullptr;
+  PRINCESS_SPA_MIXER_FUNCTIONS(PRINCESS_SPA_MIXER_POINTER)
+#undef PRINCESS_SPA_MIXER_POINTER
+};
+
+// The library, loaded on the first call and kept to the end; none when it or one of its
+// functions is missing (the reason in `why`).
+const MixerLibrary* LoadMixer(std::string* why);
+
+}  // namespace eng::sdl

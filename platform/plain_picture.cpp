@@ -2,18 +2,31 @@
 
 #include <cstdlib>
 #include <cctype>
-#include <regex>
 #include <vector>
 
 namespace eng {
 namespace {
 
-// The value of attr="..." in one element's text; none when missing.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The value of attr="..." (or '...') in one element's text, the attribute's name after a space;
+// none when missing. By hand rather than with std::regex: this runs for every small picture on
+// the way to the first frame, where building the regexes took some 8 ms of the main menu's.
 std::optional<std::string> Attribute(const std::string& element, const std::string& attr) {
-  std::regex re("\\s" + attr + "\\s*=\\s*[\"']([^\"']*)[\"']");
-  std::smatch m;
-  if (!std::regex_search(element, m, re)) return std::nullopt;
-  return m[1].str();
+  const std::string& e = element;
+  auto quote = [](char c) { return c == '"' || c == '\''; };
+  for (size_t i = 0; i < e.size(); ++i) {
+    if (!IsSpace(e[i]) || e.compare(i + 1, attr.size(), attr) != 0) continue;
+    size_t p = i + 1 + attr.size();
+    while (p < e.size() && IsSpace(e[p])) ++p;
+    if (p >= e.size() || e[p] != '=') continue;
+    for (++p; p < e.size() && IsSpace(e[p]);) ++p;
+    if (p >= e.size() || !quote(e[p])) continue;
+    const size_t start = ++p;
+    while (p < e.size() && !quote(e[p])) ++p;
+    if (p < e.size()) return e.substr(start, p - start);
+  }
+  return std::nullopt;
 }
 
 std::optional<double> Number(const std::optional<std::string>& s) {

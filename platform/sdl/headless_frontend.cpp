@@ -1,5 +1,12 @@
 #include "platform/sdl/headless_frontend.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <system_error>
+
 #include "platform/log.h"
 
 namespace eng::sdl {
@@ -12,7 +19,27 @@ std::unique_ptr<HeadlessFrontend> HeadlessFrontend::Open(int width, int height, 
   }
   std::unique_ptr<HeadlessFrontend> fe(new HeadlessFrontend());
   fe->sdlStarted_ = true;
-  fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The output's pixels are ours, so that their pages are faulted in on a thread of their own
+  // while the game loads (8 MB at 1920 x 1080 is several milliseconds of page faults); the
+  // first frame waits for it. Without the thread, the pages come as they are first drawn on.
+  const size_t pitch = 4 * size_t(width > 0 ? width : 0), bytes = pitch * size_t(height > 0 ? height : 0);
+  void* pixels = bytes > 0 && pitch <= size_t(INT_MAX)
+                     ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                     : MAP_FAILED;
+  if (pixels != MAP_FAILED) {
+    fe->pixels_ = pixels;
+    fe->pixelBytes_ = bytes;
+    fe->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, int(pitch), SDL_PIXELFORMAT_ARGB8888);
+    try {
+      fe->faultIn_ = std::thread([pixels, bytes] {
+        const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+        for (size_t at = 0; at < bytes; at += page) static_cast<volatile uint8_t*>(pixels)[at] = 0;  // zero already
+      });
+    } catch (const std::system_error&) {
+    }
+  } else {
+    fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
   if (!fe->surface_ || !fe->Attach(SDL_CreateSoftwareRenderer(fe->surface_), fe->surface_)) {
     if (error) *error = SDL_GetError();
     return nullptr;
@@ -24,7 +51,23 @@ HeadlessFrontend::~HeadlessFrontend() {
   // The base's renderer draws into the surface: it goes first.
   ReleaseOutput();
   if (surface_) SDL_FreeSurface(surface_);
+  Settle();
+  if (pixels_) ::munmap(pixels_, pixelBytes_);
   if (sdlStarted_) SDL_Quit();
+}
+
+void HeadlessFrontend::Settle() {
+  if (faultIn_.joinable()) faultIn_.join();
+}
+
+bool HeadlessFrontend::Draw(const std::vector<ui::DrawItem>& items) {
+  Settle();
+  return SdlOutput::Draw(items);
+}
+
+bool HeadlessFrontend::Screenshot(const std::string& path) {
+  Settle();
+  return SdlOutput::Screenshot(path);
 }
 
 Vec2 HeadlessFrontend::WindowPixels() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/sdl_output.h"
 
@@ -19,6 +20,8 @@ class HeadlessFrontend : public SdlOutput {
   static std::unique_ptr<HeadlessFrontend> Open(int width, int height, std::string* error);
   ~HeadlessFrontend() override;
 
+  bool Draw(const std::vector<ui::DrawItem>& items) override;
+  bool Screenshot(const std::string& path) override;
   PollResult PollInput(InputState&) override { return {}; }
   Vec2 WindowPixels() override;
   bool visible() const override { return false; }
@@ -30,7 +33,11 @@ class HeadlessFrontend : public SdlOutput {
 
  private:
   HeadlessFrontend() = default;
+  void Settle();  // the pixels' pages are in: they may be drawn on
   SDL_Surface* surface_ = nullptr;
+  void* pixels_ = nullptr;  // the surface's, when they are ours
+  size_t pixelBytes_ = 0;
+  std::thread faultIn_;  // faulting their pages in, until the first frame
   bool sdlStarted_ = false;
   double clock_ = 0;
 };

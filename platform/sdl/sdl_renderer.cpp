@@ -92,8 +92,7 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output)
-    : renderer_(renderer), fontFile_(FindFontFile()), output_(output) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output) : renderer_(renderer), output_(output) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0 && info.max_texture_height > 0) {
@@ -274,6 +273,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   const PremadeRasters::Raster* r = PremadeFor(key, wantW, wantH);
   if (!r || r->width > maxTextureW_ || r->height > maxTextureH_) return nullptr;
   SDL_Texture* texture = nullptr;
+  SDL_Rect shown{0, 0, -1, -1};
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0) {
     // A software texture's pixels are plain memory: unpacked straight into them, with no copy
@@ -284,6 +284,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
     bool ok = texture && SDL_LockTexture(texture, nullptr, &rows, &pitch) == 0;
     if (ok) {
       ok = premade_.LoadInto(*r, rows, pitch);
+      if (ok) shown = ShownTexels(rows, r->width, r->height, pitch);
       SDL_UnlockTexture(texture);
     }
     if (texture && !ok) {
@@ -293,6 +294,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   } else {
     std::vector<uint32_t> pixels;
     if (!premade_.Load(*r, pixels)) return nullptr;
+    shown = ShownTexels(pixels.data(), r->width, r->height, r->width * 4);
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r->width, r->height);
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), r->width * 4) != 0) {
       SDL_DestroyTexture(texture);
@@ -304,7 +306,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   p.height = p.askedH = r->height;
   p.opaque = r->opaque;
   p.shrink = kPremadeShrinkFactor;
-  p.shown = ShownTexels(pixels.data(), r->width, r->height, r->width * 4);
+  p.shown = shown;
   return texture;
 }
 
@@ -313,7 +315,8 @@ TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = nullptr;
-  if (!fontFile_.empty()) f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (!fontFile_) fontFile_ = FindFontFile();
+  if (!fontFile_->empty()) f = TTF_OpenFont(fontFile_->c_str(), pixelSize);
   if (f && outline > 0) TTF_SetFontOutline(f, outline);
   if (!f && !fontMissingReported_) {
     fontMissingReported_ = true;

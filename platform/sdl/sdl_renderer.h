@@ -137,7 +137,7 @@ class SdlRenderer {
   std::unordered_map<std::string, std::vector<Picture>> pictures_;  // by file, one per drawn size
   std::map<std::tuple<int, int>, TTF_Font*> fonts_;    // by pixel size and outline
   std::map<std::string, Text> texts_;
-  std::string fontFile_;
+  std::optional<std::string> fontFile_;  // asked for at the first label (searched meanwhile)
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;
   int rasterisations_ = 0;

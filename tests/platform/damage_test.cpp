@@ -123,6 +123,8 @@ TEST(PlainPicture, OnlyOneRectangleOverTheWholeViewIsAPlainFill) {
       {"white square", head + R"(<rect x="0" y="0" width="16" height="16" fill="#ffffff"/></svg>)", eng::Color{1, 1, 1, 1}},
       {"short colour, half opaque", head + R"(<rect width="16" height="16" fill="#f00" fill-opacity="0.5"/></svg>)",
        eng::Color{1, 0, 0, 0.5f}},
+      {"single quotes, spaces around '=', a line break", head + "<rect width = '16'\n height='16' fill= '#00f'/></svg>",
+       eng::Color{0, 0, 1, 1}},
       {"leaves a strip", head + R"(<rect x="1" y="0" width="15" height="16" fill="#ffffff"/></svg>)", std::nullopt},
       {"rounded", head + R"(<rect width="16" height="16" rx="3" fill="#ffffff"/></svg>)", std::nullopt},
       {"a second shape", head + R"(<rect width="16" height="16" fill="#fff"/><circle r="3" fill="#000"/></svg>)",

@@ -105,13 +105,15 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The font is looked up while SDL starts (the renderer asks for it when it is made).
-  eng::sdl::StartFontSearch();
   GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings};
   int status = 0;
   const std::string rasters = FindFolder("rasters");
   auto frontend = OpenFrontend(opt, folders.assets, rasters, &status);
   if (!frontend) return status;
+  // Headless, the font is looked up while the game loads (the renderer asks for it at its first
+  // label). Not with a window: SDL's video and sound may fork (D-Bus autolaunch, the sound
+  // server's autospawn), and a child forked while the search holds a lock could hang.
+  if (opt.headless) eng::sdl::StartFontSearch();
   frontend->SetPremadeRasters(rasters);
   if (folders.settingsFile.empty()) folders.settingsFile = frontend->SettingsPath();
   // A file at the settings path that is not ours is left alone, and the game does not start.

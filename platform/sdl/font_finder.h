@@ -9,8 +9,9 @@ namespace eng::sdl {
 std::string FindFontFile();
 
 // Starts that search on a thread of its own (fontconfig reads its configuration and caches for
-// several milliseconds), to run while SDL starts and the window opens; the next FindFontFile
-// takes its answer instead of searching again.
+// several milliseconds), to run while the game loads; the next FindFontFile takes its answer
+// instead of searching again. Only where nothing forks meanwhile (headless): a child forked
+// while the search holds a lock of the allocator's could wait on that lock forever.
 void StartFontSearch();
 
 }  // namespace eng::sdl

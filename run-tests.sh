@@ -11,7 +11,7 @@ ninja -C build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The README's run command as a new user runs it (a clean Release build of the game alone in
-# build-user/, 300 frames headless); that build installed into a temporary prefix and run from
+# build-user/, 300 frames headless, then as typed in a window under Xvfb); that build installed into a temporary prefix and run from
 # there; the launcher, the metainfo, the man page and the .deb through their validators.
 tests/desktop/user_build_test.sh build-user
 tests/desktop/install_test.sh build-user

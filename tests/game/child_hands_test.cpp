@@ -19,18 +19,6 @@ namespace {
 
 class ChildHands : public GameTest {
  protected:
-  void ToTheSpa() {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
-    TapOn("OkButton");
-    TapOn("PlayButton");
-    TapOn("Girl1");
-    ASSERT_EQ(Top(), GameState::Spa);
-    Object* ch = MustFind("Character");
-    ASSERT_NE(ch, nullptr);
-    centre_ = Where(ch);
-    scale_ = ch->localScale.x;
-  }
-  Vec2 At(float cx, float cy) const { return {centre_.x + (cx - 300) * scale_, centre_.y + (500 - cy) * scale_}; }
   // Inactive objects of the live screens too.
   Object* Any(const std::string& name) {
     Object* cam = world.FindTagged("Camera");
@@ -60,14 +48,12 @@ class ChildHands : public GameTest {
   }
   static bool PutAway(Object* tool) { return !tool->activeInTree() || tool->localScale.x == 0; }
 
-  Vec2 centre_;
-  float scale_ = 1;
 };
 
 // Every button first, the tools then used in a muddled order and left on her: when the spa is
 // done no tool is left out and neither soap nor face mask is left on her.
 TEST_F(ChildHands, NoToolAndNoMaskIsLeftOnHerWhenTheSpaIsDone) {
-  ToTheSpa();
+  ToSpa();
   for (const char* b : {"button_soap", "button_shower", "button_mask", "button_towel", "button_shampoo"}) TapOn(b);
   Object* soap = MustFind("Soap");
   Object* brush = MustFind("Brush");
@@ -100,7 +86,7 @@ TEST_F(ChildHands, NoToolAndNoMaskIsLeftOnHerWhenTheSpaIsDone) {
 }
 
 TEST_F(ChildHands, AHintHandComesBackWhenTheToolLiesUnusedUntilItsStepIsDone) {
-  ToTheSpa();
+  ToSpa();
   TapOn("button_soap");
   Object* soap = MustFind("Soap");
   Object* hand = soap ? soap->FindInSubtree("HintHand", false) : nullptr;
@@ -127,7 +113,7 @@ TEST_F(ChildHands, AHintHandComesBackWhenTheToolLiesUnusedUntilItsStepIsDone) {
 // Where each tool rests (the drop: where it lands on her hair), its hand, at either end of its
 // movement, keeps off her eyes.
 TEST_F(ChildHands, HintHandsKeepOffHerEyes) {
-  ToTheSpa();
+  ToSpa();
   // Both eyes, from the character geometry (centres (247, 343) and (327, 343)), with lashes.
   const Vec2 eyeMin = At(222, 362), eyeMax = At(352, 322);
   for (const char* tool : {"Soap", "Shower", "Brush", "Towel", "ShampooBottle", "ShampooDrop"}) {
@@ -147,7 +133,7 @@ TEST_F(ChildHands, HintHandsKeepOffHerEyes) {
 
 // Each control of the screens is on screen, drawn, and takes the press.
 TEST_F(ChildHands, TheSpaBackAndTheDressUpReplayAndTheRowOnTheEndFrameCanBeSeenAndPressed) {
-  ToTheSpa();
+  ToSpa();
   auto reachable = [&](const std::string& name) {
     Object* o = MustFind(name);
     return o && ui::EventCamera::Of(world).PickAt(world, Where(o)) == o && std::fabs(Where(o).x) < 960 &&
@@ -187,7 +173,7 @@ TEST_F(ChildHands, TheSpaBackAndTheDressUpReplayAndTheRowOnTheEndFrameCanBeSeenA
 }
 
 TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
-  ToTheSpa();
+  ToSpa();
   mm()->PushMenu(GameState::Dressup);
   Object* call = MustFind("NecklaceCall");
   ASSERT_NE(call, nullptr);

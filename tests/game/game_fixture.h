@@ -20,6 +20,22 @@ class GameTest : public WorldTest {
     ASSERT_TRUE(world.OpenSceneNow("main")) << (log.lines.empty() ? "" : log.lines.back().text);
     Seconds(0.5f);  // a screen takes presses once it has been up a moment
   }
+  // Consent, Play, then a girl: the spa opens. Keeps where her picture lies for At().
+  void ToSpa(const std::string& girl = "Girl1") {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    TapOn("OkButton");
+    TapOn("PlayButton");
+    TapOn(girl);
+    ASSERT_EQ(Top(), GameState::Spa);
+    eng::Object* character = MustFind("Character");
+    ASSERT_NE(character, nullptr);
+    girlCentre_ = Where(character);
+    girlScale_ = character->localScale.x;
+  }
+  // A point of the girl's 600 x 1000 picture (y down from its top) in UI space.
+  eng::Vec2 At(float cx, float cy) const {
+    return {girlCentre_.x + (cx - 300) * girlScale_, girlCentre_.y + (500 - cy) * girlScale_};
+  }
   GameManagerVellin* gm() { return GameManagerVellin::Instance(); }
   MenuManagerVellin* mm() { return MenuManagerVellin::Instance(); }
   std::vector<GameState> Stack() { return *mm()->navigationStack; }
@@ -85,6 +101,10 @@ class GameTest : public WorldTest {
     auto* s = o ? o->FindComponent<eng::ui::SpriteWidget>() : nullptr;
     return s ? s->color : eng::Color{-1, -1, -1, -1};
   }
+
+ private:
+  eng::Vec2 girlCentre_{};
+  float girlScale_ = 1;
 };
 
 }  // namespace testing_support

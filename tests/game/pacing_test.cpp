@@ -12,17 +12,9 @@ namespace {
 class Pacing : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
-    TapOn("OkButton");
-    TapOn("PlayButton");
-    TapOn("Girl1");
+    ASSERT_NO_FATAL_FAILURE(ToSpa());
     Seconds(1.5f);
-    Object* ch = MustFind("Character");
-    ASSERT_NE(ch, nullptr);
-    c_ = Where(ch);
-    s_ = ch->localScale.x;
   }
-  Vec2 At(float cx, float cy) const { return {c_.x + (cx - 300) * s_, c_.y + (500 - cy) * s_}; }
 
   // Holds the tool and rubs it over `centre` (about 1.2 back-and-forths a second); returns the
   // seconds of rubbing until `done`, or -1.
@@ -48,8 +40,6 @@ class Pacing : public testing_support::GameTest {
     Release(finger);
     return -1;
   }
-  Vec2 c_;
-  float s_ = 1;
 };
 }  // namespace
 

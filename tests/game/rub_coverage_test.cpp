@@ -32,17 +32,7 @@ struct RubCase {
 
 class RubsAcrossHer : public GameTest, public ::testing::WithParamInterface<RubCase> {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartGame());
-    TapOn("OkButton");
-    TapOn("PlayButton");
-    TapOn("Girl1");
-    Object* ch = MustFind("Character");
-    ASSERT_NE(ch, nullptr);
-    centre_ = Where(ch);
-    scale_ = ch->localScale.x;
-  }
-  Vec2 At(float cx, float cy) const { return {centre_.x + (cx - 300) * scale_, centre_.y + (500 - cy) * scale_}; }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ToSpa()); }
 
   // What the tool has counted so far, and a fresh layer so that it never completes.
   float Counted(Object* tool) {
@@ -75,9 +65,6 @@ class RubsAcrossHer : public GameTest, public ::testing::WithParamInterface<RubC
     for (int k = 1; k <= steps && Counted(tool) == before; ++k) put(a + (b - a) * (float(k) / float(steps)));
     put({-900, -500});
   }
-
-  Vec2 centre_;
-  float scale_ = 1;
 };
 
 TEST_P(RubsAcrossHer, EveryPassOverThePartItTreatsCounts) {

@@ -16,6 +16,7 @@
 #include "platform/settings_store.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/headless_frontend.h"
+#include "platform/sdl/prefaulted_heap.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/window_frontend.h"
 
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
   GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings};
   int status = 0;
   const std::string rasters = FindFolder("rasters");
+  // The first frame's pictures get memory faulted in while SDL starts and the scene loads.
+  eng::sdl::PrefaultedHeap heap;
+  const bool given = opt.headless ? opt.sizeGiven : !opt.fullscreen;
+  heap.Start(eng::sdl::PrefaultedHeap::FirstFrameBytes(given ? opt.width : 1920, given ? opt.height : 1080));
   auto frontend = OpenFrontend(opt, folders.assets, rasters, &status);
   if (!frontend) return status;
   // Headless, the font is looked up while the game loads (the renderer asks for it at its first
@@ -131,6 +136,9 @@ int main(int argc, char** argv) {
   frontend->SetFullRedraw(full && std::strcmp(full, "1") == 0);
 
   GameSession game(opt, *frontend, folders);
-  if (game.Start(std::move(script))) eng::RunUntilDone(game.runner(), *frontend);
+  if (game.Start(std::move(script))) {
+    heap.Release();
+    eng::RunUntilDone(game.runner(), *frontend);
+  }
   return game.Finish();
 }

@@ -2,14 +2,72 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "platform/file_read.h"
+#include "platform/sdl/shown_texels.h"
 
 namespace eng::sdl {
+namespace {
+
+// A band of a packed raster: a zstd frame holding `rows` whole rows from row `firstRow` on.
+struct Band {
+  const char* packed;
+  size_t packedBytes;
+  int firstRow, rows;
+};
+
+// The file's bands, in order, covering all `height` rows of `rowBytes` bytes each; false when
+// the file is anything else (cut short, a frame of a part of a row, more or fewer rows).
+bool SplitBands(const std::string& file, size_t rowBytes, int height, std::vector<Band>& bands) {
+  bands.clear();
+  size_t at = 0;
+  int row = 0;
+  while (at < file.size()) {
+    const char* frame = file.data() + at;
+    size_t left = file.size() - at;
+    size_t packed = ZSTD_findFrameCompressedSize(frame, left);
+    unsigned long long content = ZSTD_getFrameContentSize(frame, left);
+    if (ZSTD_isError(packed) || content == ZSTD_CONTENTSIZE_UNKNOWN || content == ZSTD_CONTENTSIZE_ERROR ||
+        content == 0 || content % rowBytes != 0 || content / rowBytes > size_t(height - row))
+      return false;
+    int rows = int(content / rowBytes);
+    bands.push_back({frame, packed, row, rows});
+    row += rows;
+    at += packed;
+  }
+  return row == height;
+}
+
+bool UnpackBand(const Band& band, size_t rowBytes, void* rows, int pitch) {
+  const size_t bytes = rowBytes * size_t(band.rows);
+  uint8_t* first = static_cast<uint8_t*>(rows) + size_t(band.firstRow) * size_t(pitch);
+  if (size_t(pitch) == rowBytes) {
+    size_t got = ZSTD_decompress(first, bytes, band.packed, band.packedBytes);
+    return !ZSTD_isError(got) && got == bytes;
+  }
+  // Rows apart (not so for 32-bit pixels in SDL): through a buffer.
+  std::vector<uint8_t> packedRows(bytes);
+  size_t got = ZSTD_decompress(packedRows.data(), bytes, band.packed, band.packedBytes);
+  if (ZSTD_isError(got) || got != bytes) return false;
+  for (int y = 0; y < band.rows; ++y)
+    std::memcpy(first + size_t(y) * size_t(pitch), packedRows.data() + size_t(y) * rowBytes, rowBytes);
+  return true;
+}
+
+// The most a packed raster of these rows may take: zstd's bound for each row in a band of its
+// own. A bigger file (or a FIFO, a folder) is not one.
+size_t MaxPackedBytes(size_t rowBytes, int height) { return size_t(height) * ZSTD_compressBound(rowBytes); }
+
+}  // namespace
 
 bool PremadeRasters::Open(const std::string& folder) {
   byHash_.clear();
@@ -57,23 +115,79 @@ bool PremadeRasters::Load(const Raster& raster, std::vector<uint32_t>& pixels) c
 }
 
 bool PremadeRasters::LoadInto(const Raster& raster, void* rows, int pitch) const {
-  const size_t rowBytes = 4ull * size_t(raster.width), bytes = rowBytes * size_t(raster.height);
+  const size_t rowBytes = 4ull * size_t(raster.width);
   if (pitch < 0 || size_t(pitch) < rowBytes) return false;
-  // A packed raster is never larger than zstd's bound for its pixels: a bigger file (or a FIFO,
-  // a folder) is not one.
-  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, ZSTD_compressBound(bytes));
-  if (!f.ok || ZSTD_getFrameContentSize(f.bytes.data(), f.bytes.size()) != bytes) return false;
-  auto unpack = [&](void* into) {
-    size_t got = ZSTD_decompress(into, bytes, f.bytes.data(), f.bytes.size());
-    return !ZSTD_isError(got) && got == bytes;
-  };
-  if (size_t(pitch) == rowBytes) return unpack(rows);
-  // Rows apart (not so for 32-bit pixels in SDL): through a buffer.
-  std::vector<uint8_t> packedRows(bytes);
-  if (!unpack(packedRows.data())) return false;
-  for (int y = 0; y < raster.height; ++y)
-    std::memcpy(static_cast<uint8_t*>(rows) + size_t(y) * size_t(pitch), packedRows.data() + size_t(y) * rowBytes, rowBytes);
+  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, MaxPackedBytes(rowBytes, raster.height));
+  std::vector<Band> bands;
+  if (!f.ok || !SplitBands(f.bytes, rowBytes, raster.height, bands)) return false;
+  for (const Band& b : bands)
+    if (!UnpackBand(b, rowBytes, rows, pitch)) return false;
   return true;
+}
+
+void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) const {
+  // The files are read here (small, and most likely in the page cache); the bands of all of
+  // them unpack on the threads, biggest raster first. The last band of a raster to finish
+  // also finds what of it shows.
+  struct Whole {
+    Unpack* job;
+    std::string bytes;
+    std::vector<Band> bands;
+    std::atomic<int> left{0};
+    std::atomic<bool> failed{false};
+  };
+  std::vector<std::unique_ptr<Whole>> wholes;
+  struct Task {
+    Whole* whole;
+    size_t band;
+  };
+  std::vector<Task> tasks;
+  for (Unpack& job : jobs) {
+    job.ok = false;
+    job.shown = {0, 0, -1, -1};
+    if (!job.raster || !job.rows) continue;
+    const Raster& r = *job.raster;
+    const size_t rowBytes = 4ull * size_t(r.width);
+    if (job.pitch < 0 || size_t(job.pitch) < rowBytes) continue;
+    auto w = std::make_unique<Whole>();
+    w->job = &job;
+    FileRead f = ReadRegularFile(folder_ + "/" + r.file, MaxPackedBytes(rowBytes, r.height));
+    if (!f.ok) continue;
+    w->bytes = std::move(f.bytes);
+    if (!SplitBands(w->bytes, rowBytes, r.height, w->bands)) continue;
+    w->left = int(w->bands.size());
+    wholes.push_back(std::move(w));
+  }
+  std::stable_sort(wholes.begin(), wholes.end(), [](const auto& a, const auto& b) {
+    return a->job->raster->width * a->job->raster->height > b->job->raster->width * b->job->raster->height;
+  });
+  for (auto& w : wholes)
+    for (size_t b = 0; b < w->bands.size(); ++b) tasks.push_back({w.get(), b});
+
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < tasks.size();) {
+      Whole& w = *tasks[i].whole;
+      Unpack& job = *w.job;
+      const size_t rowBytes = 4ull * size_t(job.raster->width);
+      if (!UnpackBand(w.bands[tasks[i].band], rowBytes, job.rows, job.pitch)) w.failed = true;
+      if (w.left.fetch_sub(1) != 1 || w.failed) continue;
+      job.shown = ShownTexels(job.rows, job.raster->width, job.raster->height, job.pitch);
+      job.ok = true;
+    }
+  };
+  unsigned n = std::clamp<unsigned>(threads, 1, 16);
+  n = std::min<unsigned>(n, unsigned(std::max<size_t>(tasks.size(), 1)));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < n; ++t) {
+    try {
+      pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer threads: this one does the rest
+    }
+  }
+  work();
+  for (auto& t : pool) t.join();
 }
 
 }  // namespace eng::sdl

@@ -1,9 +1,13 @@
 // Rasters of the SVG pictures made when the game is built, at the sizes the layout draws them
 // in the common window sizes, so that even a first start copies pixels instead of rasterising.
 // A folder holds "index.txt" (one line a raster: the picture's content hash in hex, width,
-// height, opaque 0/1, file name) and the rasters, each a zstd frame of ARGB8888 rows.
+// height, opaque 0/1, file name) and the rasters, each one or more zstd frames of ARGB8888
+// rows, one after the other: a big raster comes in bands of whole rows, so that its bands
+// unpack on several threads at once.
 // Made by tools/rasters/make_rasters.sh; an edited picture has another hash and is not served.
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -32,6 +36,20 @@ class PremadeRasters {
   // The same unpacked straight into rows `pitch` bytes apart (at least width * 4), such as a
   // texture's own memory, with no buffer in between; on false the rows hold anything.
   bool LoadInto(const Raster& raster, void* rows, int pitch) const;
+
+  // One raster to unpack into rows `pitch` bytes apart; after LoadAllInto, `ok` tells whether
+  // it came whole (else the rows hold anything) and `shown` is the box of its texels that show
+  // (see shown_texels.h).
+  struct Unpack {
+    const Raster* raster = nullptr;
+    void* rows = nullptr;
+    int pitch = 0;
+    bool ok = false;
+    SDL_Rect shown{0, 0, -1, -1};
+  };
+  // Unpacks them all, their bands spread over up to `threads` threads (the first frame's
+  // pictures: most of a start's work is unpacking them and faulting in their memory).
+  void LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) const;
 
  private:
   std::string folder_;

@@ -111,8 +111,10 @@ SdlRenderer::~SdlRenderer() {
     for (auto& c : copies) SDL_DestroyTexture(c.texture);
   for (auto& [source, copies] : turned_)
     for (auto& c : copies) SDL_DestroyTexture(c.texture);
-  for (auto& [key, ahead] : ahead_)
+  for (auto& [key, ahead] : ahead_) {
     if (ahead.surface) SDL_FreeSurface(ahead.surface);
+    if (ahead.premade) SDL_DestroyTexture(ahead.premade);
+  }
   for (auto& [file, rasters] : pictures_)
     for (auto& p : rasters)
       if (p.texture) SDL_DestroyTexture(p.texture);
@@ -177,7 +179,11 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     if (madeAhead || ReadWholeFile(tex.file, svg)) {
       const std::string key = madeAhead ? ahead.cacheKey : RasterCache::KeyFor(svg, wantW, wantH);
       // A raster made ahead was made because neither the pre-made rasters nor the cache had one.
-      if (!ahead.surface) {
+      if (ahead.premade) {
+        p.texture = ahead.premade;
+        AdoptPremade(*ahead.raster, ahead.shown, p);
+        cached = true;
+      } else if (!ahead.surface) {
         p.texture = TextureFromPremade(key, wantW, wantH, p);
         cached = p.texture != nullptr;
       }
@@ -302,12 +308,16 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
     }
   }
   if (!texture) return nullptr;
-  p.width = p.askedW = r->width;
-  p.height = p.askedH = r->height;
-  p.opaque = r->opaque;
+  AdoptPremade(*r, shown, p);
+  return texture;
+}
+
+void SdlRenderer::AdoptPremade(const PremadeRasters::Raster& r, const SDL_Rect& shown, Picture& p) {
+  p.width = p.askedW = r.width;
+  p.height = p.askedH = r.height;
+  p.opaque = r.opaque;
   p.shrink = kPremadeShrinkFactor;
   p.shown = shown;
-  return texture;
 }
 
 TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
@@ -909,6 +919,10 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
   };
   std::vector<Job> jobs;
   std::unordered_map<std::string, bool> seen;
+  // Pre-made rasters of a software output: unpacked here into their textures' memory, all at
+  // once on several threads (the first frame's pictures are most of a start's work).
+  std::vector<PremadeRasters::Unpack> unpacks;
+  std::vector<std::string> unpackKeys;
   for (const auto& item : items) {
     if (!item.texture || item.color.a <= 0 || !EndsWith(item.texture->file, ".svg")) continue;
     const ui::Placement at = ui::Place(item, uiToPixels);
@@ -923,8 +937,22 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     Job job{key, "", "", w, h};
     if (!ReadWholeFile(file, job.svg)) continue;
     job.cacheKey = RasterCache::KeyFor(job.svg, w, h);
-    if (PremadeFor(job.cacheKey, w, h)) {
-      ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread
+    if (const PremadeRasters::Raster* r = PremadeFor(job.cacheKey, w, h)) {
+      ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread, unless unpacked below
+      if (software_ && r->width <= maxTextureW_ && r->height <= maxTextureH_) {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r->width, r->height);
+        void* rows = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &rows, &pitch) == 0) {
+          ahead_[key].premade = t;
+          ahead_[key].raster = r;
+          unpacks.push_back({r, rows, pitch});
+          unpackKeys.push_back(key);
+        } else if (t) {
+          SDL_DestroyTexture(t);
+        }
+      }
       continue;
     }
     if (cache_.enabled()) {
@@ -934,6 +962,18 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
       }
     }
     jobs.push_back(std::move(job));
+  }
+  if (!unpacks.empty()) {
+    premade_.LoadAllInto(unpacks, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    for (size_t i = 0; i < unpacks.size(); ++i) {
+      Ahead& a = ahead_[unpackKeys[i]];
+      SDL_UnlockTexture(a.premade);
+      a.shown = unpacks[i].shown;
+      if (!unpacks[i].ok) {  // damaged: drawn from the cache or rasterised, as without it
+        SDL_DestroyTexture(a.premade);
+        a.premade = nullptr;
+      }
+    }
   }
   if (jobs.size() < 2) return;  // one picture is made where it is drawn
   unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);

@@ -130,6 +130,8 @@ class SdlRenderer {
   void ForgetUnused();
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
   const PremadeRasters::Raster* PremadeFor(const std::string& key, int wantW, int wantH) const;
+  // The picture's size and look from the pre-made raster its texture holds.
+  static void AdoptPremade(const PremadeRasters::Raster& r, const SDL_Rect& shown, Picture& p);
   SDL_Texture* TextureFromPremade(const std::string& key, int wantW, int wantH, Picture& p);
 
   SDL_Renderer* renderer_;
@@ -146,6 +148,10 @@ class SdlRenderer {
   struct Ahead {
     SDL_Surface* surface = nullptr;
     std::string cacheKey;
+    // A pre-made raster already unpacked into its texture (with the others of its frame).
+    SDL_Texture* premade = nullptr;
+    const PremadeRasters::Raster* raster = nullptr;
+    SDL_Rect shown{0, 0, -1, -1};
   };
   std::unordered_map<std::string, Ahead> ahead_;
   RasterCache cache_;

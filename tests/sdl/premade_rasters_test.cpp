@@ -31,11 +31,19 @@ class PremadeFolder : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   void Index(const std::string& text) { std::ofstream(dir_ / "index.txt") << text; }
-  void Raster(const std::string& name, const std::vector<uint32_t>& px) {
-    std::string packed(ZSTD_compressBound(px.size() * 4), '\0');
-    size_t n = ZSTD_compress(packed.data(), packed.size(), px.data(), px.size() * 4, 3);
-    ASSERT_FALSE(ZSTD_isError(n));
-    std::ofstream(dir_ / name, std::ios::binary).write(packed.data(), static_cast<std::streamsize>(n));
+  void Raster(const std::string& name, const std::vector<uint32_t>& px) { Bands(name, px, {px.size()}); }
+  // Packed as zstd frames one after the other, of these many pixels each.
+  void Bands(const std::string& name, const std::vector<uint32_t>& px, const std::vector<size_t>& pixels) {
+    std::string file;
+    size_t at = 0;
+    for (size_t n : pixels) {
+      std::string packed(ZSTD_compressBound(n * 4), '\0');
+      size_t got = ZSTD_compress(packed.data(), packed.size(), px.data() + at, n * 4, 3);
+      ASSERT_FALSE(ZSTD_isError(got));
+      file.append(packed.data(), got);
+      at += n;
+    }
+    std::ofstream(dir_ / name, std::ios::binary).write(file.data(), static_cast<std::streamsize>(file.size()));
   }
   fs::path dir_;
 };
@@ -145,6 +153,59 @@ TEST_F(PremadeFolder, PixelsUnpackIntoRowsAtTheirPitch) {
   EXPECT_FALSE(premade.LoadInto(r, rows.data(), 2 * 4));
 }
 
+// A big raster comes in bands of whole rows, which unpack on several threads with the other
+// rasters of a frame: the same pixels and shown box as a raster in one piece, and a file whose
+// bands are not whole rows, or do not cover the raster, unpacks nothing.
+TEST_F(PremadeFolder, BandsUnpackTogetherOnThreadsAndOnlyWhenTheyCoverTheRaster) {
+  constexpr int kW = 8, kH = 6;
+  std::vector<uint32_t> px(kW * kH, 0);
+  for (int y = 1; y < 5; ++y)
+    for (int x = 2; x < 7; ++x) px[size_t(y * kW + x)] = 0x80000000u | uint32_t(y * 16 + x);
+  const size_t row = kW;
+  struct Case {
+    const char* what;
+    std::vector<size_t> bands;  // pixels a frame
+    bool whole;
+  } cases[] = {
+      {"one piece", {row * kH}, true},
+      {"bands of two rows", {row * 2, row * 2, row * 2}, true},
+      {"uneven bands", {row, row * 4, row}, true},
+      {"a band ends inside a row", {row * 2 + 3, row * 4 - 3}, false},
+      {"a row short", {row * 2, row * 3}, false},
+      {"a row too many", {row * 4, row * 2, row}, false},
+  };
+  std::string index;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016zx", i + 1);
+    index += std::string(hash) + " " + std::to_string(kW) + " " + std::to_string(kH) + " 0 r" + std::to_string(i) + ".zst\n";
+    std::vector<uint32_t> longer = px;
+    longer.resize(px.size() + row, 0xff000000u);  // room for "a row too many"
+    Bands("r" + std::to_string(i) + ".zst", longer, cases[i].bands);
+  }
+  Index(index);
+  PremadeRasters premade;
+  ASSERT_TRUE(premade.Open(dir_.string()));
+  std::vector<std::vector<uint32_t>> rows(std::size(cases), std::vector<uint32_t>(px.size(), 0xdeadbeef));
+  std::vector<PremadeRasters::Unpack> jobs;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    jobs.push_back({premade.Find(i + 1, kW, kH, kShrink, kGrow), rows[i].data(), kW * 4});
+  premade.LoadAllInto(jobs, 4);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(jobs[i].ok, cases[i].whole);
+    std::vector<uint32_t> one;
+    EXPECT_EQ(premade.Load(*jobs[i].raster, one), cases[i].whole);  // the same on one thread
+    if (!cases[i].whole) continue;
+    EXPECT_EQ(rows[i], px);
+    EXPECT_EQ(one, px);
+    EXPECT_EQ(jobs[i].shown.x, 2);
+    EXPECT_EQ(jobs[i].shown.y, 1);
+    EXPECT_EQ(jobs[i].shown.w, 5);
+    EXPECT_EQ(jobs[i].shown.h, 4);
+  }
+}
+
 // A round, half-transparent picture: its edges show any pixel that differs.
 constexpr const char* kDotSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 10 10">)"
@@ -189,23 +250,38 @@ TEST_F(PremadeDrawing, APremadeRasterDrawsTheRasterisedPixelsAndADamagedOneIsRas
   const std::string key = kept.stem().string();
   auto raster = eng::sdl::RasterCache::Decode(bytes, key, 4096, 4096);
   ASSERT_TRUE(raster);
-  const size_t size = 4ull * size_t(raster->width) * size_t(raster->height);
+  const size_t rowBytes = 4ull * size_t(raster->width), size = rowBytes * size_t(raster->height);
   std::string packed(ZSTD_compressBound(size), '\0');
   size_t n = ZSTD_compress(packed.data(), packed.size(), raster->pixels(), size, 3);
   ASSERT_FALSE(ZSTD_isError(n));
+  // The same in bands of 50 rows, as the build packs a big raster.
+  std::string banded;
+  for (int y = 0; y < raster->height; y += 50) {
+    const size_t bytes = rowBytes * size_t(std::min(50, raster->height - y));
+    std::string frame(ZSTD_compressBound(bytes), '\0');
+    size_t got = ZSTD_compress(frame.data(), frame.size(), reinterpret_cast<const char*>(raster->pixels()) + rowBytes * size_t(y),
+                               bytes, 3);
+    ASSERT_FALSE(ZSTD_isError(got));
+    banded.append(frame.data(), got);
+  }
+  ASSERT_GT(raster->height, 100);
   std::ofstream(fs::path(premadeDir) / (key + ".zst"), std::ios::binary).write(packed.data(), std::streamsize(n));
   std::ofstream(fs::path(premadeDir) / "index.txt") << key.substr(0, 16) << " " << raster->width << " " << raster->height
                                                     << " " << (raster->opaque ? 1 : 0) << " " << key << ".zst\n";
 
   struct Case {
     const char* what;
+    const std::string& file;
     size_t keepBytes;  // of the packed file
     int rasterisations;
   };
-  for (const Case& c : {Case{"whole: copied, not rasterised", n, 0}, Case{"cut short: rasterised instead", n / 2, 1}}) {
+  for (const Case& c : {Case{"whole: copied, not rasterised", packed, n, 0},
+                        Case{"in bands: copied, not rasterised", banded, banded.size(), 0},
+                        Case{"cut short: rasterised instead", packed, n / 2, 1},
+                        Case{"in bands, cut short: rasterised instead", banded, banded.size() / 2, 1}}) {
     SCOPED_TRACE(c.what);
     std::ofstream(fs::path(premadeDir) / (key + ".zst"), std::ios::binary | std::ios::trunc)
-        .write(packed.data(), std::streamsize(c.keepBytes));
+        .write(c.file.data(), std::streamsize(c.keepBytes));
     Offscreen out;
     out.draw->SetPremadeRasters(premadeDir);
     EXPECT_EQ(Differences(out.Frame(world), rasterised), 0u);

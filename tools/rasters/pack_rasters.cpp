@@ -4,6 +4,7 @@
 // Usage: pack_rasters ASSETS_DIR OUT_DIR CACHE_DIR...
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// About this many bytes of pixels a band: a 1920 x 1080 background comes in 16.
+constexpr size_t kBandBytes = 512 * 1024;
 
 bool Read(const fs::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -60,12 +64,23 @@ int main(int argc, char** argv) {
       if (!raster) continue;
       std::string out = key + ".zst";
       if (index.count(out)) continue;
-      const size_t size = 4ull * raster->width * raster->height;
-      std::string frame(ZSTD_compressBound(size), '\0');
-      size_t n = ZSTD_compress(frame.data(), frame.size(), raster->pixels(), size, 15);
-      if (ZSTD_isError(n)) {
-        std::fprintf(stderr, "pack_rasters: %s: %s\n", name.c_str(), ZSTD_getErrorName(n));
-        return 1;
+      const size_t rowBytes = 4ull * raster->width, size = rowBytes * raster->height;
+      // In bands of whole rows, each a zstd frame of its own, so that the game unpacks a big
+      // raster on several threads at once.
+      const int bandRows = int(std::max<size_t>(1, kBandBytes / rowBytes));
+      std::string frame;
+      size_t n = 0;
+      for (int y = 0; y < raster->height; y += bandRows) {
+        const int rows = std::min(bandRows, raster->height - y);
+        const size_t bytes = rowBytes * size_t(rows);
+        frame.resize(n + ZSTD_compressBound(bytes));
+        size_t got = ZSTD_compress(frame.data() + n, frame.size() - n,
+                                   reinterpret_cast<const char*>(raster->pixels()) + rowBytes * size_t(y), bytes, 15);
+        if (ZSTD_isError(got)) {
+          std::fprintf(stderr, "pack_rasters: %s: %s\n", name.c_str(), ZSTD_getErrorName(got));
+          return 1;
+        }
+        n += got;
       }
       std::ofstream file(fs::path(argv[2]) / out, std::ios::binary | std::ios::trunc);
       if (!file.write(frame.data(), std::streamsize(n))) {

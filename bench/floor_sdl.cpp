@@ -15,12 +15,15 @@
 //                        does, the floor of presenting what moves
 //   --software           (with a window) SDL's software renderer on the window's framebuffer,
 //                        the renderer the game picks where GL would be a CPU rasteriser
+// With PRINCESS_SPA_STAMP_FIRST_FRAME=1 it prints the wall clock of its first present, as the
+// game does: "First frame shown at <ns since the epoch> ns".
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 int main(int argc, char** argv) {
   bool headless = false, still = false, idle = false, software = false;
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
   }
   bool quit = false;
   bool changed = true;
+  const char* stampAsked = std::getenv("PRINCESS_SPA_STAMP_FIRST_FRAME");
+  bool stamp = stampAsked && std::strcmp(stampAsked, "1") == 0;
   // --present: a square of the asked area, inside the window, in colours that take turns.
   int side = 0;
   if (pixels > 0) {
@@ -88,6 +93,12 @@ int main(int argc, char** argv) {
       SDL_RenderClear(renderer);
       SDL_RenderPresent(renderer);
       changed = false;
+      if (stamp) {
+        stamp = false;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::fprintf(stderr, "First frame shown at %lld ns\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+      }
     } else if (side > 0) {
       SDL_Rect r{0, 0, side, side};
       Uint8 shade = ++frame % 2 ? 200 : 240;

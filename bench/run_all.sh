@@ -22,14 +22,17 @@ export XDG_CACHE_HOME=$work/cache  # the raster cache: emptied for the cold star
 out=$work/results.txt
 : >"$out"
 
-# One timed run: wall seconds, CPU seconds and max RSS (KiB) of the whole process.
+# One timed run: wall microseconds, CPU seconds and max RSS (KiB) of the whole process, then
+# the microseconds to its first presented frame (from the stamp a window prints with
+# PRINCESS_SPA_STAMP_FIRST_FRAME=1; 0 headless, where nothing is presented).
 timed() {
-  local t0 t1 stats
+  local t0 t1 stats shown
   t0=$(date +%s%N)
-  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >/dev/null 2>&1 || true
+  PRINCESS_SPA_STAMP_FIRST_FRAME=1 /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || true
   t1=$(date +%s%N)
   read -r u s m <"$work/time"
-  echo "$(( (t1 - t0) / 1000 )) $u $s $m"
+  shown=$(sed -n 's/^First frame shown at \([0-9]*\) ns$/\1/p' "$work/stderr" | head -1)
+  echo "$(( (t1 - t0) / 1000 )) $u $s $m $(( ${shown:-$t0} > t0 ? (${shown:-$t0} - t0) / 1000 : 0 ))"
 }
 
 # Start-up: the game and the floor in turn (A B A B ...), after one warm-up each, so that a drift
@@ -169,8 +172,14 @@ for label in ("headless", "window", "window-gl"):
     wall_a = st.median(int(l[2]) / 1e3 for l in a)
     wall_b = st.median(int(l[2]) / 1e3 for l in b)
     pair = st.median(int(x[2]) / int(y[2]) for x, y in zip(a, b))
-    rows.append((f"start-up to first frame, {label} (median of pairs)", f"{wall_a:.1f} ms", f"{wall_b:.1f} ms",
-                 f"{pair:.2f}", "<= 1.25 x floor"))
+    rows.append((f"start-up to first frame, {label}, whole process (median of pairs)", f"{wall_a:.1f} ms",
+                 f"{wall_b:.1f} ms", f"{pair:.2f}", "<= 1.25 x floor"))
+    if label != "headless" and all(len(l) > 6 and int(l[6]) > 0 for l in a + b):
+        shown_a = st.median(int(l[6]) / 1e3 for l in a)
+        shown_b = st.median(int(l[6]) / 1e3 for l in b)
+        shown_pair = st.median(int(x[6]) / int(y[6]) for x, y in zip(a, b))
+        rows.append((f"  the first presented frame itself, {label} (median of pairs)", f"{shown_a:.1f} ms",
+                     f"{shown_b:.1f} ms", f"{shown_pair:.2f}", "<= 1.25 x floor"))
     row(f"start-up, {label}, first run (raster cache empty)", int(cold[2]) / 1e3, wall_b, "ms", "")
     row(f"first run against a warm start, {label}", int(cold[2]) / 1e3, wall_a, "ms", "<= 1.5 x warm")
     if label == "headless":

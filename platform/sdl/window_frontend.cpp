@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
@@ -56,6 +57,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
   fe->renderer().SetKeepsPixels(fe->output_.software);
   const char* count = std::getenv("PRINCESS_SPA_COUNT_FRAMES");
   fe->count_ = count && std::strcmp(count, "1") == 0;
+  const char* stamp = std::getenv("PRINCESS_SPA_STAMP_FIRST_FRAME");
+  fe->stampFirst_ = stamp && std::strcmp(stamp, "1") == 0;
   return fe;
 }
 
@@ -94,6 +97,14 @@ void WindowFrontend::Show() {
     for (auto& r : drawn()) pixelsPresented_ += static_cast<long long>(r.w) * r.h;
   }
   Present(window_, output_, drawn());
+  if (stampFirst_) {
+    // The wall clock when the first frame went to the display, for the start-up benchmark
+    // (which takes its own clock when it starts the game).
+    stampFirst_ = false;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    Log::Info("First frame shown at " + std::to_string(now.tv_sec * 1000000000LL + now.tv_nsec) + " ns");
+  }
 }
 
 PollResult WindowFrontend::PollInput(InputState& input) {

@@ -55,6 +55,7 @@ class WindowFrontend : public SdlOutput {
   // PRINCESS_SPA_COUNT_FRAMES=1: frames polled, presents and pixels sent to the window, logged
   // once a second and at the end.
   bool count_ = false;
+  bool stampFirst_ = false;  // PRINCESS_SPA_STAMP_FIRST_FRAME=1, until it is shown
   long frames_ = 0, presents_ = 0;
   long long pixelsPresented_ = 0;
   double nextCountLog_ = 0;

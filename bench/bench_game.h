@@ -13,7 +13,6 @@
 #include "platform/world.h"
 #ifdef BENCH_DRAWS
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "platform/sdl/sdl_renderer.h"
 #endif
@@ -59,7 +58,6 @@ class Game {
   struct Output {
     Output() {
       SDL_Init(0);
-      TTF_Init();
       surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
       renderer = SDL_CreateSoftwareRenderer(surface);
     }

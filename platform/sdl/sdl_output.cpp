@@ -1,17 +1,14 @@
 #include "platform/sdl/sdl_output.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_photo.h"
 
 namespace eng::sdl {
 
-SdlOutput::SdlOutput() : librariesStarted_(true) {
-  if (TTF_Init() != 0) Log::Warning(std::string("SDL_ttf: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
-}
+// The font library is loaded at the first label (platform/sdl/font_library.h).
+SdlOutput::SdlOutput() : librariesStarted_(true) { IMG_Init(IMG_INIT_PNG); }
 
 SdlOutput::~SdlOutput() { ReleaseOutput(); }
 
@@ -21,7 +18,6 @@ void SdlOutput::ReleaseOutput() {
   sdlRenderer_ = nullptr;
   if (!librariesStarted_) return;
   librariesStarted_ = false;
-  TTF_Quit();
   IMG_Quit();
 }
 

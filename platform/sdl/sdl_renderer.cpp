@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/sdl/direct_fill.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/font_library.h"
 #include "platform/sdl/shown_texels.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/letterbox.h"
@@ -121,7 +122,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [key, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f) LoadFontLibrary()->CloseFont(f);  // a font was opened: the library is there
 }
 
 SdlRenderer::Picture* SdlRenderer::PictureFor(const Texture& tex, int wantW, int wantH) {
@@ -326,11 +327,14 @@ TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = nullptr;
   if (!fontFile_) fontFile_ = FindFontFile();
-  if (!fontFile_->empty()) f = TTF_OpenFont(fontFile_->c_str(), pixelSize);
-  if (f && outline > 0) TTF_SetFontOutline(f, outline);
+  std::string why;
+  const FontLibrary* ttf = fontFile_->empty() ? nullptr : LoadFontLibrary(&why);
+  if (ttf) f = ttf->OpenFont(fontFile_->c_str(), pixelSize);
+  if (f && outline > 0) ttf->SetFontOutline(f, outline);
   if (!f && !fontMissingReported_) {
     fontMissingReported_ = true;
-    Log::Warning("No font for labels (install fonts-quicksand): labels are not drawn");
+    Log::Warning(why.empty() ? "No font for labels (install fonts-quicksand): labels are not drawn"
+                             : "No font library for labels (" + why + "): labels are not drawn");
   }
   fonts_[key] = f;
   return f;
@@ -352,14 +356,15 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   TTF_Font* font = FontFor(px, 0);
   if (!font) return nullptr;
   SDL_Color opaque{color.r, color.g, color.b, 255};
-  SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque, wrapWidth);
+  const FontLibrary* ttf = LoadFontLibrary();  // there: the font came from it
+  SDL_Surface* fill = ttf->RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque, wrapWidth);
   if (!fill) return nullptr;
   SDL_Surface* result = fill;
   if (outlineWidth > 0 && outline.a > 0) {
     if (TTF_Font* of = FontFor(px, outlineWidth)) {
       SDL_Color oc{outline.r, outline.g, outline.b, 255};
       SDL_Surface* back =
-          TTF_RenderUTF8_Blended_Wrapped(of, text.c_str(), oc, wrapWidth > 0 ? wrapWidth + 2 * outlineWidth : 0);
+          ttf->RenderUTF8_Blended_Wrapped(of, text.c_str(), oc, wrapWidth > 0 ? wrapWidth + 2 * outlineWidth : 0);
       if (back) {
         SDL_SetSurfaceAlphaMod(back, outline.a);
         SDL_Rect at{outlineWidth, outlineWidth, fill->w, fill->h};

@@ -24,12 +24,12 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsa
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 SOAK_FRAMES=20000 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The renderer's worker threads (the pictures of a frame rasterised together) under
-# ThreadSanitizer.
+# The renderer's worker threads (the pictures of a frame rasterised together, the pre-made
+# rasters of a frame unpacked together) under ThreadSanitizer.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE_THREAD=ON -DBUILD_BENCH=OFF > /dev/null
 ninja -C build-tsan -j "$jobs" sdl_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/sdl_tests \
-  --gtest_filter='Renderer.PicturesMadeOnWorkers*:RasterCacheFrames.*'
+  --gtest_filter='Renderer.PicturesMadeOnWorkers*:RasterCacheFrames.*:PremadeFolder.*:PremadeDrawing.*'
 
 # Bounded fuzzing of the scene loader, the settings parser, the input-script parser and the
 # raster cache's file check.

@@ -35,15 +35,16 @@ timed() {
   echo "$(( (t1 - t0) / 1000 )) $u $s $m $(( ${shown:-$t0} > t0 ? (${shown:-$t0} - t0) / 1000 : 0 ))"
 }
 
-# Start-up: the game and the floor in turn (A B A B ...), after one warm-up each, so that a drift
-# in the machine's speed touches both. The game's first run also fills its raster cache: the
-# cold figure is that first run.
+# Start-up: the game and the floor in turn, after a warm-up of the floor, so that a drift in the
+# machine's speed touches both. Each round starts the game once as for the first time (no
+# settings, the raster cache emptied: the cold figure), then again (warm: the cache that first
+# run filled), then the floor: the cold figures are medians of as many runs as the warm ones.
 pairs() {  # label, then the game command and the floor command as two strings
   local label=$1 a=$2 b=$3 i
-  rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
-  echo "cold $label $(timed $a)" >>"$out"
   timed $b >/dev/null
   for ((i = 0; i < runs; ++i)); do
+    rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
+    echo "cold $label $(timed $a)" >>"$out"
     echo "A $label $(timed $a)" >>"$out"
     echo "B $label $(timed $b)" >>"$out"
   done
@@ -168,7 +169,8 @@ def row(what, value, floor, unit, target):
 for label in ("headless", "window", "window-gl"):
     a = [l for l in lines if l[0] == "A" and l[1] == label]
     b = [l for l in lines if l[0] == "B" and l[1] == label]
-    cold = [l for l in lines if l[0] == "cold" and l[1] == label][0]
+    cold = [l for l in lines if l[0] == "cold" and l[1] == label]
+    wall_cold = st.median(int(l[2]) / 1e3 for l in cold)
     wall_a = st.median(int(l[2]) / 1e3 for l in a)
     wall_b = st.median(int(l[2]) / 1e3 for l in b)
     pair = st.median(int(x[2]) / int(y[2]) for x, y in zip(a, b))
@@ -180,12 +182,14 @@ for label in ("headless", "window", "window-gl"):
         shown_pair = st.median(int(x[6]) / int(y[6]) for x, y in zip(a, b))
         rows.append((f"  the first presented frame itself, {label} (median of pairs)", f"{shown_a:.1f} ms",
                      f"{shown_b:.1f} ms", f"{shown_pair:.2f}", "<= 1.25 x floor"))
-    row(f"start-up, {label}, first run (raster cache empty)", int(cold[2]) / 1e3, wall_b, "ms", "")
-    row(f"first run against a warm start, {label}", int(cold[2]) / 1e3, wall_a, "ms", "<= 1.5 x warm")
+    row(f"start-up, {label}, first run (raster cache empty; median)", wall_cold, wall_b, "ms", "")
+    rows.append((f"first run against a warm start, {label} (median of pairs)", f"{wall_cold:.3g} ms",
+                 f"{wall_a:.3g} ms", f"{st.median(int(c[2]) / int(w[2]) for c, w in zip(cold, a)):.2f}",
+                 "<= 1.5 x warm"))
     if label == "headless":
         row("peak memory, headless (max RSS)", st.median(int(l[5]) / 1024 for l in a),
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
-        row("peak memory, headless, first run (raster cache empty)", int(cold[5]) / 1024,
+        row("peak memory, headless, first run (raster cache empty)", max(int(l[5]) for l in cold) / 1024,
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
 
 idle, rates = {}, {}

@@ -11,10 +11,10 @@ namespace eng {
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
-constexpr double kIdleFrame = 1.0 / 15;
-constexpr double kStillFrame = 1.0 / 10;  // idle, and the last frame changed no pixel
+constexpr double kIdleFrame = 1.0 / 10;  // nobody touched the game for a while
+constexpr double kCalmFrame = 1.0 / 7.5;  // the same, and the screen asked for the calm pace
 constexpr double kIdleAfter = 4.0;       // seconds without a touch before the idle pacing
-constexpr double kLongestFrame = 0.125;  // a stall (a window dragged) is not a jump in game time
+constexpr double kLongestFrame = 0.15;  // a stall (a window dragged) is not a jump in game time
 constexpr double kSleepAtLeast = 1.0 / 240;
 }  // namespace
 
@@ -140,7 +140,7 @@ bool Runner::RunFrame() {
   bool draw = frontend_.visible() || !player_ || player_->wantsScreenshot();
   bool changed = draw && frontend_.Draw(ui::BuildDrawList(world_));
   if (changed) ++drawnFrames_;
-  lastFrameChanged_ = changed;
+  calm_ = world_.calmPaceAsked();
   if (player_) {
     player_->EndFrame([this](const std::string& path) {
       bool ok = frontend_.Screenshot(path);
@@ -158,15 +158,16 @@ bool Runner::RunFrame() {
 
 double Runner::SecondsToNextFrame() {
   double now = frontend_.Now();
-  // Left alone for a while (a tablet put down on the main menu), only the slow decorations move
-  // (a pulse, drifting clouds, a rocking star), a few pixels a frame at most: 15 frames a second
-  // show them as smoothly to the eye, at a quarter of the drawing and the battery it costs. A
-  // screen where nothing moved in the last frame is looked at again 10 times a second: what
-  // starts moving then (a blink, a delayed call) shows at most a thirtieth of a second later
-  // than it would have, and the game's time still follows the clock (frames up to 0.1 s long).
-  // A touch brings the full pace back at once: the front end's sleep wakes at the first input.
+  // Left alone for a while (a tablet put down on the main menu), only the slow decorations move:
+  // a pulse, drifting clouds, a rocking star, a hint hand. 10 frames a second show them as
+  // smoothly: a pulse is drawn from copies scaled in 1 % steps, about 8 of them a second at
+  // its fastest, a star in whole degrees, a bob moves 2-3 pixels a frame. What starts then (a
+  // blink, a delayed call) shows at most a tenth of a second late, and the game's time follows
+  // the clock (frames up to kLongestFrame long). Under a popup, where only what lies beneath
+  // its dim moves, the screen asks for the calm pace and gets 7.5. A touch brings the full pace
+  // back at once: the front end's sleep wakes at the first input.
   bool idle = (!player_ || options_.idleUnderReplay) && now - lastActive_ > kIdleAfter;
-  double frameTime = !idle ? kFrame : lastFrameChanged_ ? kIdleFrame : kStillFrame;
+  double frameTime = !idle ? kFrame : calm_ ? kCalmFrame : kIdleFrame;
   double elapsed = now - frameStart_;
   // Without a working VSync (software renderer, some X servers) do not spin.
   return elapsed < frameTime - kSleepAtLeast ? frameTime - elapsed : 0;

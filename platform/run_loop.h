@@ -1,7 +1,8 @@
 // The run loop every front end shares, one frame at a time: input (from the player, or from a
 // replayed input script on fixed frames), recording, World::Step, drawing, screenshots, the
 // frame limit, quitting, and the pacing between frames (60 frames a second; once nobody has
-// touched the game for 4 seconds, 15 while something moves and 10 while nothing does). A native front end calls RunUntilDone; the browser calls
+// touched the game for 4 seconds 10, and 7.5 while the screen asks for the calm pace, under a
+// popup: World::AskCalmPace). A native front end calls RunUntilDone; the browser calls
 // RunFrame from each animation frame and never blocks.
 #pragma once
 #include <functional>
@@ -80,7 +81,7 @@ class Runner {
   long frames_ = 0, drawnFrames_ = 0;
   bool over_ = false;
   bool started_ = false;
-  bool lastFrameChanged_ = true;
+  bool calm_ = false;  // the last frame's screen asked for the calm pace
   double frameStart_ = 0, lastFrameStart_ = 0, lastActive_ = 0;
   std::string failure_;
   std::function<void()> afterFirstFrame_;

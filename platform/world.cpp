@@ -42,6 +42,7 @@ void World::Step(float dt) {
   if (dt < 0) dt = 0;
   inFrame_ = true;
   ++frame_;
+  calmAsked_ = false;  // asked anew by this frame's screens
   // 1. Clocks: real time always moves; game time moves by the time scale (0 freezes it, and
   //    with it every delayed call and tween).
   realtime_ += dt;

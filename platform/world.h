@@ -89,6 +89,13 @@ class World {
   uint64_t frameNumber() const { return frame_; }
   bool insideFrame() const { return inFrame_; }
 
+  // ---- Pacing --------------------------------------------------------------------------
+  // A screen that a popup covers asks for the calm pace, frame by frame: while nobody touches
+  // the game, what moves under the popup's dim is looked at by nobody and needs fewer frames
+  // (platform/run_loop.h). Step forgets the request, so a screen that goes takes it along.
+  void AskCalmPace() { calmAsked_ = true; }
+  bool calmPaceAsked() const { return calmAsked_; }
+
   // ---- Delayed calls and routines ------------------------------------------------------
   bool CallLater(Component* c, const std::string& method, float delay);
   void CancelCalls(Component* c);
@@ -178,6 +185,7 @@ class World {
   uint64_t frame_ = 0, callSeq_ = 0, objectIds_ = 0;
   int audioSourceIds_ = 0;
   bool inFrame_ = false;
+  bool calmAsked_ = false;
   World* previous_ = nullptr;
 };
 

@@ -25,7 +25,7 @@ void MainMenuPanel::BeforeFirstFrame() {
 }
 
 void MainMenuPanel::EachFrame() {
-  RestPulseWhileCovered();
+  RestWhileCovered();
   // The key is ours only with the main menu alone on the stack; while anything lies over it
   // (the question too) the menu manager takes the press and pops.
   if (!world().input.backKeyDown) return;
@@ -38,15 +38,16 @@ void MainMenuPanel::EachFrame() {
 
 // Every panel that comes over the menu (the consent, the rating, the quit question, the
 // grown-ups' gate) hides the Play button under its board: a pulse nobody sees would only redraw
-// the board around it, frame after frame.
-void MainMenuPanel::RestPulseWhileCovered() {
-  auto* pulse = playButton ? playButton->FindComponent<eng::ui::ScaleTween>() : nullptr;
-  if (!pulse) return;
+// the board around it, frame after frame. What still moves beneath the panel's dim (clouds,
+// stars) is not what anyone looks at: the menu asks for the calm pace meanwhile.
+void MainMenuPanel::RestWhileCovered() {
   auto* menu = screens::Menu();
   auto* gate = world().FindFirstOf<GrownUpGate>();
   bool covered = (gdprPopup && gdprPopup->activeInTree()) || (menu && menu->navigationStack->size() > 1) ||
                  (gate && gate->isOpen());
-  if (pulse->enabled() == covered) pulse->SetEnabled(!covered);
+  if (covered) world().AskCalmPace();
+  auto* pulse = playButton ? playButton->FindComponent<eng::ui::ScaleTween>() : nullptr;
+  if (pulse && pulse->enabled() == covered) pulse->SetEnabled(!covered);
 }
 
 bool MainMenuPanel::isPopupEnabled() const {

@@ -29,5 +29,5 @@ class MainMenuPanel : public BaseMenuVellin {
   static constexpr const char* kConsentKey = "GDPRInit";
 
  private:
-  void RestPulseWhileCovered();
+  void RestWhileCovered();
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/run_loop.h"
 #include "tests/fixture.h"
@@ -74,9 +75,18 @@ TEST_F(RunLoop, LinksGoThroughTheFrontEndOnlyWhenAllowedAndNeverInKioskMode) {
 }
 
 // The frame rate each sleep asked for.
-int FrameRate(const ScriptedFrontend& fe, size_t i) { return int(1.0 / fe.sleeps.at(i) + 0.5); }
+double FrameRate(const ScriptedFrontend& fe, size_t i) { return std::round(2.0 / fe.sleeps.at(i)) / 2; }
 
-TEST_F(RunLoop, PacesSixtyFramesASecondAndFifteenOnceLeftAloneForFourSeconds) {
+// A screen under a popup: it asks for the calm pace every frame while `asking`.
+class CalmAsker : public Behaviour {
+ public:
+  bool asking = true;
+  void EachFrame() override {
+    if (asking) world().AskCalmPace();
+  }
+};
+
+TEST_F(RunLoop, PacesSixtyFramesASecondAndTenOnceLeftAloneForFourSeconds) {
   frontend.isVisible = false;
   Runner runner(world, frontend, {.frameLimit = 1000});
   // Frame 800 sees a touch: from then on the full frame rate again.
@@ -87,50 +97,79 @@ TEST_F(RunLoop, PacesSixtyFramesASecondAndFifteenOnceLeftAloneForFourSeconds) {
   ASSERT_EQ(frontend.sleeps.size(), 999u) << "no sleep after the last frame";
   EXPECT_EQ(FrameRate(frontend, 10), 60);
   EXPECT_EQ(FrameRate(frontend, 238), 60);
-  EXPECT_EQ(FrameRate(frontend, 250), 15) << "four seconds after the start without a touch";
-  EXPECT_EQ(FrameRate(frontend, 799), 15);
+  EXPECT_EQ(FrameRate(frontend, 250), 10) << "four seconds after the start without a touch";
+  EXPECT_EQ(FrameRate(frontend, 799), 10);
   EXPECT_EQ(FrameRate(frontend, 800), 60) << "the touch";
   EXPECT_EQ(FrameRate(frontend, 998), 60);
   // The game's time follows the clock: a frame is as long as its pacing was.
   EXPECT_NEAR(world.realFrameDelta(), 1.0 / 60, 1e-6);
 }
 
-TEST_F(RunLoop, LeftAloneOnAStillScreenItWakesTenTimesASecondAndDrawsNothing) {
-  Runner runner(world, frontend);
-  auto runFor = [&](double seconds) {
-    double until = frontend.clock + seconds;
-    while (frontend.clock < until) {
-      ASSERT_TRUE(runner.RunFrame());
-      frontend.Sleep(runner.SecondsToNextFrame());
-    }
+// Left alone, a screen wakes as often as its pace says, moving or still, and its game time
+// keeps up with the clock even at the slowest pace (no frame is cut short).
+TEST_F(RunLoop, LeftAloneTheScreenSetsThePaceAndGameTimeKeepsUpWithTheClock) {
+  struct Case {
+    const char* what;
+    bool moving, calm;
+    double rate;
+  } cases[] = {
+      {"something moves", true, false, 10},
+      {"nothing moves", false, false, 10},
+      {"a popup covers the screen", true, true, 7.5},
+      {"a popup covers a still screen", false, true, 7.5},
   };
-  runFor(5);  // past the four seconds without a touch
-  frontend.drawChanges = false;
-  runFor(0.2);  // the first still frame ends the moving pace
-  long frames = runner.framesRun(), shown = frontend.shows;
-  runFor(10);
-  EXPECT_NEAR(runner.framesRun() - frames, 100, 1) << "ten frames a second while nothing moves";
-  EXPECT_EQ(frontend.shows, shown) << "and none of them shown";
-  // Something moves again (a blink): the very next wake comes at the moving pace.
-  frontend.drawChanges = true;
-  ASSERT_TRUE(runner.RunFrame());
-  EXPECT_EQ(int(1.0 / runner.SecondsToNextFrame() + 0.5), 15);
-  EXPECT_NEAR(world.realFrameDelta(), 0.1, 1e-6) << "the game's time still follows the clock";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedFrontend fe;
+    fe.drawChanges = c.moving;
+    Object* screen = world.CreateObject("Screen");
+    auto* asker = screen->AttachNew<CalmAsker>();
+    asker->asking = c.calm;
+    Runner runner(world, fe);
+    auto runFor = [&](double seconds) {
+      double until = fe.clock + seconds;
+      while (fe.clock < until) {
+        ASSERT_TRUE(runner.RunFrame());
+        fe.Sleep(runner.SecondsToNextFrame());
+      }
+    };
+    runFor(5);  // past the four seconds without a touch
+    long frames = runner.framesRun(), shown = fe.shows;
+    float gameTime = world.realClock();
+    runFor(10);
+    EXPECT_NEAR(runner.framesRun() - frames, 10 * c.rate, 1);
+    EXPECT_NEAR(world.realClock() - gameTime, 10, 0.2);
+    if (!c.moving) {
+      EXPECT_EQ(fe.shows, shown) << "a still screen shows nothing";
+    }
+    // The popup goes (or comes): the very next sleep has the other pace.
+    asker->asking = !c.calm;
+    ASSERT_TRUE(runner.RunFrame());
+    EXPECT_EQ(std::round(2.0 / runner.SecondsToNextFrame()) / 2, c.calm ? 10 : 7.5);
+    world.DestroyAtOnce(screen);
+  }
 }
 
 TEST_F(RunLoop, ATouchDuringAnIdleSleepIsAnsweredAtOnceAndBringsBackTheFullPace) {
-  Runner runner(world, frontend, {.frameLimit = 400});
-  frontend.drawChanges = false;  // a still screen: the longest idle sleeps
-  double touch = frontend.clock + 6.03;
-  frontend.touchesAt = {touch};
-  RunUntilDone(runner, frontend);
-  const auto& starts = frontend.pollTimes;
-  size_t at = std::find(starts.begin(), starts.end(), touch) - starts.begin();
-  ASSERT_LT(at, starts.size()) << "a frame starts the moment the touch comes, not at the end of the sleep";
-  ASSERT_LT(at + 1, starts.size());
-  EXPECT_EQ(FrameRate(frontend, at - 1), 10) << "the sleep it cut short was an idle one";
-  EXPECT_LT(touch - starts[at - 1], 0.1);
-  EXPECT_NEAR(starts[at + 1] - starts[at], 1.0 / 60, 1e-9) << "and the next frame comes at the full pace";
+  for (bool calm : {false, true}) {
+    SCOPED_TRACE(calm ? "under a popup" : "a still screen");
+    ScriptedFrontend fe;
+    Object* screen = world.CreateObject("Screen");
+    screen->AttachNew<CalmAsker>()->asking = calm;
+    Runner runner(world, fe, {.frameLimit = 400});
+    fe.drawChanges = false;  // a still screen: the longest idle sleeps
+    double touch = fe.clock + 6.03;
+    fe.touchesAt = {touch};
+    RunUntilDone(runner, fe);
+    const auto& starts = fe.pollTimes;
+    size_t at = std::find(starts.begin(), starts.end(), touch) - starts.begin();
+    ASSERT_LT(at, starts.size()) << "a frame starts the moment the touch comes, not at the end of the sleep";
+    ASSERT_LT(at + 1, starts.size());
+    EXPECT_EQ(FrameRate(fe, at - 1), calm ? 7.5 : 10) << "the sleep it cut short was an idle one";
+    EXPECT_LT(touch - starts[at - 1], calm ? 1 / 7.5 : 0.1);
+    EXPECT_NEAR(starts[at + 1] - starts[at], 1.0 / 60, 1e-9) << "and the next frame comes at the full pace";
+    world.DestroyAtOnce(screen);
+  }
 }
 
 TEST_F(RunLoop, TheFrameLimitRunsExactlyThatMany) {

@@ -139,8 +139,9 @@ TEST_F(MainMenuPanelTest, BackKeyAsksToQuitAndDeadensPlayAndFeedbackUntilNo) {
 }
 
 // A panel over the menu hides Play under its board: the pulse rests while it is there (nothing
-// would be seen of it but redrawn boards) and goes on once it has gone.
-TEST_F(MainMenuPanelTest, PlaysPulseRestsWhileAPanelLiesOverTheMenu) {
+// would be seen of it but redrawn boards) and the menu asks for the calm pace; both end once the
+// panel has gone.
+TEST_F(MainMenuPanelTest, PlaysPulseRestsAndTheMenuIsCalmWhileAPanelLiesOverTheMenu) {
   world.settings().SetInt("GDPRInit", 0);  // asked before: no consent popup
   Load(MainMenuSceneJson());
   Frames(2);
@@ -162,12 +163,15 @@ TEST_F(MainMenuPanelTest, PlaysPulseRestsWhileAPanelLiesOverTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(pulsing()) << "alone on screen, Play pulses";
+    EXPECT_FALSE(world.calmPaceAsked());
     c.open();
     Frames(1);
     EXPECT_FALSE(pulsing());
     EXPECT_FALSE(pulsing()) << "still resting";
+    EXPECT_TRUE(world.calmPaceAsked());
     c.close();
     EXPECT_TRUE(pulsing()) << "and pulses again once the panel has gone";
+    EXPECT_FALSE(world.calmPaceAsked());
   }
 }
 

@@ -79,13 +79,26 @@ counts() {  # log file: the number of count lines so far, then the last one's th
   last=$(grep '^Window counts: ' "$1" 2>/dev/null | tail -1 | awk '{print $3, $5, $7}')
   echo "${n:-0} ${last:-0 0 0}"
 }
+# The counts come once a second: the stretch starts and ends at a fresh count line, so that the
+# counts and the CPU time cover the same frames (a stale line would reach back into the full pace
+# of the seconds before).
+next_count() {  # log file, the count line number to wait past (up to 2 s; none for the floors)
+  local i
+  (( $2 > 0 )) || return 0
+  for ((i = 0; i < 40; ++i)); do
+    (( $(grep -c '^Window counts: ' "$1" 2>/dev/null || true) > $2 )) && return
+    sleep 0.05
+  done
+}
 measure_idle() {  # label, pid of a running program, its log file
   local label=$1 pid=$2 log=$3 a b t0 t1 c0 c1
   sleep 5
   # A run that ended before it was measured (a settings file it refused) is no figure at all.
   if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
+  c0=$(counts "$log"); next_count "$log" "${c0%% *}"
   c0=$(counts "$log"); a=$(cpu_ns "$pid"); t0=$(date +%s%N)
   sleep "$idle_seconds"
+  c1=$(counts "$log"); next_count "$log" "${c1%% *}"
   c1=$(counts "$log"); b=$(cpu_ns "$pid"); t1=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "idle $label $(( b - a )) $(( (t1 - t0) / 1000 )) $c0 $c1" >>"$out"
@@ -99,12 +112,12 @@ idle() {  # label, command...
 # The same on a screen that a script walks to (the road's taps up to that screen, then waiting):
 # PRINCESS_SPA_IDLE_REPLAY=1 paces the waiting replay as an idle player. Measured from 5 s
 # after the screen's log line, which comes after the script's last touch.
-idle_at() {  # label, log line, script, command...
+idle_at() {  # label, log line (a pattern of the whole line), script, command...
   local label=$1 line=$2 script=$3
   shift 3
   PRINCESS_SPA_COUNT_FRAMES=1 PRINCESS_SPA_IDLE_REPLAY=1 "$@" --replay "$script" >"$work/$label.log" 2>&1 &
   local pid=$! i
-  for ((i = 0; i < 1200; ++i)); do grep -qxF "$line" "$work/$label.log" && break; sleep 0.1; done
+  for ((i = 0; i < 1200; ++i)); do grep -qx "$line" "$work/$label.log" 2>/dev/null && break; sleep 0.1; done
   measure_idle "$label" "$pid" "$work/$label.log"
 }
 # The second floor of a screen: a bare window presenting as many pixels as often as the game
@@ -112,7 +125,7 @@ idle_at() {  # label, log line, script, command...
 idle_same() {  # label of the game's figure
   local r
   r=$(awk -v l="$1" '$1 == "idle" && $2 == l && NF == 12 && $9 > $5 && $11 > $7 {
-        n = $9 - $5; p = ($11 - $7) / n; printf "%.2f %.0f", p, ($12 - $8) / ($11 - $7) }' "$out")
+        n = $4 / 1e6; p = ($11 - $7) / n; printf "%.2f %.0f", p, ($12 - $8) / ($11 - $7) }' "$out")
   [ -n "$r" ] && idle "S-$1" "$floor" --present $r $floor_renderer
 }
 # Every screen: the game, then its second floor; the game built before, when asked
@@ -128,8 +141,16 @@ idle_screens() {
     rm -f "$work/spa.txt" "$work/dressup.txt"
     idle_at "spa$tag" 'Game state: Spa' "$work/to_spa.txt" "$g" --settings "$work/spa.txt"
     idle_at "dressup$tag" 'Game state: Dressup' "$work/to_dressup.txt" "$g" --settings "$work/dressup.txt"
+    cp "$settings" "$work/quit.txt"
+    idle_at "quit$tag" 'Game state: Quit' "$work/to_quit.txt" "$g" --settings "$work/quit.txt"
+    cp "$settings" "$work/rate.txt"
+    idle_at "rate$tag" 'Game state: Feedback' "$work/to_rate.txt" "$g" --settings "$work/rate.txt"
+    cp "$settings" "$work/gate.txt"
+    idle_at "gate$tag" "Grown-up's gate opened: .*" "$work/to_gate.txt" "$g" --settings "$work/gate.txt"
+    rm -f "$work/girls.txt"
+    idle_at "girls$tag" 'Game state: CharacterSelectionPanel' "$work/to_girls.txt" "$g" --settings "$work/girls.txt"
   done
-  for g in popup A spa dressup; do idle_same "$g"; done
+  for g in popup A spa dressup quit rate gate girls; do idle_same "$g"; done
 }
 road_to() {  # the road's commands up to the log line, without its screenshots, then a long wait
   sed -n "1,/^expect-log $1\$/p" "$here/tests/e2e/road.txt" | grep -v '^screenshot' >"$2"
@@ -137,8 +158,15 @@ road_to() {  # the road's commands up to the log line, without its screenshots, 
 }
 road_to "Game state: Spa" "$work/to_spa.txt"
 road_to "Game state: Dressup" "$work/to_dressup.txt"
+road_to "Game state: CharacterSelectionPanel" "$work/to_girls.txt"
+# The popups over the main menu: the quit question (the back key), the rate panel (which comes
+# at the menu's second start in a run: to the character selection and back) and the grown-ups'
+# gate (the privacy button).
+printf 'wait 1\nexpect-log Game state: MainMenuPanel\nback\nwait 0.8\nexpect-log Game state: Quit\nwait 600\n' >"$work/to_quit.txt"
+printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap 0 -110\nwait 1\nexpect-log Game state: CharacterSelectionPanel\nback\nwait 1.5\nexpect-log Game state: Feedback\nwait 600\n' >"$work/to_rate.txt"
+printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap -830 -440\nwait 600\n' >"$work/to_gate.txt"
 idle_before=${IDLE_BEFORE:-}
-{ declare -p idle_seconds floor_renderer here game floor idle_before; declare -f cpu_ns counts measure_idle idle idle_at idle_same idle_screens; } >>"$lib"
+{ declare -p idle_seconds floor_renderer here game floor idle_before; declare -f cpu_ns counts next_count measure_idle idle idle_at idle_same idle_screens; } >>"$lib"
 # Every screen and popup, then the floors: a bare window presenting only on change (the goal's
 # floor), and one presenting every frame (the old floor).
 rm -rf "$XDG_CACHE_HOME/princess-spa"
@@ -198,7 +226,7 @@ for l in lines:
         continue
     idle[l[1]] = int(l[2]) / 1e9 / (int(l[3]) / 1e6) * 100 if len(l) >= 4 else float("nan")
     if len(l) == 12 and int(l[8]) > int(l[4]):
-        n = int(l[8]) - int(l[4])  # count lines come once a second
+        n = int(l[3]) / 1e6  # the stretch's wall seconds, from one count line to another
         rates[l[1]] = ((int(l[9]) - int(l[5])) / n, (int(l[10]) - int(l[6])) / n, (int(l[11]) - int(l[7])) / n)
 def idle_row(what, label):
     for tag, name in (("-before", f"{what}, before"), ("", what)):
@@ -217,6 +245,10 @@ idle_row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", "A
 idle_row("the same under the consent popup", "popup")
 idle_row("CPU idling on the spa in a window (Xvfb), 5 s after the last touch", "spa")
 idle_row("CPU idling on the dress-up in a window (Xvfb), 5 s after the last touch", "dressup")
+idle_row("the same, the quit question over the main menu", "quit")
+idle_row("the same, the rate panel over the main menu", "rate")
+idle_row("the same, the grown-ups' gate over the main menu", "gate")
+idle_row("CPU idling on the character selection in a window (Xvfb), 5 s after the last touch", "girls")
 row("the floor presenting every frame (the old floor)", idle["B60"], idle["B"], "% core", "")
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3

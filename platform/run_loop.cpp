@@ -160,8 +160,8 @@ double Runner::SecondsToNextFrame() {
   double now = frontend_.Now();
   // Left alone for a while (a tablet put down on the main menu), only the slow decorations move:
   // a pulse, drifting clouds, a rocking star, a hint hand. 10 frames a second show them as
-  // smoothly: a pulse is drawn from copies scaled in 1 % steps, about 8 of them a second at
-  // its fastest, a star in whole degrees, a bob moves 2-3 pixels a frame. What starts then (a
+  // smoothly: a pulse is drawn from copies scaled in 1 % steps, about 9 of them a second, a
+  // star in whole degrees, a bob moves a few pixels a frame at most. What starts then (a
   // blink, a delayed call) shows at most a tenth of a second late, and the game's time follows
   // the clock (frames up to kLongestFrame long). Under a popup, where only what lies beneath
   // its dim moves, the screen asks for the calm pace and gets 7.5. A touch brings the full pace

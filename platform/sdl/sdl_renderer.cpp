@@ -228,7 +228,10 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     if (!SDL_MUSTLOCK(surface)) p.shown = ShownTexels(surface->pixels, surface->w, surface->h, surface->pitch);
     if (!cacheKey.empty() && !SDL_MUSTLOCK(surface))
       cache_.Write(cacheKey, surface->w, surface->h, surface->pixels, surface->pitch, p.opaque);
-    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (software_ && !SDL_MUSTLOCK(surface) && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+      p.texture = TextureOf(surface->pixels, surface->pitch, surface->w, surface->h, p.texels);
+    else
+      p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     p.width = surface->w;
     p.height = surface->h;
     SDL_FreeSurface(surface);
@@ -244,18 +247,64 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   return &p;
 }
 
+SDL_Texture* SdlRenderer::TextureOf(const void* pixels, int pitch, int w, int h, Texels& texels) {
+  texels = {};
+  if (!software_) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t && SDL_UpdateTexture(t, nullptr, pixels, pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+    return t;
+  }
+  // A software texture's pixels stay where its lock found them: streaming or not, it is a
+  // surface, and unlocking it moves nothing.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* rows = nullptr;
+  int rowPitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &rows, &rowPitch) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(rows) + size_t(y) * size_t(rowPitch),
+                static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch), size_t(w) * 4);
+  SDL_UnlockTexture(t);
+  texels = {static_cast<const uint32_t*>(rows), rowPitch, w, h};
+  return t;
+}
+
+SDL_Texture* SdlRenderer::ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels) {
+  texels = {};
+  if (!software_) return target;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* rows = nullptr;
+  int pitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &rows, &pitch) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return target;
+  }
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, target) == 0 &&
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, rows, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, before);
+  SDL_UnlockTexture(t);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return target;
+  }
+  SDL_DestroyTexture(target);
+  texels = {static_cast<const uint32_t*>(rows), pitch, w, h};
+  return t;
+}
+
 void SdlRenderer::SetRasterCache(std::string folder, uint64_t capBytes) { cache_ = RasterCache(std::move(folder), capBytes); }
 
 // A texture made straight from a cached raster that is whole and made for this key, or none.
 SDL_Texture* SdlRenderer::TextureFromCache(const std::string& key, Picture& p) {
   auto raster = cache_.Read(key, maxTextureW_, maxTextureH_);
   if (!raster) return nullptr;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster->width, raster->height);
-  if (texture && SDL_UpdateTexture(texture, nullptr, raster->pixels(), raster->width * 4) != 0) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
-  }
+  SDL_Texture* texture = TextureOf(raster->pixels(), raster->width * 4, raster->width, raster->height, p.texels);
   if (!texture) return nullptr;
   p.width = raster->width;
   p.height = raster->height;
@@ -292,6 +341,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
     if (ok) {
       ok = premade_.LoadInto(*r, rows, pitch);
       if (ok) shown = ShownTexels(rows, r->width, r->height, pitch);
+      if (ok) p.texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
       SDL_UnlockTexture(texture);
     }
     if (texture && !ok) {
@@ -377,7 +427,10 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   }
   result = Convert(result);
   if (!result) return nullptr;
-  t.texture = SDL_CreateTextureFromSurface(renderer_, result);
+  if (software_ && !SDL_MUSTLOCK(result) && result->format->format == SDL_PIXELFORMAT_ARGB8888)
+    t.texture = TextureOf(result->pixels, result->pitch, result->w, result->h, t.texels);
+  else
+    t.texture = SDL_CreateTextureFromSurface(renderer_, result);
   t.width = result->w;
   t.height = result->h;
   if (!SDL_MUSTLOCK(result)) t.shown = ShownTexels(result->pixels, result->w, result->h, result->pitch);
@@ -525,8 +578,10 @@ bool SdlRenderer::PreRotate(Shape& sh) {
       SDL_DestroyTexture(t);
       return false;
     }
+    Texels texels;
+    t = ReadableCopy(t, texW, texH, texels);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_});
+    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_, texels});
     turnedBytes_ += bytes;
     found = &copies.back();
   }
@@ -538,6 +593,7 @@ bool SdlRenderer::PreRotate(Shape& sh) {
   sh.m.tx = float(at.x) - sh.m.a * sh.x0;
   sh.m.ty = float(at.y) - sh.m.d * sh.y1;
   sh.texture = found->texture;
+  sh.texels = found->texels;
   sh.texW = texW, sh.texH = texH;
   sh.exact = true;
   sh.at = at;
@@ -604,6 +660,8 @@ void SdlRenderer::PreScale(Shape& sh) {
       SDL_DestroyTexture(t);
       return;
     }
+    Texels texels;
+    t = ReadableCopy(t, w, h, texels);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (copies.size() >= kScaledPerTexture) {
       auto oldest = std::min_element(copies.begin(), copies.end(),
@@ -615,11 +673,12 @@ void SdlRenderer::PreScale(Shape& sh) {
       }
     }
     SDL_Rect shown = sh.shown.w < 0 ? sh.shown : StretchShown(sh.shown, sh.texW, sh.texH, w, h);
-    copies.push_back({t, w, h, frame_, shown});
+    copies.push_back({t, w, h, frame_, shown, texels});
     found = &copies.back();
   }
   found->lastUsed = frame_;
   sh.texture = found->texture;
+  sh.texels = found->texels;
   sh.shown = found->shown;
   sh.texW = w, sh.texH = h;
   sh.exact = true;
@@ -653,6 +712,13 @@ void SdlRenderer::Quad(const Shape& sh) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect dst = DstOf(sh);
+    if (direct_ && sh.exact && flip == 0 && sh.texels.pixels && sh.texels.w == sh.texW && sh.texels.h == sh.texH) {
+      // Written straight into the output, with SDL's pixels: SDL's blended copy is several
+      // times slower.
+      const SDL_Rect s = sh.shown.w >= 0 ? sh.shown : SDL_Rect{0, 0, sh.texW, sh.texH};
+      SDL_RenderFlush(renderer_);  // what SDL has queued lies under the copy
+      if (CopyDirect(direct_, clip_, sh.texels, s, sh.at.x + s.x, sh.at.y + s.y, c, !sh.opaque)) return;
+    }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     if (sh.exact && sh.shown.w >= 0) {
@@ -747,6 +813,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       if (w < 1 || h < 1) continue;
       if (Picture* p = PictureFor(*item.texture, w, h)) {
         sh.texture = p->texture;
+        sh.texels = p->texels;
         sh.texW = p->width, sh.texH = p->height;
         sh.shown = p->shown;
         PreScale(sh);
@@ -775,6 +842,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
       const ui::UnitRect r = ui::CentreText(at, size, t->width, t->height);
       Shape ts = sh;
       ts.texture = t->texture;
+      ts.texels = t->texels;
       ts.texW = t->width, ts.texH = t->height;
       ts.shown = t->shown;
       ts.fill = false;
@@ -843,6 +911,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  direct_ = nullptr;  // pre-scaled and pre-turned copies are drawn through SDL, into their own targets
   drawn_ = std::move(changed);
   for (auto& [key, ahead] : ahead_)  // made ahead but not drawn after all
     if (ahead.surface) SDL_FreeSurface(ahead.surface);

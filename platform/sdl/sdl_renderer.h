@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/sdl/direct_blend.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/premade_rasters.h"
 #include "platform/ui/damage.h"
@@ -71,12 +72,14 @@ class SdlRenderer {
     bool failed = false;
     uint64_t lastUsed = 0;
     SDL_Rect shown{0, 0, -1, -1};  // the texels that show; w < 0: not known, take all
+    Texels texels;                 // on the software renderer, its pixels; else none
   };
   struct Text {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
     SDL_Rect shown{0, 0, -1, -1};
+    Texels texels;
   };
   Picture* PictureFor(const Texture& tex, int wantW, int wantH);
   Picture* MakePicture(const Texture& tex, int wantW, int wantH);
@@ -103,6 +106,7 @@ class SdlRenderer {
     SDL_Rect at{0, 0, 0, 0};
     SDL_Rect shown{0, 0, -1, -1};  // the texels of `texture` that show; w < 0: all of them
     uint64_t salt = 0;             // told apart copies made of one texture (the turn of a pre-turned one)
+    Texels texels;                 // the texture's pixels, where they can be read (software)
   };
   // The output pixels an unscaled copy may change: around the texels that show, mirrored as
   // it is drawn.
@@ -128,6 +132,13 @@ class SdlRenderer {
   static bool Unscaled(const Shape& shape);
   static uint64_t CopyLook(const Shape& shape);
   void ForgetUnused();
+  // A texture of `w` x `h` ARGB8888 texels copied from `pixels`. On the software renderer its
+  // pixels are plain memory, given in `texels`, so that unscaled copies of it are written straight
+  // into the output (see direct_blend.h); elsewhere `texels` is left empty.
+  SDL_Texture* TextureOf(const void* pixels, int pitch, int w, int h, Texels& texels);
+  // The same for what was drawn into the render target `target`, which is destroyed: a target's
+  // pixels cannot be read where they lie. Elsewhere `target` itself is given back.
+  SDL_Texture* ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels);
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
   const PremadeRasters::Raster* PremadeFor(const std::string& key, int wantW, int wantH) const;
   // The picture's size and look from the pre-made raster its texture holds.
@@ -169,6 +180,7 @@ class SdlRenderer {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
     SDL_Rect shown{0, 0, -1, -1};
+    Texels texels;
   };
   std::unordered_map<SDL_Texture*, std::vector<Scaled>> scaled_;  // by source texture
   struct Turned {
@@ -177,6 +189,7 @@ class SdlRenderer {
     bool mirrored = false;
     int texW = 0, texH = 0;         // the turned copy's own size
     uint64_t lastUsed = 0;
+    Texels texels;
   };
   std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
   size_t turnedBytes_ = 0;

@@ -62,12 +62,48 @@ inline __m128i Div255x8(__m128i x) {
 }
 #endif
 
+// An opaque copy onto an output without alpha: its top byte 0, as SDL leaves it.
+void CopyRowNoAlpha(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i rgb = _mm_set1_epi32(0x00ffffff);
+  for (; i + 8 <= n; i += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(a, rgb));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), _mm_and_si128(b, rgb));
+  }
+#endif
+  for (; i < n; ++i) d[i] = s[i] & 0x00ffffffu;
+}
+
 void BlendRow(uint32_t* d, const uint32_t* s, int n) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(255);
   const __m128i alphaOne = _mm_set1_epi32(int(0xff000000u));
   for (; i + 4 <= n; i += 4) {
+    // Whole runs of 16 see-through or 16 opaque texels (the margins and the insides of pictures)
+    // go at once.
+    while (i + 16 <= n) {
+      const __m128i* at = reinterpret_cast<const __m128i*>(s + i);
+      const __m128i v0 = _mm_loadu_si128(at), v1 = _mm_loadu_si128(at + 1), v2 = _mm_loadu_si128(at + 2),
+                    v3 = _mm_loadu_si128(at + 3);
+      const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3)), alphaOne);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xffff) {
+        i += 16;
+        continue;
+      }
+      const __m128i all = _mm_and_si128(_mm_and_si128(_mm_and_si128(v0, v1), _mm_and_si128(v2, v3)), alphaOne);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(all, alphaOne)) == 0xffff) {
+        __m128i* to = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(to, v0), _mm_storeu_si128(to + 1, v1), _mm_storeu_si128(to + 2, v2), _mm_storeu_si128(to + 3, v3);
+        i += 16;
+        continue;
+      }
+      break;
+    }
+    if (i + 4 > n) break;
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     const __m128i a32 = _mm_srli_epi32(sv, 24);
     const __m128i none = _mm_cmpeq_epi32(a32, zero);
@@ -153,7 +189,7 @@ bool CopyDirect(SDL_Surface* out, const SDL_Rect& clip, const Texels& src, const
       if (alpha) {
         std::memcpy(d, t, size_t(area.w) * 4);
       } else {
-        for (int i = 0; i < area.w; ++i) d[i] = t[i] & 0x00ffffffu;
+        CopyRowNoAlpha(d, t, area.w);
       }
     } else if (modulated) {
       ModulatedRow(d, t, area.w, k);

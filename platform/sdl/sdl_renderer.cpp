@@ -717,7 +717,10 @@ void SdlRenderer::Quad(const Shape& sh) {
       // times slower.
       const SDL_Rect s = sh.shown.w >= 0 ? sh.shown : SDL_Rect{0, 0, sh.texW, sh.texH};
       SDL_RenderFlush(renderer_);  // what SDL has queued lies under the copy
-      if (CopyDirect(direct_, clip_, sh.texels, s, sh.at.x + s.x, sh.at.y + s.y, c, !sh.opaque)) return;
+      if (CopyDirect(direct_, clip_, sh.texels, s, sh.at.x + s.x, sh.at.y + s.y, c, !sh.opaque)) {
+        ++directCopies_;
+        return;
+      }
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);

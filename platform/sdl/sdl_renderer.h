@@ -60,6 +60,8 @@ class SdlRenderer {
 
   size_t cachedPictures() const { return pictures_.size(); }
   int rasterisations() const { return rasterisations_; }
+  // Copies written straight into the software output, since the start.
+  long long directCopies() const { return directCopies_; }
 
  private:
   struct Picture {
@@ -154,6 +156,7 @@ class SdlRenderer {
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;
   int rasterisations_ = 0;
+  long long directCopies_ = 0;
   // "file|w|h" -> a raster made ahead (none when it is to be read from the disk cache) and its
   // cache key, so that drawing it does not read and hash the picture file a second time.
   struct Ahead {

@@ -103,6 +103,8 @@ TEST(DirectBlend, GivesSdlsPixelsForClippedAndPartCopies) {
     t = kind == 0 ? v & 0x00ffffffu : kind == 1 ? v | 0xff000000u : v;
   }
   for (int i = 0; i < 40; ++i) texels[size_t(i)] = 0;  // a see-through run along the top
+  for (int i = 0; i < 30; ++i) texels[size_t(2 * kW + 3 + i)] |= 0xff000000u;  // an opaque run
+  for (int i = 0; i < 20; ++i) texels[size_t(4 * kW + 5 + i)] &= 0x00ffffffu;  // see-through within a row
   struct Case {
     const char* name;
     Copy copy;

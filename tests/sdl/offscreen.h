@@ -16,11 +16,13 @@ namespace testing_support {
 
 class Offscreen {
  public:
-  explicit Offscreen(int w = 1920, int h = 1080) {
+  // `direct`: the renderer is told the output surface, and writes fills and copies straight into
+  // it; else it draws everything through SDL.
+  explicit Offscreen(int w = 1920, int h = 1080, Uint32 format = SDL_PIXELFORMAT_ARGB8888, bool direct = true) {
     SDL_Init(0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    draw = std::make_unique<eng::sdl::SdlRenderer>(renderer_, surface_);
+    draw = std::make_unique<eng::sdl::SdlRenderer>(renderer_, direct ? surface_ : nullptr);
   }
   ~Offscreen() {
     draw.reset();
@@ -34,6 +36,10 @@ class Offscreen {
   // Draws the world's frame and gives its pixels, row by row.
   std::vector<uint32_t> Frame(const eng::World& world) {
     draw->Draw(eng::ui::BuildDrawList(world));
+    return Pixels();
+  }
+  // The pixels drawn so far, row by row.
+  std::vector<uint32_t> Pixels() const {
     std::vector<uint32_t> px(size_t(surface_->w) * size_t(surface_->h));
     for (int y = 0; y < surface_->h; ++y)
       std::memcpy(px.data() + size_t(y) * size_t(surface_->w), static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch,
@@ -56,5 +62,27 @@ inline size_t Differences(const std::vector<uint32_t>& a, const std::vector<uint
   for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
   return n;
 }
+
+// One world drawn into two outputs, one redrawing only what changed and one redrawing every
+// frame whole; both have drawn the world's first frame.
+class PartAndFull {
+ public:
+  explicit PartAndFull(const eng::World& world) {
+    full.draw->SetFullRedraw(true);
+    part.Frame(world);
+    full.Frame(world);
+  }
+  struct Step {
+    std::vector<eng::ui::PixelRect> drawn;  // by the partial redraw
+    size_t differing = 0;                   // pixels that differ between the two
+  };
+  Step Next(const eng::World& world) {
+    Step s;
+    s.drawn = part.draw->Draw(eng::ui::BuildDrawList(world));
+    s.differing = Differences(part.Pixels(), full.Frame(world));
+    return s;
+  }
+  Offscreen part, full;
+};
 
 }  // namespace testing_support

@@ -125,10 +125,7 @@ TEST_F(Renderer, APulsingPictureRedrawsOnlyItsOwnBox) {
     { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [1920, 1080] } } ] },
     { "id": "b", "name": "B", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_play", "size": [300, 300] } } ] } ] } ] })");
   eng::Object* button = Find("Root/B");
-  Offscreen part, full;
-  full.draw->SetFullRedraw(true);
-  part.Frame(world);
-  full.Frame(world);
+  PartAndFull out(world);
   // The button's box at the largest scale, with a pixel to spare.
   const eng::ui::PixelRect around{960 - 162, 540 - 162, 324, 324};
   struct Step {
@@ -138,10 +135,10 @@ TEST_F(Renderer, APulsingPictureRedrawsOnlyItsOwnBox) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.scale);
     button->localScale = {s.scale, s.scale, 1};
-    std::vector<eng::ui::PixelRect> drawn = part.draw->Draw(eng::ui::BuildDrawList(world));
-    EXPECT_EQ(!drawn.empty(), s.redraws);
-    for (const auto& r : drawn) EXPECT_TRUE(eng::ui::Contains(around, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-    EXPECT_EQ(Differences(part.Frame(world), full.Frame(world)), 0u);
+    const PartAndFull::Step step = out.Next(world);
+    EXPECT_EQ(!step.drawn.empty(), s.redraws);
+    for (const auto& r : step.drawn) EXPECT_TRUE(eng::ui::Contains(around, r)) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    EXPECT_EQ(step.differing, 0u);
   }
 }
 
@@ -191,21 +188,51 @@ TEST_F(Renderer, MovingAndTurningPicturesUnderADimDrawAsAWholeRedraw) {
     { "id": "b", "name": "Button", "position": [-200, 40], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_ok", "size": [180, 180] } } ] } ] } ] })");
   eng::Object* margin = Find("Root/Margin");
   eng::Object* star = Find("Root/Star");
-  Offscreen part, full;
-  full.draw->SetFullRedraw(true);
-  part.Frame(world);
-  full.Frame(world);
+  PartAndFull out(world);
   const eng::ui::PixelRect turning{1660 - 120, 190 - 120, 240, 240};
   for (int frame = 1; frame <= 40; ++frame) {
     SCOPED_TRACE(frame);
     margin->localPosition.x += 3;
     margin->localPosition.y += 1;
     star->localRotation.z += 0.7f;
-    std::vector<eng::ui::PixelRect> drawn = part.draw->Draw(eng::ui::BuildDrawList(world));
+    const PartAndFull::Step step = out.Next(world);
     long long away = 0;
-    for (const auto& r : drawn)
+    for (const auto& r : step.drawn)
       if (eng::ui::Intersect(r, turning).empty()) away += r.area();
     EXPECT_LT(away, 12000);
-    EXPECT_EQ(Differences(part.Frame(world), full.Frame(world)), 0u);
+    EXPECT_EQ(step.differing, 0u);
+  }
+}
+
+// Pictures copied straight into the output (see direct_blend.h) look as SDL draws them, in both
+// output formats the game draws into: an opaque background, a faded, a tinted, a mirrored, a
+// pulsing (pre-scaled) and a rocking (pre-turned) picture, a label and a dim, as they move.
+TEST_F(Renderer, CopiesWrittenStraightIntoTheOutputLookAsSdlDrawsThem) {
+  world.resources.SetRoot(SOURCE_DIR "/assets");
+  Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
+    { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/panel", "size": [1920, 1080] } } ] },
+    { "id": "c", "name": "Cloud", "position": [-500, 300], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/cloud_1", "size": [400, 200], "color": [1, 1, 1, 0.6] } } ] },
+    { "id": "h", "name": "Heart", "position": [500, 300], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/deco_heart", "size": [150, 150], "color": [0.4, 1, 0.7, 1] } } ] },
+    { "id": "m", "name": "Mirrored", "position": [0, 300], "scale": [-1, 1, 1], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/hand", "size": [160, 160] } } ] },
+    { "id": "p", "name": "Pulse", "position": [-400, -200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/button_play", "size": [260, 260] } } ] },
+    { "id": "s", "name": "Star", "position": [400, -200], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/deco_star", "size": [130, 130] } } ] },
+    { "id": "d", "name": "Dim", "position": [300, 0], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/white", "size": [900, 1080], "color": [0.25, 0.1, 0.3, 0.45] } } ] },
+    { "id": "l", "name": "Label", "position": [0, 0], "components": [ { "class": "Label", "fields": { "text": "Hello, grown-ups!", "fontSize": 56, "color": "#7a3b69", "size": [900, 90] } } ] } ] } ] })");
+  eng::Object* cloud = Find("Root/Cloud");
+  eng::Object* pulse = Find("Root/Pulse");
+  eng::Object* star = Find("Root/Star");
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    cloud->localPosition.x = -500;
+    Offscreen direct(1920, 1080, format, true), bySdl(1920, 1080, format, false);
+    for (int frame = 0; frame < 12; ++frame) {
+      SCOPED_TRACE(frame);
+      cloud->localPosition.x += 7.3f;
+      pulse->localScale = {1.0f + 0.01f * float(frame), 1.0f + 0.01f * float(frame), 1};
+      star->localRotation.z = 4.0f * float(frame);
+      EXPECT_EQ(Differences(direct.Frame(world), bySdl.Frame(world)), 0u);
+    }
+    EXPECT_GT(direct.draw->directCopies(), 12);
+    EXPECT_EQ(bySdl.draw->directCopies(), 0);
   }
 }

@@ -1,6 +1,8 @@
 #include "platform/sdl/direct_blend.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -161,30 +163,40 @@ void ModulatedRow(uint32_t* d, const uint32_t* s, int n, const Modulation& k) {
 }  // namespace
 
 bool CopyDirect(SDL_Surface* out, const SDL_Rect& clip, const Texels& src, const SDL_Rect& from, int x, int y,
-                SDL_Color mod, bool blend) {
+                SDL_Color mod, bool blend, int flip) {
   if (!out || !src.pixels || SDL_MUSTLOCK(out)) return false;
   const Uint32 format = out->format->format;
   if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
   const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
   const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
   if (!blend && tinted) return false;
+  const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
   // Clipped as SDL_BlitSurface clips: the source rectangle to the texture, then the output
-  // rectangle to the clip and the output.
+  // rectangle to the clip and the output. A mirrored copy is mirrored first, then clipped.
   const SDL_Rect whole{0, 0, src.w, src.h};
   SDL_Rect s;
   if (!SDL_IntersectRect(&from, &whole, &s)) return true;
+  if ((flipX || flipY) && !SDL_RectEquals(&s, &from)) return false;
   const SDL_Rect to{x + (s.x - from.x), y + (s.y - from.y), s.w, s.h};
   const SDL_Rect bounds{0, 0, out->w, out->h};
   SDL_Rect within, area;
   if (!SDL_IntersectRect(&bounds, &clip, &within) || !SDL_IntersectRect(&within, &to, &area)) return true;
-  const int sx = s.x + (area.x - to.x), sy = s.y + (area.y - to.y);
+  // The texel under the area's first pixel, and (mirrored) under its last one.
+  const int sx = flipX ? s.x + s.w - (area.x - to.x) - area.w : s.x + (area.x - to.x);
   const Modulation k{{mod.b, mod.g, mod.r, 255}, mod.a, alpha ? 0xffffffffu : 0x00ffffffu};
   const bool modulated = tinted || mod.a != 255;
+  static thread_local std::vector<uint32_t> mirrored;
+  if (flipX) mirrored.resize(size_t(area.w));
   for (int row = 0; row < area.h; ++row) {
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(area.y + row) * size_t(out->pitch)) +
               area.x;
-    const auto* t = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src.pixels) +
-                                                      size_t(sy + row) * size_t(src.pitch)) + sx;
+    const int at = area.y + row - to.y;
+    const int sy = flipY ? s.y + s.h - 1 - at : s.y + at;
+    const auto* t = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src.pixels) + size_t(sy) * size_t(src.pitch)) + sx;
+    if (flipX) {
+      std::reverse_copy(t, t + area.w, mirrored.begin());
+      t = mirrored.data();
+    }
     if (!blend) {
       if (alpha) {
         std::memcpy(d, t, size_t(area.w) * 4);

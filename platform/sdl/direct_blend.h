@@ -17,9 +17,11 @@ struct Texels {
 
 // Copies `from` of `src` to (x, y) of `out`, within `clip` and the output, as SDL's software
 // renderer copies a texture of blend mode SDL_BLENDMODE_BLEND (`blend`) or SDL_BLENDMODE_NONE,
-// colour modulation (mod.r, mod.g, mod.b) and alpha modulation mod.a. False, having drawn nothing,
-// for an output other than ARGB8888 or RGB888 and for an unblended copy with a colour modulation.
+// colour modulation (mod.r, mod.g, mod.b) and alpha modulation mod.a, mirrored by `flip`
+// (SDL_RendererFlip bits). False, having drawn nothing, for an output other than ARGB8888 or
+// RGB888, for an unblended copy with a colour modulation and for a mirrored copy of texels
+// beyond the texture.
 bool CopyDirect(SDL_Surface* out, const SDL_Rect& clip, const Texels& src, const SDL_Rect& from, int x, int y,
-                SDL_Color mod, bool blend);
+                SDL_Color mod, bool blend, int flip = SDL_FLIP_NONE);
 
 }  // namespace eng::sdl

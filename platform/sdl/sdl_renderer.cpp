@@ -712,12 +712,14 @@ void SdlRenderer::Quad(const Shape& sh) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect dst = DstOf(sh);
-    if (direct_ && sh.exact && flip == 0 && sh.texels.pixels && sh.texels.w == sh.texW && sh.texels.h == sh.texH) {
+    if (direct_ && sh.exact && sh.texels.pixels && sh.texels.w == sh.texW && sh.texels.h == sh.texH) {
       // Written straight into the output, with SDL's pixels: SDL's blended copy is several
       // times slower.
       const SDL_Rect s = sh.shown.w >= 0 ? sh.shown : SDL_Rect{0, 0, sh.texW, sh.texH};
+      const int x = sh.at.x + (q.flipX ? sh.texW - s.x - s.w : s.x);
+      const int y = sh.at.y + (q.flipY ? sh.texH - s.y - s.h : s.y);
       SDL_RenderFlush(renderer_);  // what SDL has queued lies under the copy
-      if (CopyDirect(direct_, clip_, sh.texels, s, sh.at.x + s.x, sh.at.y + s.y, c, !sh.opaque)) {
+      if (CopyDirect(direct_, clip_, sh.texels, s, x, y, c, !sh.opaque, flip)) {
         ++directCopies_;
         return;
       }

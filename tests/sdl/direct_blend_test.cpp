@@ -18,6 +18,7 @@ struct Copy {
   SDL_Rect clip;
   SDL_Color mod;
   bool blend;
+  int flip = SDL_FLIP_NONE;
 };
 
 // The same copy made by SDL's software renderer into `bySdl` and by CopyDirect into `direct`,
@@ -31,14 +32,14 @@ int CopyBoth(SDL_Surface* bySdl, SDL_Surface* direct, const std::vector<uint32_t
   SDL_SetTextureAlphaMod(t, c.mod.a);
   SDL_RenderSetClipRect(r, &c.clip);
   const SDL_FRect to{float(c.x), float(c.y), float(c.from.w), float(c.from.h)};
-  SDL_RenderCopyF(r, t, &c.from, &to);
+  SDL_RenderCopyExF(r, t, &c.from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
   SDL_RenderFlush(r);
   SDL_DestroyTexture(t);
   SDL_DestroyRenderer(r);
   // A clip rectangle that a renderer left on the surface is not the copy's.
   const SDL_Rect stale{0, 0, 1, 1};
   SDL_SetClipRect(direct, &stale);
-  EXPECT_TRUE(eng::sdl::CopyDirect(direct, c.clip, {texels.data(), w * 4, w, h}, c.from, c.x, c.y, c.mod, c.blend));
+  EXPECT_TRUE(eng::sdl::CopyDirect(direct, c.clip, {texels.data(), w * 4, w, h}, c.from, c.x, c.y, c.mod, c.blend, c.flip));
   int differing = 0;
   for (int y = 0; y < bySdl->h; ++y) {
     const auto* a = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(bySdl->pixels) + y * bySdl->pitch);
@@ -119,6 +120,12 @@ TEST(DirectBlend, GivesSdlsPixelsForClippedAndPartCopies) {
       {"nearly gone", {{0, 0, kW, kH}, 10, 10, {0, 0, 64, 48}, {255, 255, 255, 1}, true}},
       {"unblended, clipped", {{0, 0, kW, kH}, 1, 2, {5, 5, 21, 40}, {255, 255, 255, 255}, false}},
       {"outside the output", {{0, 0, kW, kH}, 70, 10, {0, 0, 64, 48}, {255, 255, 255, 255}, true}},
+      {"mirrored", {{0, 0, kW, kH}, 5, 4, {0, 0, 64, 48}, {255, 255, 255, 255}, true, SDL_FLIP_HORIZONTAL}},
+      {"mirrored part, clipped", {{3, 2, 29, 19}, -4, 7, {2, 0, 20, 48}, {255, 255, 255, 255}, true, SDL_FLIP_HORIZONTAL}},
+      {"upside down, faded", {{1, 0, 30, kH}, 5, 30, {0, 0, 64, 48}, {255, 255, 255, 90}, true, SDL_FLIP_VERTICAL}},
+      {"both ways, tinted, clipped", {{0, 0, kW, kH}, 40, -3, {0, 0, 60, 48}, {70, 255, 10, 200}, true,
+                                      SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}},
+      {"mirrored, unblended", {{2, 2, 33, 25}, 9, 9, {0, 0, 64, 48}, {255, 255, 255, 255}, false, SDL_FLIP_HORIZONTAL}},
   };
   auto value = [](int x, int y, uint32_t seed) { return uint32_t(x * 2654435761u) ^ uint32_t(y * 40503u) ^ seed; };
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})

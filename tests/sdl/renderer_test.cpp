@@ -206,7 +206,8 @@ TEST_F(Renderer, MovingAndTurningPicturesUnderADimDrawAsAWholeRedraw) {
 
 // Pictures copied straight into the output (see direct_blend.h) look as SDL draws them, in both
 // output formats the game draws into: an opaque background, a faded, a tinted, a mirrored, a
-// pulsing (pre-scaled) and a rocking (pre-turned) picture, a label and a dim, as they move.
+// pulsing (pre-scaled) and a rocking (pre-turned) picture, a label and a dim, as they move and
+// redraw in part.
 TEST_F(Renderer, CopiesWrittenStraightIntoTheOutputLookAsSdlDrawsThem) {
   world.resources.SetRoot(SOURCE_DIR "/assets");
   Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
@@ -221,15 +222,18 @@ TEST_F(Renderer, CopiesWrittenStraightIntoTheOutputLookAsSdlDrawsThem) {
   eng::Object* cloud = Find("Root/Cloud");
   eng::Object* pulse = Find("Root/Pulse");
   eng::Object* star = Find("Root/Star");
+  eng::Object* mirrored = Find("Root/Mirrored");
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
     SCOPED_TRACE(SDL_GetPixelFormatName(format));
     cloud->localPosition.x = -500;
+    mirrored->localPosition.y = 300;
     Offscreen direct(1920, 1080, format, true), bySdl(1920, 1080, format, false);
     for (int frame = 0; frame < 12; ++frame) {
       SCOPED_TRACE(frame);
       cloud->localPosition.x += 7.3f;
       pulse->localScale = {1.0f + 0.01f * float(frame), 1.0f + 0.01f * float(frame), 1};
       star->localRotation.z = 4.0f * float(frame);
+      mirrored->localPosition.y -= 3.4f;
       EXPECT_EQ(Differences(direct.Frame(world), bySdl.Frame(world)), 0u);
     }
     EXPECT_GT(direct.draw->directCopies(), 12);

@@ -182,6 +182,7 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
       // A raster made ahead was made because neither the pre-made rasters nor the cache had one.
       if (ahead.premade) {
         p.texture = ahead.premade;
+        p.texels = ahead.texels;
         AdoptPremade(*ahead.raster, ahead.shown, p);
         cached = true;
       } else if (!ahead.surface) {
@@ -1026,6 +1027,7 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
         if (t && SDL_LockTexture(t, nullptr, &rows, &pitch) == 0) {
           ahead_[key].premade = t;
           ahead_[key].raster = r;
+          ahead_[key].texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
           unpacks.push_back({r, rows, pitch});
           unpackKeys.push_back(key);
         } else if (t) {

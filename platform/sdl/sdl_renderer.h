@@ -166,6 +166,7 @@ class SdlRenderer {
     SDL_Texture* premade = nullptr;
     const PremadeRasters::Raster* raster = nullptr;
     SDL_Rect shown{0, 0, -1, -1};
+    Texels texels{};  // that texture's pixels
   };
   std::unordered_map<std::string, Ahead> ahead_;
   RasterCache cache_;

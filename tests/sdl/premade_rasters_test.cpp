@@ -286,6 +286,8 @@ TEST_F(PremadeDrawing, APremadeRasterDrawsTheRasterisedPixelsAndADamagedOneIsRas
     out.draw->SetPremadeRasters(premadeDir);
     EXPECT_EQ(Differences(out.Frame(world), rasterised), 0u);
     EXPECT_EQ(out.draw->rasterisations(), c.rasterisations);
+    // Its texture's pixels are known: it is copied straight into the output, not through SDL.
+    EXPECT_GT(out.draw->directCopies(), 0);
   }
 }
 

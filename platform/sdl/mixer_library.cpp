@@ -1,8 +1,6 @@
 #include "platform/sdl/mixer_library.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
+#include "platform/sdl/late_library.h"
 
 namespace eng::sdl {
 namespace {
@@ -10,31 +8,16 @@ namespace {
 // The library of the same major version as the header the game was built against.
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
-struct Loaded {
-  MixerLibrary functions;
-  bool ok = false;
-  std::string error;
-};
-
-Loaded Load() {
-  Loaded l;
-  void* lib = ::dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!lib) {
-    const char* e = ::dlerror();
-    l.error = e ? e : "cannot load " + std::string(kMixerLibrary);
-    return l;
-  }
-  bool all = true;
-#define PRINCESS_SPA_MIXER_LOOKUP(name)                                                  \
-  l.functions.name = reinterpret_cast<decltype(l.functions.name)>(::dlsym(lib, "Mix_" #name)); \
-  if (!l.functions.name && all) {                                                        \
-    all = false;                                                                         \
-    l.error = std::string(kMixerLibrary) + " has no Mix_" #name;                         \
-  }
-  PRINCESS_SPA_MIXER_FUNCTIONS(PRINCESS_SPA_MIXER_LOOKUP)
-#undef PRINCESS_SPA_MIXER_LOOKUP
+LateLibrary<MixerLibrary> Load() {
+  LateLibrary<MixerLibrary> l;
   // Never closed: the mixer's threads and callbacks may outlive any one user of it.
-  l.ok = all;
+  l.Open(kMixerLibrary, [&l](void* lib) {
+    bool all = true;
+#define PRINCESS_SPA_MIXER_LOOKUP(name) all = l.Find(lib, kMixerLibrary, "Mix_" #name, l.functions.name) && all;
+    PRINCESS_SPA_MIXER_FUNCTIONS(PRINCESS_SPA_MIXER_LOOKUP)
+#undef PRINCESS_SPA_MIXER_LOOKUP
+    return all;
+  });
   return l;
 }
 
@@ -42,10 +25,9 @@ Loaded Load() {
 
 const MixerLibrary* LoadMixer(std::string* why) {
   static std::once_flag once;
-  static Loaded loaded;
+  static LateLibrary<MixerLibrary> loaded;
   std::call_once(once, [] { loaded = Load(); });
-  if (!loaded.ok && why) *why = loaded.error;
-  return loaded.ok ? &loaded.functions : nullptr;
+  return loaded.Result(why);
 }
 
 }  // namespace eng::sdl

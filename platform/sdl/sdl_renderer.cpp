@@ -91,6 +91,18 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   return f.ok;
 }
 
+// A streaming texture, locked: its pixels at `rows`, `pitch` bytes apart. On the software
+// renderer they stay where the lock found them (a texture is a surface there, and unlocking
+// it moves nothing). None when SDL cannot make or lock it.
+SDL_Texture* NewLockedTexture(SDL_Renderer* renderer, int w, int h, void*& rows, int& pitch) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (t && SDL_LockTexture(t, nullptr, &rows, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  return t;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* output) : renderer_(renderer), output_(output) {
@@ -258,15 +270,10 @@ SDL_Texture* SdlRenderer::TextureOf(const void* pixels, int pitch, int w, int h,
     }
     return t;
   }
-  // A software texture's pixels stay where its lock found them: streaming or not, it is a
-  // surface, and unlocking it moves nothing.
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   void* rows = nullptr;
   int rowPitch = 0;
-  if (!t || SDL_LockTexture(t, nullptr, &rows, &rowPitch) != 0) {
-    if (t) SDL_DestroyTexture(t);
-    return nullptr;
-  }
+  SDL_Texture* t = NewLockedTexture(renderer_, w, h, rows, rowPitch);
+  if (!t) return nullptr;
   for (int y = 0; y < h; ++y)
     std::memcpy(static_cast<uint8_t*>(rows) + size_t(y) * size_t(rowPitch),
                 static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch), size_t(w) * 4);
@@ -278,13 +285,10 @@ SDL_Texture* SdlRenderer::TextureOf(const void* pixels, int pitch, int w, int h,
 SDL_Texture* SdlRenderer::ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels) {
   texels = {};
   if (!software_) return target;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   void* rows = nullptr;
   int pitch = 0;
-  if (!t || SDL_LockTexture(t, nullptr, &rows, &pitch) != 0) {
-    if (t) SDL_DestroyTexture(t);
-    return target;
-  }
+  SDL_Texture* t = NewLockedTexture(renderer_, w, h, rows, pitch);
+  if (!t) return target;
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
   bool ok = SDL_SetRenderTarget(renderer_, target) == 0 &&
             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, rows, pitch) == 0;
@@ -331,14 +335,13 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   if (!r || r->width > maxTextureW_ || r->height > maxTextureH_) return nullptr;
   SDL_Texture* texture = nullptr;
   SDL_Rect shown{0, 0, -1, -1};
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+  if (software_) {
     // A software texture's pixels are plain memory: unpacked straight into them, with no copy
     // in between (a GL texture kept streaming would keep a second copy of its pixels).
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r->width, r->height);
     void* rows = nullptr;
     int pitch = 0;
-    bool ok = texture && SDL_LockTexture(texture, nullptr, &rows, &pitch) == 0;
+    texture = NewLockedTexture(renderer_, r->width, r->height, rows, pitch);
+    bool ok = texture != nullptr;
     if (ok) {
       ok = premade_.LoadInto(*r, rows, pitch);
       if (ok) shown = ShownTexels(rows, r->width, r->height, pitch);
@@ -1020,18 +1023,14 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     if (const PremadeRasters::Raster* r = PremadeFor(job.cacheKey, w, h)) {
       ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread, unless unpacked below
       if (software_ && r->width <= maxTextureW_ && r->height <= maxTextureH_) {
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r->width, r->height);
         void* rows = nullptr;
         int pitch = 0;
-        if (t && SDL_LockTexture(t, nullptr, &rows, &pitch) == 0) {
+        if (SDL_Texture* t = NewLockedTexture(renderer_, r->width, r->height, rows, pitch)) {
           ahead_[key].premade = t;
           ahead_[key].raster = r;
           ahead_[key].texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
           unpacks.push_back({r, rows, pitch});
           unpackKeys.push_back(key);
-        } else if (t) {
-          SDL_DestroyTexture(t);
         }
       }
       continue;

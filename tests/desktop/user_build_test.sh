@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's run command as a new user runs it: ./run-game.sh in a clean build folder of its
-# own (a Release build of the game alone), headless for a few hundred frames.
+# own (a Release build of the game alone), headless for a few hundred frames, then as typed
+# (no option) in a window under Xvfb.
 # Usage: user_build_test.sh BUILD_DIR (relative to the source tree, e.g. build-user)
 set -uo pipefail
 cd "$(dirname "$0")/../.."

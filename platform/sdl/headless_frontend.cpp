@@ -1,13 +1,13 @@
 #include "platform/sdl/headless_frontend.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/sdl/prefaulted_heap.h"
 
 namespace eng::sdl {
 
@@ -31,10 +31,7 @@ std::unique_ptr<HeadlessFrontend> HeadlessFrontend::Open(int width, int height, 
     fe->pixelBytes_ = bytes;
     fe->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, int(pitch), SDL_PIXELFORMAT_ARGB8888);
     try {
-      fe->faultIn_ = std::thread([pixels, bytes] {
-        const size_t page = size_t(::sysconf(_SC_PAGESIZE));
-        for (size_t at = 0; at < bytes; at += page) static_cast<volatile uint8_t*>(pixels)[at] = 0;  // zero already
-      });
+      fe->faultIn_ = std::thread([pixels, bytes] { TouchPages(pixels, bytes); });
     } catch (const std::system_error&) {
     }
   } else {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define PRINCESS_SPA_OWN_ALLOCATOR 0
 #elif defined(__has_feature)
@@ -21,21 +23,25 @@
 #if PRINCESS_SPA_OWN_ALLOCATOR
 #include <malloc.h>
 #include <pthread.h>
-#include <unistd.h>
 #endif
 
 namespace eng::sdl {
+
+void TouchPages(void* from, size_t bytes) {
+  const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+  for (size_t at = 0; at < bytes; at += page) static_cast<volatile uint8_t*>(from)[at] = 0;
+}
 
 #if PRINCESS_SPA_OWN_ALLOCATOR
 static_assert(sizeof(pthread_t) <= sizeof(unsigned long), "a thread id fits");
 
 namespace {
 
-// Writes a byte of every page (zero, as they are). Plain pthreads: they allocate and free
-// nothing, so they never hold the allocator's lock while SDL's start-up forks a helper.
-void* TouchPages(void* part) {
+// Plain pthreads: they allocate and free nothing, so they never hold the allocator's lock
+// while SDL's start-up forks a helper.
+void* TouchPart(void* part) {
   const auto& t = *static_cast<const PrefaultedHeap::Part*>(part);
-  for (size_t at = 0; at < t.bytes; at += t.page) static_cast<volatile uint8_t*>(t.from)[at] = 0;
+  TouchPages(t.from, t.bytes);
   return nullptr;
 }
 
@@ -61,9 +67,9 @@ bool PrefaultedHeap::Start(size_t bytes) {
   const size_t part = (bytes / kThreads + page - 1) / page * page;
   for (int i = 0; i < kThreads; ++i) {
     size_t at = std::min(bytes, part * size_t(i));
-    parts_[i] = {static_cast<uint8_t*>(block_) + at, std::min(part, bytes - at), page};
+    parts_[i] = {static_cast<uint8_t*>(block_) + at, std::min(part, bytes - at)};
     pthread_t t;
-    if (pthread_create(&t, nullptr, TouchPages, &parts_[i]) != 0) break;  // the rest faults in as used
+    if (pthread_create(&t, nullptr, TouchPart, &parts_[i]) != 0) break;  // the rest faults in as used
     threads_[started_++] = static_cast<unsigned long>(t);
   }
   return true;

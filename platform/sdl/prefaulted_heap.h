@@ -11,6 +11,10 @@
 
 namespace eng::sdl {
 
+// Writes a zero into every page of fresh (zeroed) memory, so that it is faulted in now. It
+// allocates and frees nothing: a thread running it never holds the allocator's lock.
+void TouchPages(void* from, size_t bytes);
+
 class PrefaultedHeap {
  public:
   PrefaultedHeap() = default;
@@ -31,7 +35,7 @@ class PrefaultedHeap {
   // What one thread touches.
   struct Part {
     void* from;
-    size_t bytes, page;
+    size_t bytes;
   };
 
  private:

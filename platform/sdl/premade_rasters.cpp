@@ -67,6 +67,18 @@ bool UnpackBand(const Band& band, size_t rowBytes, void* rows, int pitch) {
 // own. A bigger file (or a FIFO, a folder) is not one.
 size_t MaxPackedBytes(size_t rowBytes, int height) { return size_t(height) * ZSTD_compressBound(rowBytes); }
 
+// Reads the raster's file into `bytes` and splits it into its bands, for rows `pitch` bytes
+// apart; false when the pitch cannot hold a row or the file is missing, too big or damaged.
+bool ReadBands(const std::string& folder, const PremadeRasters::Raster& raster, int pitch, std::string& bytes,
+               std::vector<Band>& bands) {
+  const size_t rowBytes = 4ull * size_t(raster.width);
+  if (pitch < 0 || size_t(pitch) < rowBytes) return false;
+  FileRead f = ReadRegularFile(folder + "/" + raster.file, MaxPackedBytes(rowBytes, raster.height));
+  if (!f.ok) return false;
+  bytes = std::move(f.bytes);
+  return SplitBands(bytes, rowBytes, raster.height, bands);
+}
+
 }  // namespace
 
 bool PremadeRasters::Open(const std::string& folder) {
@@ -115,13 +127,11 @@ bool PremadeRasters::Load(const Raster& raster, std::vector<uint32_t>& pixels) c
 }
 
 bool PremadeRasters::LoadInto(const Raster& raster, void* rows, int pitch) const {
-  const size_t rowBytes = 4ull * size_t(raster.width);
-  if (pitch < 0 || size_t(pitch) < rowBytes) return false;
-  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, MaxPackedBytes(rowBytes, raster.height));
+  std::string bytes;
   std::vector<Band> bands;
-  if (!f.ok || !SplitBands(f.bytes, rowBytes, raster.height, bands)) return false;
+  if (!ReadBands(folder_, raster, pitch, bytes, bands)) return false;
   for (const Band& b : bands)
-    if (!UnpackBand(b, rowBytes, rows, pitch)) return false;
+    if (!UnpackBand(b, 4ull * size_t(raster.width), rows, pitch)) return false;
   return true;
 }
 
@@ -146,15 +156,9 @@ void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) co
     job.ok = false;
     job.shown = {0, 0, -1, -1};
     if (!job.raster || !job.rows) continue;
-    const Raster& r = *job.raster;
-    const size_t rowBytes = 4ull * size_t(r.width);
-    if (job.pitch < 0 || size_t(job.pitch) < rowBytes) continue;
     auto w = std::make_unique<Whole>();
     w->job = &job;
-    FileRead f = ReadRegularFile(folder_ + "/" + r.file, MaxPackedBytes(rowBytes, r.height));
-    if (!f.ok) continue;
-    w->bytes = std::move(f.bytes);
-    if (!SplitBands(w->bytes, rowBytes, r.height, w->bands)) continue;
+    if (!ReadBands(folder_, *job.raster, job.pitch, w->bytes, w->bands)) continue;
     w->left = int(w->bands.size());
     wholes.push_back(std::move(w));
   }

@@ -21,6 +21,21 @@ namespace {
 
 constexpr float kShrink = 0.5f, kGrow = 1.2f;  // as the renderer asks
 
+// Bytes packed as zstd frames one after the other, of these many bytes each.
+std::string PackFrames(const void* data, const std::vector<size_t>& bytesEach) {
+  std::string file;
+  const char* at = static_cast<const char*>(data);
+  for (size_t n : bytesEach) {
+    std::string packed(ZSTD_compressBound(n), '\0');
+    size_t got = ZSTD_compress(packed.data(), packed.size(), at, n, 3);
+    EXPECT_FALSE(ZSTD_isError(got));
+    if (ZSTD_isError(got)) return {};
+    file.append(packed.data(), got);
+    at += n;
+  }
+  return file;
+}
+
 class PremadeFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,15 +49,9 @@ class PremadeFolder : public ::testing::Test {
   void Raster(const std::string& name, const std::vector<uint32_t>& px) { Bands(name, px, {px.size()}); }
   // Packed as zstd frames one after the other, of these many pixels each.
   void Bands(const std::string& name, const std::vector<uint32_t>& px, const std::vector<size_t>& pixels) {
-    std::string file;
-    size_t at = 0;
-    for (size_t n : pixels) {
-      std::string packed(ZSTD_compressBound(n * 4), '\0');
-      size_t got = ZSTD_compress(packed.data(), packed.size(), px.data() + at, n * 4, 3);
-      ASSERT_FALSE(ZSTD_isError(got));
-      file.append(packed.data(), got);
-      at += n;
-    }
+    std::vector<size_t> bytes;
+    for (size_t n : pixels) bytes.push_back(n * 4);
+    const std::string file = PackFrames(px.data(), bytes);
     std::ofstream(dir_ / name, std::ios::binary).write(file.data(), static_cast<std::streamsize>(file.size()));
   }
   fs::path dir_;
@@ -251,19 +260,12 @@ TEST_F(PremadeDrawing, APremadeRasterDrawsTheRasterisedPixelsAndADamagedOneIsRas
   auto raster = eng::sdl::RasterCache::Decode(bytes, key, 4096, 4096);
   ASSERT_TRUE(raster);
   const size_t rowBytes = 4ull * size_t(raster->width), size = rowBytes * size_t(raster->height);
-  std::string packed(ZSTD_compressBound(size), '\0');
-  size_t n = ZSTD_compress(packed.data(), packed.size(), raster->pixels(), size, 3);
-  ASSERT_FALSE(ZSTD_isError(n));
+  const std::string packed = PackFrames(raster->pixels(), {size});
+  const size_t n = packed.size();
   // The same in bands of 50 rows, as the build packs a big raster.
-  std::string banded;
-  for (int y = 0; y < raster->height; y += 50) {
-    const size_t bytes = rowBytes * size_t(std::min(50, raster->height - y));
-    std::string frame(ZSTD_compressBound(bytes), '\0');
-    size_t got = ZSTD_compress(frame.data(), frame.size(), reinterpret_cast<const char*>(raster->pixels()) + rowBytes * size_t(y),
-                               bytes, 3);
-    ASSERT_FALSE(ZSTD_isError(got));
-    banded.append(frame.data(), got);
-  }
+  std::vector<size_t> bands;
+  for (int y = 0; y < raster->height; y += 50) bands.push_back(rowBytes * size_t(std::min(50, raster->height - y)));
+  const std::string banded = PackFrames(raster->pixels(), bands);
   ASSERT_GT(raster->height, 100);
   std::ofstream(fs::path(premadeDir) / (key + ".zst"), std::ios::binary).write(packed.data(), std::streamsize(n));
   std::ofstream(fs::path(premadeDir) / "index.txt") << key.substr(0, 16) << " " << raster->width << " " << raster->height

@@ -6,8 +6,6 @@
 
 #include "core/game_manager_vellin.h"
 #include "core/game_state.h"
-#include "platform/late_audio.h"
-#include "platform/log.h"
 #include "platform/settings_store.h"
 
 void RegisterGameClasses();
@@ -17,45 +15,22 @@ constexpr int kExitFailure = 1;
 constexpr int kExitBadInput = 2;
 }  // namespace
 
-GameSession::GameSession(const Options& options, eng::Frontend& frontend, const GameFolders& folders)
-    : options_(options), frontend_(frontend) {
+GameSession::GameSession(const Options& options, const GameFolders& folders) : options_(options), folders_(folders) {
   eng::Log::SetSink([this](eng::LogLevel level, const std::string& text) {
-    const char* prefix = level == eng::LogLevel::Info ? "" : level == eng::LogLevel::Warning ? "WARNING: " : "ERROR: ";
-    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    std::lock_guard<std::recursive_mutex> hold(logLock_);
+    if (!runner_ && loadingThread_ == std::this_thread::get_id()) {
+      held_.push_back({level, text});
+      return;
+    }
+    Print(level, text);
     if (runner_) runner_->OnLogLine(text);
   });
-  RegisterGameClasses();
-  if (options.seed) world_.random.Seed(*options.seed);
-  world_.resources.SetRoot(folders.assets);
-  world_.SetSceneFolder(folders.scenes);
-  if (folders.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
-  world_.SetSettings(std::make_unique<eng::SettingsStore>(folders.settingsFile));
-
-  // The sound device is opened once the first frame is on screen: reaching the sound server
-  // takes longer than drawing it.
-  eng::LateAudio* late = nullptr;
-  if (options.mute) {
-    world_.SetAudio(std::make_unique<eng::SilentAudio>());
-  } else {
-    auto audio = std::make_unique<eng::LateAudio>();
-    late = audio.get();
-    world_.SetAudio(std::move(audio));
-  }
-  eng::SetPhotos(world_, frontend.OpenPhotos());
-
-  eng::RunOptions run{options.frames, options.kiosk};
-  // PRINCESS_SPA_IDLE_REPLAY=1: a replay that stops touching is paced as an idle player (the
-  // benchmarks' idle CPU on screens a script walks to).
-  const char* idleReplay = std::getenv("PRINCESS_SPA_IDLE_REPLAY");
-  run.idleUnderReplay = idleReplay && std::strcmp(idleReplay, "1") == 0;
-  runner_ = std::make_unique<eng::Runner>(world_, frontend, run);
-  if (late) {
-    runner_->AfterFirstFrame([late, &frontend] {
-      std::string why;
-      auto device = frontend.OpenAudio(&why);
-      if (!device && !why.empty()) eng::Log::Warning("No audio device (" + why + "): the game runs silent");
-      late->Attach(std::move(device));
-    });
+  if (!options_.record.empty()) {
+    recordFile_ = std::make_unique<std::ofstream>(options_.record);
+    if (!*recordFile_) {
+      std::fprintf(stderr, "ERROR: cannot write the recording %s\n", options_.record.c_str());
+      status_ = kExitBadInput;
+    }
   }
 }
 
@@ -64,30 +39,77 @@ GameSession::~GameSession() {
   eng::Log::SetSink({});
 }
 
-bool GameSession::Start(std::optional<eng::InputScript> replay) {
-  if (replay) runner_->Replay(std::move(*replay), options_.replay);
-  if (!options_.record.empty()) {
-    recordFile_ = std::make_unique<std::ofstream>(options_.record);
-    if (!*recordFile_) {
-      std::fprintf(stderr, "ERROR: cannot write the recording %s\n", options_.record.c_str());
-      status_ = kExitBadInput;
-      return false;
-    }
-    runner_->Record(*recordFile_);
+void GameSession::Print(eng::LogLevel level, const std::string& text) {
+  const char* prefix = level == eng::LogLevel::Info ? "" : level == eng::LogLevel::Warning ? "WARNING: " : "ERROR: ";
+  std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+}
+
+void GameSession::LoadScene() {
+  if (status_ != 0) return;
+  {
+    std::lock_guard<std::recursive_mutex> hold(logLock_);
+    loadingThread_ = std::this_thread::get_id();
   }
-  if (!world_.OpenSceneNow(options_.scene)) {  // the loader said why
-    status_ = kExitBadInput;
-    return false;
+  RegisterGameClasses();
+  if (options_.seed) world_.random.Seed(*options_.seed);
+  world_.resources.SetRoot(folders_.assets);
+  world_.SetSceneFolder(folders_.scenes);
+  if (folders_.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
+  world_.SetSettings(std::make_unique<eng::SettingsStore>(folders_.settingsFile));
+  // The sound device is opened once the first frame is on screen: reaching the sound server
+  // takes longer than drawing it.
+  if (options_.mute) {
+    world_.SetAudio(std::make_unique<eng::SilentAudio>());
+  } else {
+    auto audio = std::make_unique<eng::LateAudio>();
+    lateAudio_ = audio.get();
+    world_.SetAudio(std::move(audio));
   }
+  if (!world_.OpenSceneNow(options_.scene)) return;  // the loader said why
+  loaded_ = true;
   // One line per screen change, so a replay (and a parent's bug report) can follow the road.
   if (world_.FindFirstOf<GameManagerVellin>()) {
     if (auto* gm = GameManagerVellin::Instance())
       gm->SubscribeGameStateChanged([](GameState g) { eng::Log::Info("Game state: " + GameStateName(g)); });
   }
-  return true;
+}
+
+bool GameSession::Attach(eng::Frontend& frontend, std::optional<eng::InputScript> replay) {
+  if (status_ != 0) return false;
+  eng::SetPhotos(world_, frontend.OpenPhotos());
+  eng::RunOptions run{options_.frames, options_.kiosk};
+  // PRINCESS_SPA_IDLE_REPLAY=1: a replay that stops touching is paced as an idle player (the
+  // benchmarks' idle CPU on screens a script walks to).
+  const char* idleReplay = std::getenv("PRINCESS_SPA_IDLE_REPLAY");
+  run.idleUnderReplay = idleReplay && std::strcmp(idleReplay, "1") == 0;
+  auto runner = std::make_unique<eng::Runner>(world_, frontend, run);
+  if (eng::LateAudio* late = lateAudio_) {
+    runner->AfterFirstFrame([late, &frontend] {
+      std::string why;
+      auto device = frontend.OpenAudio(&why);
+      if (!device && !why.empty()) eng::Log::Warning("No audio device (" + why + "): the game runs silent");
+      late->Attach(std::move(device));
+    });
+  }
+  if (replay) runner->Replay(std::move(*replay), options_.replay);
+  if (recordFile_) runner->Record(*recordFile_);
+  {
+    // The loading thread's lines, in their order, as if the scene had loaded now.
+    std::lock_guard<std::recursive_mutex> hold(logLock_);
+    runner_ = std::move(runner);
+    loadingThread_ = {};
+    for (auto& line : held_) {
+      Print(line.level, line.text);
+      runner_->OnLogLine(line.text);
+    }
+    held_.clear();
+  }
+  if (!loaded_) status_ = kExitBadInput;
+  return loaded_;
 }
 
 int GameSession::Finish() {
+  if (!runner_) return status_;
   // PRINCESS_SPA_COUNT_FRAMES=1: how many frames drew (and showed) anything.
   if (const char* count = std::getenv("PRINCESS_SPA_COUNT_FRAMES"); count && std::strcmp(count, "1") == 0)
     eng::Log::Info("Frames drawn: " + std::to_string(runner_->framesDrawn()) + " of " +

@@ -4,12 +4,17 @@
 #pragma once
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/options.h"
 #include "platform/frontend.h"
 #include "platform/input_script.h"
+#include "platform/log.h"
+#include "platform/late_audio.h"
 #include "platform/run_loop.h"
 #include "platform/world.h"
 
@@ -19,24 +24,42 @@ struct GameFolders {
   std::string settingsFile;  // "" : the settings last until the game ends
 };
 
+// In two steps, so that the first scene can load while the front end opens (a window waits
+// tens of milliseconds on the display server): LoadScene, on any one thread, then Attach.
 class GameSession {
  public:
-  // Every log line goes to stderr from here on, one a line.
-  GameSession(const Options& options, eng::Frontend& frontend, const GameFolders& folders);
+  // Every log line goes to stderr from here on, one a line. Opens the recording, if any.
+  GameSession(const Options& options, const GameFolders& folders);
   ~GameSession();
 
-  // Loads the first scene and readies the run (`replay`: a script to play instead of the
-  // player). False when the game cannot start; the reason is on stderr, Finish gives the status.
-  bool Start(std::optional<eng::InputScript> replay);
+  // False when the game cannot start whatever happens next (the recording cannot be written);
+  // the reason is on stderr, Finish gives the status.
+  bool ok() const { return status_ == 0; }
+  // Makes the world (its classes, folders, settings, sound) and loads the first scene. It
+  // touches no front end, so it may run on a thread of its own while one opens. The log lines
+  // of that thread wait for Attach: they come after the front end's, as when the scene loaded
+  // after it, and reach the replay.
+  void LoadScene();
+  // After LoadScene: puts the world on `frontend` and readies the run (`replay`: a script to
+  // play instead of the player). False when the game cannot start (the scene did not load).
+  bool Attach(eng::Frontend& frontend, std::optional<eng::InputScript> replay);
   eng::Runner& runner() { return *runner_; }
   // Ends the run: the exit status (0, or why the run failed, said in one line on stderr).
   int Finish();
 
  private:
+  void Print(eng::LogLevel level, const std::string& text);
+
   Options options_;
-  eng::Frontend& frontend_;
+  GameFolders folders_;
   eng::World world_;
+  eng::LateAudio* lateAudio_ = nullptr;  // the world's sound until a device opens (not muted)
   std::unique_ptr<eng::Runner> runner_;
   std::unique_ptr<std::ofstream> recordFile_;
+  bool loaded_ = false;
   int status_ = 0;
+  // Log lines of the loading thread, held until Attach.
+  std::recursive_mutex logLock_;
+  std::thread::id loadingThread_;
+  std::vector<eng::LogLine> held_;
 };

@@ -1,13 +1,17 @@
 // The game's program: reads the command line, opens a front end (a window, or headless) and
 // runs the game on it with the shared run loop (platform/run_loop.h).
 #include <SDL.h>
+#include <locale.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/game_session.h"
@@ -58,12 +62,15 @@ std::string FindFolder(const std::string& name) {
   return name;
 }
 
+// Opens the front end; `meanwhile` is called once SDL has started what may fork a helper and
+// before it connects to the display (see WindowFrontend::Open).
 std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std::string& assets,
-                                                  const std::string& rasters, int* status) {
+                                                  const std::string& rasters, const std::function<void()>& meanwhile,
+                                                  int* status) {
   std::string error;
   if (opt.headless) {
     auto fe = eng::sdl::HeadlessFrontend::Open(opt.sizeGiven ? opt.width : 1920, opt.sizeGiven ? opt.height : 1080,
-                                               &error);
+                                               &error, meanwhile);
     if (!fe) std::fprintf(stderr, "ERROR: cannot open the game's off-screen surface: %s\n", error.c_str());
     if (!fe) *status = kExitFailure;
     return fe;
@@ -75,7 +82,7 @@ std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std:
   if (!fs::is_regular_file(icon, ec)) icon = assets + "/textures/ui/icon.svg";
   eng::sdl::WindowOptions w{"Princess Spa & Dress Up", opt.width, opt.height, opt.fullscreen, icon};
   auto failure = eng::sdl::WindowFrontend::Failure::None;
-  auto fe = eng::sdl::WindowFrontend::Open(w, &failure, &error);
+  auto fe = eng::sdl::WindowFrontend::Open(w, &failure, &error, meanwhile);
   if (failure == eng::sdl::WindowFrontend::Failure::NoDisplay)
     std::fprintf(stderr, "princess-spa: no display found; use --headless to run without a window\n");
   else if (!fe)
@@ -84,6 +91,41 @@ std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std:
   return fe;
 }
 
+// The first scene loads on a thread of its own while the front end opens.
+class SceneLoading {
+ public:
+  explicit SceneLoading(GameSession& game) : game_(game) {}
+  ~SceneLoading() {
+    if (thread_.joinable()) thread_.join();
+  }
+  void Start() {
+    try {
+      thread_ = std::thread([this] {
+        // SDL's X11 start sets the process's locale to the user's for a moment (for its input
+        // method): the scene's numbers are read in the C locale whatever it is.
+        locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        if (c) ::uselocale(c);
+        game_.LoadScene();
+        if (c) {
+          ::uselocale(LC_GLOBAL_LOCALE);
+          ::freelocale(c);
+        }
+      });
+    } catch (const std::system_error&) {  // loaded in Wait instead
+    }
+  }
+  // The scene is loaded when this returns (here, if no thread was started).
+  void Wait() {
+    if (thread_.joinable())
+      thread_.join();
+    else
+      game_.LoadScene();
+  }
+
+ private:
+  GameSession& game_;
+  std::thread thread_;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,34 +151,39 @@ int main(int argc, char** argv) {
   GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings};
   int status = 0;
   const std::string rasters = FindFolder("rasters");
-  // The first frame's pictures get memory faulted in while SDL starts and the scene loads.
-  eng::sdl::PrefaultedHeap heap;
-  const bool given = opt.headless ? opt.sizeGiven : !opt.fullscreen;
-  heap.Start(eng::sdl::PrefaultedHeap::FirstFrameBytes(given ? opt.width : 1920, given ? opt.height : 1080));
-  auto frontend = OpenFrontend(opt, folders.assets, rasters, &status);
-  if (!frontend) return status;
-  // Headless, the font is looked up while the game loads (the renderer asks for it at its first
-  // label). Not with a window: SDL's video and sound may fork (D-Bus autolaunch, the sound
-  // server's autospawn), and a child forked while the search holds a lock could hang.
-  if (opt.headless) eng::sdl::StartFontSearch();
-  frontend->SetPremadeRasters(rasters);
-  if (folders.settingsFile.empty()) folders.settingsFile = frontend->SettingsPath();
+  if (folders.settingsFile.empty()) folders.settingsFile = eng::sdl::SdlOutput::DefaultSettingsPath();
   // A file at the settings path that is not ours is left alone, and the game does not start.
   if (!eng::SettingsStore::Open(folders.settingsFile, &error)) {
     std::fprintf(stderr, "ERROR: %s\n", error.c_str());
     return kExitBadInput;
   }
-  // Performance: the pictures' rasters are kept in the user's cache folder, so that a later
-  // start copies them instead of rasterising the SVGs again (the main menu's background alone
-  // takes ~200 ms to rasterise). What is drawn stays the same.
-  frontend->SetRasterCache(eng::sdl::DefaultRasterCacheFolder());
-  // PRINCESS_SPA_FULL_REDRAW=1 redraws every drawn frame whole: the reference that drawing only
-  // what changed is compared against.
-  const char* full = SDL_getenv("PRINCESS_SPA_FULL_REDRAW");
-  frontend->SetFullRedraw(full && std::strcmp(full, "1") == 0);
-
-  GameSession game(opt, *frontend, folders);
-  if (game.Start(std::move(script))) {
+  GameSession game(opt, folders);
+  if (!game.ok()) return game.Finish();
+  // The first frame's pictures get memory faulted in while SDL starts and the scene loads.
+  eng::sdl::PrefaultedHeap heap;
+  const bool given = opt.headless ? opt.sizeGiven : !opt.fullscreen;
+  heap.Start(eng::sdl::PrefaultedHeap::FirstFrameBytes(given ? opt.width : 1920, given ? opt.height : 1080));
+  std::unique_ptr<eng::sdl::SdlOutput> frontend;
+  {
+    SceneLoading loading(game);
+    frontend = OpenFrontend(opt, folders.assets, rasters, [&loading] { loading.Start(); }, &status);
+    if (!frontend) return status;  // what the scene's loading said is dropped with it
+    // Headless, the font is looked up while the game loads (the renderer asks for it at its
+    // first label). Not with a window: SDL's sound may fork (the sound server's autospawn),
+    // and a child forked while the search holds a lock could hang.
+    if (opt.headless) eng::sdl::StartFontSearch();
+    frontend->SetPremadeRasters(rasters);
+    // Performance: the pictures' rasters are kept in the user's cache folder, so that a later
+    // start copies them instead of rasterising the SVGs again (the main menu's background
+    // alone takes ~200 ms to rasterise). What is drawn stays the same.
+    frontend->SetRasterCache(eng::sdl::DefaultRasterCacheFolder());
+    // PRINCESS_SPA_FULL_REDRAW=1 redraws every drawn frame whole: the reference that drawing
+    // only what changed is compared against.
+    const char* full = SDL_getenv("PRINCESS_SPA_FULL_REDRAW");
+    frontend->SetFullRedraw(full && std::strcmp(full, "1") == 0);
+    loading.Wait();
+  }
+  if (game.Attach(*frontend, std::move(script))) {
     heap.Release();
     eng::RunUntilDone(game.runner(), *frontend);
   }

@@ -11,7 +11,8 @@
 
 namespace eng::sdl {
 
-std::unique_ptr<HeadlessFrontend> HeadlessFrontend::Open(int width, int height, std::string* error) {
+std::unique_ptr<HeadlessFrontend> HeadlessFrontend::Open(int width, int height, std::string* error,
+                                                         const std::function<void()>& meanwhile) {
   SetRenderHints();
   if (SDL_Init(0) != 0) {
     if (error) *error = SDL_GetError();
@@ -19,6 +20,7 @@ std::unique_ptr<HeadlessFrontend> HeadlessFrontend::Open(int width, int height, 
   }
   std::unique_ptr<HeadlessFrontend> fe(new HeadlessFrontend());
   fe->sdlStarted_ = true;
+  if (meanwhile) meanwhile();
   // The output's pixels are ours, so that their pages are faulted in on a thread of their own
   // while the game loads (8 MB at 1920 x 1080 is several milliseconds of page faults); the
   // first frame waits for it. Without the thread, the pages come as they are first drawn on.

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,8 +17,9 @@ namespace eng::sdl {
 class HeadlessFrontend : public SdlOutput {
  public:
   // An output of `width` x `height` pixels; none, with SDL's reason in `error`, when it cannot
-  // be made.
-  static std::unique_ptr<HeadlessFrontend> Open(int width, int height, std::string* error);
+  // be made. `meanwhile`, if given, is called once SDL has started (see WindowFrontend::Open).
+  static std::unique_ptr<HeadlessFrontend> Open(int width, int height, std::string* error,
+                                                const std::function<void()>& meanwhile = {});
   ~HeadlessFrontend() override;
 
   bool Draw(const std::vector<ui::DrawItem>& items) override;

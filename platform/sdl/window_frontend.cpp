@@ -18,7 +18,7 @@ bool Set(const char* variable) {
 }  // namespace
 
 std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& options, Failure* failure,
-                                                     std::string* error) {
+                                                     std::string* error, const std::function<void()>& meanwhile) {
   auto fail = [&](Failure f, std::string why) -> std::unique_ptr<WindowFrontend> {
     if (failure) *failure = f;
     if (error) *error = std::move(why);
@@ -30,9 +30,13 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
     return fail(Failure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
   SetInputHints();
   SetRenderHints();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(Failure::NoDisplay, SDL_GetError());
+  // SDL's first subsystem starts its D-Bus connection, which may fork a helper (D-Bus
+  // autolaunch): that is over before `meanwhile` starts any thread.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) return fail(Failure::NoDisplay, SDL_GetError());
   std::unique_ptr<WindowFrontend> fe(new WindowFrontend());
   fe->sdlStarted_ = true;
+  if (meanwhile) meanwhile();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(Failure::NoDisplay, SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
     return fail(Failure::NoDisplay, std::string("SDL's video driver is ") + (driver ? driver : "none"));

@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,12 @@ class WindowFrontend : public SdlOutput {
   // Opens the window. None when there is no display to show it on (no DISPLAY or
   // WAYLAND_DISPLAY, SDL's video cannot start, or SDL would pick a driver that shows nothing:
   // "offscreen", "dummy"), or when the window or its renderer cannot be made; why in `failure`
-  // and `error`.
-  static std::unique_ptr<WindowFrontend> Open(const WindowOptions& options, Failure* failure, std::string* error);
+  // and `error`. `meanwhile`, if given, is called once SDL has started its services (D-Bus,
+  // which may fork a helper) and before it connects to the display, which takes tens of
+  // milliseconds of waiting on the display server: the caller may start other work then. It
+  // is not called when there is no display to connect to.
+  static std::unique_ptr<WindowFrontend> Open(const WindowOptions& options, Failure* failure, std::string* error,
+                                              const std::function<void()>& meanwhile = {});
   ~WindowFrontend() override;
 
   PollResult PollInput(InputState& input) override;

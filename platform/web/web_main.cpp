@@ -60,8 +60,9 @@ int main() {
   Options options;
   if (int seed = js_seed(); seed >= 0) options.seed = static_cast<uint32_t>(seed);
   GameFolders folders{eng::web::WebFrontend::kAssets, eng::web::WebFrontend::kScenes, frontend->SettingsPath()};
-  session = new GameSession(options, *frontend, folders);
-  if (!session->Start(std::nullopt)) {
+  session = new GameSession(options, folders);
+  session->LoadScene();
+  if (!session->Attach(*frontend, std::nullopt)) {
     over = true;
     js_game_over(session->Finish());
     return 0;

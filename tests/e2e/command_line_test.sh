@@ -15,6 +15,10 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 nodisplay="env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"
 onlyline="princess-spa: no display found; use --headless to run without a window"
 
+# A replay sees the lines the first scene logs as it loads (it loads on a thread of its own
+# while the front end opens, and its lines wait for the front end).
+printf 'expect-log [Singleton] Using instance already created: GameManager\nwait 0.1\n' > "$work/load_lines.txt"
+
 # name | environment | arguments | status | stream (out, err, -) | the whole line expected (or a grep -E pattern in /.../)
 read -r -d '' TABLE <<ROWS
 help                       |                            | --help                                    | 0 | out | /^Usage: princess-spa /
@@ -28,6 +32,8 @@ no display                 | $nodisplay                 | --frames 1            
 no display, dummy driver   | $nodisplay SDL_VIDEODRIVER=dummy     | --frames 1                      | 1 | err | =$onlyline
 no display, offscreen      | SDL_VIDEODRIVER=offscreen  | --frames 1                                | 1 | err | =$onlyline
 headless needs no display  | $nodisplay                 | --headless --frames 3 --settings $work/s.txt | 0 | - |
+a replay sees load lines   |                            | --headless --settings $work/s.txt --replay $work/load_lines.txt | 0 | - |
+the same in a window       |                            | --window 640x360 --settings $work/s.txt --replay $work/load_lines.txt | 0 | - |
 recording to a full disk   |                            | --headless --frames 3 --settings $work/s.txt --record /dev/full | 1 | err | ERROR: cannot write the recording /dev/full
 muted plays nothing        |                            | @mute                                     | 0 | - |
 kiosk: only the chord quits|                            | @kiosk                                    | 0 | - |

@@ -78,7 +78,7 @@ std::unique_ptr<eng::sdl::SdlOutput> OpenFrontend(const Options& opt, const std:
   // The icon made at build time when there is one: an SVG would be rasterised on the way to the
   // first frame.
   std::error_code ec;
-  std::string icon = rasters + "/icon.png";
+  std::string icon = rasters + "/icon.bmp";
   if (!fs::is_regular_file(icon, ec)) icon = assets + "/textures/ui/icon.svg";
   eng::sdl::WindowOptions w{"Princess Spa & Dress Up", opt.width, opt.height, opt.fullscreen, icon};
   auto failure = eng::sdl::WindowFrontend::Failure::None;

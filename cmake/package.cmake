@@ -1,7 +1,8 @@
 # The .deb: `cpack -G DEB` in a build folder (or `cpack --config BUILD/CPackConfig.cmake`). It
-# holds the desktop install under /usr; dpkg-shlibdeps adds the SDL2 libraries and fontconfig to
-# its dependencies; the font it draws with, SDL2_mixer (loaded when the sound opens) and SDL2_ttf
-# (loaded at the first label), not seen by dpkg-shlibdeps, are dependencies of their own.
+# holds the desktop install under /usr; dpkg-shlibdeps adds SDL2 and zstd to its dependencies;
+# the font it draws with and the libraries it loads when first needed, not seen by
+# dpkg-shlibdeps, are dependencies of their own: SDL2_image (a picture not made ahead, a
+# screenshot or photo), SDL2_mixer (the sound), SDL2_ttf and fontconfig (the first label).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME princess-spa)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Studio Dev <dev@littlestudio.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-quicksand, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libfontconfig1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A touch-screen game for children of about three to eight: the child picks one
 of three girls, gives her a spa treatment by dragging the tools onto her, then
 dresses her up from a wardrobe and ends on a framed picture of her look.

@@ -7,44 +7,72 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/sdl/late_library.h"
+
 namespace eng::sdl {
 namespace {
 
-struct ConfigFree {
-  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+// fontconfig, loaded at the first search instead of with the program (with FreeType, expat and
+// brotli it is several libraries that a first frame without labels never uses).
+#define PRINCESS_SPA_FC_FUNCTIONS(X)                                                                        \
+  X(InitLoadConfigAndFonts) X(ConfigDestroy) X(PatternCreate) X(PatternDestroy) X(PatternAddString)       \
+  X(PatternAddInteger) X(ConfigSubstitute) X(DefaultSubstitute) X(FontMatch) X(PatternGetBool)             \
+  X(PatternGetString)
+
+struct Fontconfig {
+#define PRINCESS_SPA_FC_POINTER(name) decltype(&Fc##name) name = nullptr;
+  PRINCESS_SPA_FC_FUNCTIONS(PRINCESS_SPA_FC_POINTER)
+#undef PRINCESS_SPA_FC_POINTER
 };
-struct PatternFree {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using Config = std::unique_ptr<FcConfig, ConfigFree>;
-using Pattern = std::unique_ptr<FcPattern, PatternFree>;
+
+// The library of the same major version as the header the game was built against; none when
+// it is missing (then no font is found, as on a machine without fonts).
+const Fontconfig* LoadFontconfig() {
+  static constexpr const char* kLibrary = "libfontconfig.so.1";
+  static std::once_flag once;
+  static LateLibrary<Fontconfig> loaded;
+  std::call_once(once, [] {
+    loaded.Open(kLibrary, [](void* lib) {
+      bool all = true;
+#define PRINCESS_SPA_FC_LOOKUP(name) all = loaded.Find(lib, kLibrary, "Fc" #name, loaded.functions.name) && all;
+      PRINCESS_SPA_FC_FUNCTIONS(PRINCESS_SPA_FC_LOOKUP)
+#undef PRINCESS_SPA_FC_LOOKUP
+      return all;
+    });
+  });
+  return loaded.Result(nullptr);
+}
 
 // SDL_ttf reads outline fonts only: a bitmap font fontconfig might match is no use.
-bool IsOutlineFont(FcPattern* font) {
+bool IsOutlineFont(const Fontconfig& fc, FcPattern* font) {
   FcBool scalable = FcFalse;
-  if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) return false;
+  if (fc.PatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) return false;
   FcChar8* format = nullptr;
-  if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch) return true;
+  if (fc.PatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch) return true;
   std::string f = reinterpret_cast<const char*>(format);
   return f == "TrueType" || f == "CFF";
 }
 
 std::string Search() {
+  const Fontconfig* loaded = LoadFontconfig();
+  if (!loaded) return "";
+  const Fontconfig& fc = *loaded;
   // A private configuration, dropped afterwards: the game asks once, at start-up.
-  Config config(FcInitLoadConfigAndFonts());
+  std::unique_ptr<FcConfig, decltype(fc.ConfigDestroy)> config(fc.InitLoadConfigAndFonts(), fc.ConfigDestroy);
   if (!config) return "";
-  Pattern pattern(FcPatternCreate());
+  using Pattern = std::unique_ptr<FcPattern, decltype(fc.PatternDestroy)>;
+  Pattern pattern(fc.PatternCreate(), fc.PatternDestroy);
   if (!pattern) return "";
-  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Quicksand"));
-  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
-  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
+  fc.PatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Quicksand"));
+  fc.PatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  fc.PatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+  fc.ConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+  fc.DefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  Pattern font(FcFontMatch(config.get(), pattern.get(), &result));
-  if (!font || result != FcResultMatch || !IsOutlineFont(font.get())) return "";
+  Pattern font(fc.FontMatch(config.get(), pattern.get(), &result), fc.PatternDestroy);
+  if (!font || result != FcResultMatch || !IsOutlineFont(fc, font.get())) return "";
   FcChar8* file = nullptr;
-  if (FcPatternGetString(font.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
+  if (fc.PatternGetString(font.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
   std::string path = reinterpret_cast<const char*>(file);
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec) ? path : "";

@@ -1,14 +1,13 @@
 #include "platform/sdl/sdl_output.h"
 
-#include <SDL_image.h>
-
 #include "platform/log.h"
 #include "platform/sdl/sdl_photo.h"
 
 namespace eng::sdl {
 
-// The font library is loaded at the first label (platform/sdl/font_library.h).
-SdlOutput::SdlOutput() : librariesStarted_(true) { IMG_Init(IMG_INIT_PNG); }
+// The image and font libraries are loaded when first needed (platform/sdl/image_library.h,
+// font_library.h).
+SdlOutput::SdlOutput() = default;
 
 SdlOutput::~SdlOutput() { ReleaseOutput(); }
 
@@ -16,9 +15,6 @@ void SdlOutput::ReleaseOutput() {
   renderer_.reset();  // its textures and fonts go before the renderer and the libraries
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   sdlRenderer_ = nullptr;
-  if (!librariesStarted_) return;
-  librariesStarted_ = false;
-  IMG_Quit();
 }
 
 void SdlOutput::SetRenderHints() {

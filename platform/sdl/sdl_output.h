@@ -1,4 +1,4 @@
-// What the two SDL front ends share: SDL's image and font libraries, an SDL_Renderer with the
+// What the two SDL front ends share: an SDL_Renderer with the
 // game's renderer on it (drawing, screenshots, the raster cache) and the settings location.
 #pragma once
 #include <SDL.h>
@@ -38,7 +38,6 @@ class SdlOutput : public Frontend {
   static std::string DefaultSettingsPath();
 
  protected:
-  // Starts SDL's image and font libraries (SDL itself is started by the front end).
   SdlOutput();
   // Pictures scaled smoothly, presenting paced by VSync: set before SDL starts.
   static void SetRenderHints();
@@ -49,7 +48,7 @@ class SdlOutput : public Frontend {
   SdlRenderer& renderer() { return *renderer_; }
   // The rectangles the last Draw drew (none: nothing changed).
   const std::vector<ui::PixelRect>& drawn() const { return drawn_; }
-  // Frees the renderer and stops the libraries (again: nothing); a front end calls it before
+  // Frees the renderer (again: nothing); a front end calls it before
   // it frees what the renderer draws into and stops SDL.
   void ReleaseOutput();
 
@@ -58,7 +57,6 @@ class SdlOutput : public Frontend {
   std::unique_ptr<SdlRenderer> renderer_;
   std::string rasterCache_;
   std::vector<ui::PixelRect> drawn_;
-  bool librariesStarted_ = false;
 };
 
 }  // namespace eng::sdl

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_photo.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/image_library.h"
 
 #include <cstring>
 #include <ctime>
@@ -92,8 +92,10 @@ std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* p
   rw->read = BufferRead;
   rw->write = BufferWrite;
   rw->close = BufferClose;
-  if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || bytes.empty()) {
-    if (problem) *problem = std::string("cannot encode the photo: ") + SDL_GetError();
+  const ImageLibrary* image = LoadImageLibrary();
+  if (!image) SDL_RWclose(rw);
+  if (!image || image->SavePNG_RW(surface_, rw, 1) != 0 || bytes.empty()) {
+    if (problem) *problem = std::string("cannot encode the photo: ") + (image ? SDL_GetError() : "no image library");
     bytes.clear();
   }
   if (!rasterCache_.empty()) Release();

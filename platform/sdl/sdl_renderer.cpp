@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/image_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,15 +213,16 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
         ++rasterisations_;
       } else if (!cached && (!madeAhead || ReadWholeFile(tex.file, svg))) {
         // Not made ahead, or its cached raster turned out damaged: rasterise here.
-        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-          surface = IMG_LoadSizedSVG_RW(rw, wantW, wantH);
+        const ImageLibrary* image = LoadImageLibrary();
+        if (SDL_RWops* rw = image ? SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())) : nullptr) {
+          surface = image->LoadSizedSVG_RW(rw, wantW, wantH);
           SDL_RWclose(rw);
         }
         ++rasterisations_;
       }
     }
   } else {
-    surface = IMG_Load(tex.file.c_str());
+    if (const ImageLibrary* image = LoadImageLibrary()) surface = image->Load(tex.file.c_str());
     ++rasterisations_;
   }
   if (surface && !cached) surface = Convert(surface);
@@ -1056,6 +1057,8 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     }
   }
   if (jobs.size() < 2) return;  // one picture is made where it is drawn
+  const ImageLibrary* image = LoadImageLibrary();  // here: the workers find it loaded
+  if (!image) return;
   unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   workers = std::min<unsigned>(workers, static_cast<unsigned>(jobs.size()));
   std::atomic<size_t> next{0};
@@ -1063,7 +1066,7 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
       Job& j = jobs[i];
       if (SDL_RWops* rw = SDL_RWFromConstMem(j.svg.data(), static_cast<int>(j.svg.size()))) {
-        j.out = IMG_LoadSizedSVG_RW(rw, j.w, j.h);  // nanosvg keeps no shared state
+        j.out = image->LoadSizedSVG_RW(rw, j.w, j.h);  // nanosvg keeps no shared state
         SDL_RWclose(rw);
       }
     }
@@ -1085,7 +1088,8 @@ bool SdlRenderer::Screenshot(const std::string& path) {
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    ok = IMG_SavePNG(s, path.c_str()) == 0;
+    const ImageLibrary* image = LoadImageLibrary();
+    ok = image && image->SavePNG(s, path.c_str()) == 0;
   }
   if (s) SDL_FreeSurface(s);
   if (!ok) Log::Warning("Cannot write the screenshot " + path + ": " + SDL_GetError());

@@ -1,12 +1,11 @@
 #include "platform/sdl/window_frontend.h"
 
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "platform/log.h"
+#include "platform/sdl/image_library.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace eng::sdl {
@@ -48,7 +47,11 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
                                  options.height, flags);
   if (!fe->window_) return fail(Failure::NoWindow, SDL_GetError());
   if (!options.iconFile.empty()) {
-    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+    // A BMP (the pre-made icon) SDL reads by itself; anything else needs the image library.
+    const std::string& file = options.iconFile;
+    const bool bmp = file.size() > 4 && file.compare(file.size() - 4, 4, ".bmp") == 0;
+    const ImageLibrary* image = bmp ? nullptr : LoadImageLibrary();
+    if (SDL_Surface* icon = bmp ? SDL_LoadBMP(file.c_str()) : image ? image->Load(file.c_str()) : nullptr) {
       SDL_SetWindowIcon(fe->window_, icon);
       SDL_FreeSurface(icon);
     }

@@ -75,7 +75,12 @@ if ! (cd "$build" && cpack -G DEB -B "$tmp/deb" > "$tmp/cpack.log" 2>&1); then
   cat "$tmp/cpack.log"; fail "cpack -G DEB"
 else
   deb="$(ls "$tmp"/deb/princess-spa_*.deb)"
-  echo "== $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+  depends="$(dpkg-deb -f "$deb" Depends)"
+  echo "== $(basename "$deb"): $depends"
+  # The libraries the game loads when first needed are not seen by dpkg-shlibdeps.
+  for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 fonts-quicksand; do
+    grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "the .deb does not depend on $package"
+  done
   echo "== lintian $(basename "$deb")"
   lint="$(lintian --fail-on error "$deb" 2>&1)"
   lint_status=$?

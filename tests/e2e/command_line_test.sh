@@ -2,9 +2,10 @@
 # The game's command line through the real binary, as one table: each row runs the game with
 # an environment and arguments and checks the exit status and one line of its output. Rows
 # whose arguments start with '@' are procedures below (a real window under Xvfb, keys and the
-# close button from outside). Usage: command_line_test.sh GAME CLOSE_WINDOW_TOOL
+# close button from outside). Usage: command_line_test.sh GAME CLOSE_WINDOW_TOOL [STAND_INS]
+# (STAND_INS: a folder of stand-ins for the libraries the game loads when first needed)
 set -uo pipefail
-game="$1"; closer="${2:-}"
+game="$1"; closer="${2:-}"; stand_ins="${3:-}"
 if [ -z "${INSIDE_XVFB:-}" ] && command -v xvfb-run > /dev/null; then
   exec xvfb-run -a -s "-screen 0 1280x720x24" env INSIDE_XVFB=1 "$0" "$@"
 fi
@@ -34,6 +35,7 @@ no display, offscreen      | SDL_VIDEODRIVER=offscreen  | --frames 1            
 headless needs no display  | $nodisplay                 | --headless --frames 3 --settings $work/s.txt | 0 | - |
 a replay sees load lines   |                            | --headless --settings $work/s.txt --replay $work/load_lines.txt | 0 | - |
 the same in a window       |                            | --window 640x360 --settings $work/s.txt --replay $work/load_lines.txt | 0 | - |
+broken image and font libraries |                       | @stand_ins                                | 0 | - |
 recording to a full disk   |                            | --headless --frames 3 --settings $work/s.txt --record /dev/full | 1 | err | ERROR: cannot write the recording /dev/full
 muted plays nothing        |                            | @mute                                     | 0 | - |
 kiosk: only the chord quits|                            | @kiosk                                    | 0 | - |
@@ -57,6 +59,19 @@ proc_mute() {
     --settings "$work/mute.txt" 2> "$work/err" || { say_fail "the muted game failed"; return 1; }
   [ ! -e "$work/muted.raw" ] || say_fail "an audio device was opened"
   if grep -q "^WARNING: No audio device" "$work/err"; then say_fail "muted, it still looked for a device"; fi
+}
+
+# With stand-ins for the image library and fontconfig that have none of their functions, the
+# game still runs: one warning says the image library is missing (at a window size whose
+# pictures are not made ahead), one that labels are not drawn.
+proc_stand_ins() {
+  [ -d "$stand_ins" ] || { echo "SKIP: $name (no stand-in libraries)"; return 77; }
+  XDG_CACHE_HOME="$work/stand_in_cache" LD_LIBRARY_PATH="$stand_ins" "$game" --headless --window 3000x1690 \
+    --frames 30 --settings "$work/stand_in.txt" 2> "$work/err" || { say_fail "exit status $?"; return 1; }
+  [ "$(grep -c '^WARNING: No image library (libSDL2_image-2.0.so.0 has no IMG_Init)' "$work/err")" = 1 ] ||
+    { say_fail "not one warning about the image library:"; sed 's/^/    /' "$work/err"; }
+  grep -q '^WARNING: No font for labels' "$work/err" || say_fail "no warning about the labels"
+  if grep -q '^ERROR' "$work/err"; then say_fail "an error:"; grep '^ERROR' "$work/err"; fi
 }
 
 # The game's own quit (the back key, then Yes), Escape and the window's close button are all

@@ -2,6 +2,8 @@
 // it installs (platform/sdl/premade_rasters.h): each cached raster of a picture found under the
 // assets is compressed with zstd and listed in index.txt.
 // Usage: pack_rasters ASSETS_DIR OUT_DIR CACHE_DIR...
+//        pack_rasters --icon PNG BMP   (the window icon as a BMP, which SDL reads by itself)
+#include <SDL.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "platform/sdl/image_library.h"
 #include "platform/sdl/raster_cache.h"
 
 namespace fs = std::filesystem;
@@ -34,9 +37,23 @@ bool Read(const fs::path& path, std::string& out) {
 
 }  // namespace
 
+// The window icon, read at every start before the first frame: as a BMP it needs no image
+// library (platform/sdl/image_library.h).
+int IconToBmp(const char* png, const char* bmp) {
+  const eng::sdl::ImageLibrary* image = eng::sdl::LoadImageLibrary();
+  SDL_Surface* icon = image ? image->Load(png) : nullptr;
+  SDL_Surface* argb = icon ? SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  bool ok = argb && SDL_SaveBMP(argb, bmp) == 0;
+  if (!ok) std::fprintf(stderr, "pack_rasters: cannot make %s from %s: %s\n", bmp, png, SDL_GetError());
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(icon);
+  return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--icon") == 0) return IconToBmp(argv[2], argv[3]);
   if (argc < 4) {
-    std::fprintf(stderr, "usage: pack_rasters ASSETS_DIR OUT_DIR CACHE_DIR...\n");
+    std::fprintf(stderr, "usage: pack_rasters ASSETS_DIR OUT_DIR CACHE_DIR... | pack_rasters --icon PNG BMP\n");
     return 2;
   }
   std::set<std::string> pictures;  // content hashes of the SVGs the game ships

@@ -25,11 +25,17 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsa
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # The renderer's worker threads (the pictures of a frame rasterised together, the pre-made
-# rasters of a frame unpacked together) under ThreadSanitizer.
+# rasters of a frame unpacked together) and the game's scene loading under ThreadSanitizer.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DSANITIZE_THREAD=ON -DBUILD_BENCH=OFF > /dev/null
-ninja -C build-tsan -j "$jobs" sdl_tests
+ninja -C build-tsan -j "$jobs" sdl_tests princess-spa
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/sdl_tests \
   --gtest_filter='Renderer.PicturesMadeOnWorkers*:RasterCacheFrames.*:PremadeFolder.*:PremadeDrawing.*'
+# The first scene loads on a thread of its own while the front end opens: a short run of the
+# game, headless and in a window under Xvfb.
+tsan_work="$(mktemp -d)"
+TSAN_OPTIONS=halt_on_error=1 ./build-tsan/princess-spa --headless --mute --frames 30 --settings "$tsan_work/h.txt"
+TSAN_OPTIONS=halt_on_error=1 xvfb-run -a ./build-tsan/princess-spa --mute --frames 30 --settings "$tsan_work/w.txt"
+rm -rf "$tsan_work"
 
 # Bounded fuzzing of the scene loader, the settings parser, the input-script parser and the
 # raster cache's file check.

@@ -31,7 +31,7 @@ std::string EnumInfo::NameOf(int32_t value) const {
   return std::to_string(value);
 }
 
-bool EnumInfo::Parse(const std::string& text, int32_t& out) const {
+bool EnumInfo::Parse(std::string_view text, int32_t& out) const {
   for (auto& [n, v] : values)
     if (n == text) {
       out = v;
@@ -40,14 +40,14 @@ bool EnumInfo::Parse(const std::string& text, int32_t& out) const {
   return false;
 }
 
-const FieldInfo* ClassInfo::FindField(const std::string& n) const {
+const FieldInfo* ClassInfo::FindField(std::string_view n) const {
   for (const ClassInfo* c = this; c; c = c->base)
     for (auto& f : c->fields)
       if (f.name == n) return &f;
   return nullptr;
 }
 
-const MethodInfo* ClassInfo::FindMethod(const std::string& n) const {
+const MethodInfo* ClassInfo::FindMethod(std::string_view n) const {
   for (const ClassInfo* c = this; c; c = c->base)
     for (auto& m : c->methods)
       if (m.name == n) return &m;
@@ -102,7 +102,7 @@ const EnumInfo* Registry::FindEnum(std::type_index t) const {
   return it == enums_.end() ? nullptr : &it->second;
 }
 
-const ClassInfo* Registry::Find(const std::string& name) const {
+const ClassInfo* Registry::Find(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second.get();
 }

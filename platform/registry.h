@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -45,7 +46,7 @@ struct EnumInfo {
   std::vector<std::pair<std::string, int32_t>> values;
   // The enumerator's name, or the bare number when the value has none.
   std::string NameOf(int32_t value) const;
-  bool Parse(const std::string& text, int32_t& out) const;
+  bool Parse(std::string_view text, int32_t& out) const;
 };
 
 struct FieldInfo {
@@ -75,8 +76,8 @@ struct ClassInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
 
-  const FieldInfo* FindField(const std::string& n) const;
-  const MethodInfo* FindMethod(const std::string& n) const;
+  const FieldInfo* FindField(std::string_view n) const;
+  const MethodInfo* FindMethod(std::string_view n) const;
   bool IsA(const ClassInfo& other) const;
   void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;  // base fields first
 };
@@ -129,7 +130,7 @@ class Registry {
   const EnumInfo* EnumOf() const { return FindEnum(typeid(E)); }
   const EnumInfo* FindEnum(std::type_index t) const;
 
-  const ClassInfo* Find(const std::string& name) const;
+  const ClassInfo* Find(std::string_view name) const;
   const ClassInfo* Find(std::type_index t) const;
   template <class T>
   const ClassInfo* Of() const { return Find(typeid(T)); }
@@ -139,7 +140,7 @@ class Registry {
  private:
   // A new class slot, or none (with the error written) when the name or the type is taken.
   ClassInfo* NewSlot(const std::string& name, std::type_index t);
-  std::map<std::string, std::unique_ptr<ClassInfo>> byName_;
+  std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
   std::vector<std::string> errors_;
   std::unordered_map<std::type_index, ClassInfo*> byType_;
   std::unordered_map<std::type_index, EnumInfo> enums_;

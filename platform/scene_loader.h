@@ -40,6 +40,7 @@ class SceneLoader {
   struct Plan;
 
  private:
+  bool Prepare(std::string text, const std::string& label);
   World& world_;
   std::unique_ptr<Plan> plan_;
   std::string error_;

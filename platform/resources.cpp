@@ -1,21 +1,34 @@
 #include "platform/resources.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "platform/clip_length.h"
 
 namespace eng {
 namespace {
-bool IsRegularFile(const std::string& f) {
+// The file open for reading when it is a regular file, else -1. A scene names about a hundred
+// pictures and clips, all looked up before the first frame: one open and one fstat each, where
+// a stat and then a stream cost a second walk of the path and a stream buffer. Not blocking: a
+// FIFO in the asset folder is refused, not waited on.
+int OpenRegularFile(const std::string& f) {
+  int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
   struct stat st {};
-  return ::stat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
+
+bool ProbeOpenPicture(int fd, int& width, int& height);
 std::string LastComponent(const std::string& p) {
   auto slash = p.find_last_of('/');
   return slash == std::string::npos ? p : p.substr(slash + 1);
@@ -68,11 +81,22 @@ void ResourceLoader::SetRoot(std::string root) {
 }
 
 bool ResourceLoader::ProbePicture(const std::string& file, int& width, int& height) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  bool ok = ProbeOpenPicture(fd, width, height);
+  ::close(fd);
+  return ok;
+}
+
+namespace {
+bool ProbeOpenPicture(int fd, int& width, int& height) {
   char head[4096] = {};
-  in.read(head, sizeof head - 1);
-  std::streamsize n = in.gcount();
+  size_t n = 0;
+  while (n < sizeof head - 1) {
+    ssize_t got = ::read(fd, head + n, sizeof head - 1 - n);
+    if (got <= 0) break;
+    n += static_cast<size_t>(got);
+  }
   static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (n >= 24 && std::memcmp(head, kPng, 8) == 0 && std::memcmp(head + 12, "IHDR", 4) == 0) {
     auto be32 = [&](int o) {
@@ -95,6 +119,7 @@ bool ResourceLoader::ProbePicture(const std::string& file, int& width, int& heig
     if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
   return NumberAttribute(tag, "width", width) && NumberAttribute(tag, "height", height);
 }
+}  // namespace
 
 std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resourcePath) {
   if (!IsSafeResourcePath(resourcePath)) return nullptr;
@@ -102,8 +127,12 @@ std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resource
   std::shared_ptr<Texture> tex;
   for (const char* ext : {".svg", ".png"}) {
     std::string file = root_ + "/textures/" + resourcePath + ext;
+    int fd = OpenRegularFile(file);
+    if (fd < 0) continue;
     int w = 0, h = 0;
-    if (IsRegularFile(file) && ProbePicture(file, w, h)) {
+    bool picture = ProbeOpenPicture(fd, w, h);
+    ::close(fd);
+    if (picture) {
       tex = std::make_shared<Texture>(Texture{LastComponent(resourcePath), resourcePath, file, w, h});
       break;
     }
@@ -118,10 +147,11 @@ std::shared_ptr<SoundClip> ResourceLoader::LoadClip(const std::string& resourceP
   std::shared_ptr<SoundClip> clip;
   for (const char* ext : {".ogg", ".wav"}) {
     std::string file = root_ + "/audio/" + resourcePath + ext;
-    if (IsRegularFile(file)) {
-      clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSeconds(file)});
-      break;
-    }
+    int fd = OpenRegularFile(file);
+    if (fd < 0) continue;
+    clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSecondsOfOpenFile(fd)});
+    ::close(fd);
+    break;
   }
   clips_[resourcePath] = clip;
   return clip;

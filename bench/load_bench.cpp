@@ -65,29 +65,17 @@ void BM_Prepare(benchmark::State& state) {
   }
 }
 
-// The whole load as the game does it: read, check, build, join the world and activate.
+// The whole load as the game does it: read, check, build, join the world and activate; then
+// as many frames' steps as the argument (1: every component's first-frame call).
 void BM_OpenScene(benchmark::State& state) {
   Setup();
+  const int64_t steps = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
     auto world = NewWorld();
     state.ResumeTiming();
     if (!world->OpenSceneNow("main")) state.SkipWithError("the scene did not load");
-    state.PauseTiming();
-    world.reset();
-    state.ResumeTiming();
-  }
-}
-
-// The load and the first frame's step (every component's first-frame call).
-void BM_OpenSceneAndFirstStep(benchmark::State& state) {
-  Setup();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = NewWorld();
-    state.ResumeTiming();
-    if (!world->OpenSceneNow("main")) state.SkipWithError("the scene did not load");
-    world->Step(1.0f / 60);
+    for (int64_t i = 0; i < steps; ++i) world->Step(1.0f / 60);
     state.PauseTiming();
     world.reset();
     state.ResumeTiming();
@@ -96,8 +84,7 @@ void BM_OpenSceneAndFirstStep(benchmark::State& state) {
 
 BENCHMARK(BM_ReadJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prepare)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenSceneAndFirstStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenScene)->ArgName("steps")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

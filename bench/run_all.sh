@@ -2,8 +2,9 @@
 # Runs every benchmark of the game against its floor, measured in the same run, and prints a
 # table. Usage: bench/run_all.sh [BUILD_DIR]   (default build-bench; built here when missing)
 # Env: RUNS (paired start-up runs, default 15), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5),
-# IDLE_BEFORE (another build's game binary: its idle figures too, in the same run).
-# Needs: cmake, ninja, libbenchmark-dev, xvfb (xvfb-run), python3, /usr/bin/time.
+# IDLE_ROUNDS (idle rounds, default 5), IDLE_BEFORE (another build's game binary: its idle
+# figures too, in the same rounds).
+# Needs: cmake, ninja, libbenchmark-dev, xvfb (Xvfb, xvfb-run), python3, /usr/bin/time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-bench}
@@ -67,6 +68,10 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --f
 # /proc/PID/task/*/schedstat; clock ticks where that is missing) over IDLE_SECONDS of wall time,
 # after 5 s without a touch. The game runs with PRINCESS_SPA_COUNT_FRAMES=1, whose window logs
 # its counts once a second: frames, presents and pixels presented per second in the same stretch.
+# The floor (a bare window presenting only on change) runs all along on a display of its own and
+# is read over the very stretch of every figure, so that each figure has a floor beside it: the
+# machine's load moves both alike. Each round runs every screen at once, each program on its own
+# X server (the game's, and the build before when asked); the figures are medians of the rounds.
 cpu_ns() {  # pid
   local sum=0 f v
   for f in /proc/$1/task/*/schedstat; do read -r v _ <"$f" 2>/dev/null && sum=$((sum + v)); done
@@ -79,78 +84,76 @@ counts() {  # log file: the number of count lines so far, then the last one's th
   last=$(grep '^Window counts: ' "$1" 2>/dev/null | tail -1 | awk '{print $3, $5, $7}')
   echo "${n:-0} ${last:-0 0 0}"
 }
-# The counts come once a second: the stretch starts and ends at a fresh count line, so that the
-# counts and the CPU time cover the same frames (a stale line would reach back into the full pace
-# of the seconds before).
-next_count() {  # log file, the count line number to wait past (up to 2 s; none for the floors)
-  local i
-  (( $2 > 0 )) || return 0
-  for ((i = 0; i < 40; ++i)); do
-    (( $(grep -c '^Window counts: ' "$1" 2>/dev/null || true) > $2 )) && return
-    sleep 0.05
-  done
+# A new X server on a free display (the server picks it), for one program at a time.
+xservers=()
+new_display() {  # sets $display
+  local f=$work/display.$RANDOM i
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$f" >/dev/null 2>&1 &
+  xservers+=($!)
+  for ((i = 0; i < 100; ++i)); do [ -s "$f" ] && break; sleep 0.05; done
+  display=$(head -1 "$f")
+  [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 }
-measure_idle() {  # label, pid of a running program, its log file
-  local label=$1 pid=$2 log=$3 a b t0 t1 c0 c1
-  sleep 5
-  # A run that ended before it was measured (a settings file it refused) is no figure at all.
-  if ! kill -0 "$pid" 2>/dev/null; then echo "idle $label ended" >>"$out"; return; fi
-  c0=$(counts "$log"); next_count "$log" "${c0%% *}"
-  c0=$(counts "$log"); a=$(cpu_ns "$pid"); t0=$(date +%s%N)
-  sleep "$idle_seconds"
-  c1=$(counts "$log"); next_count "$log" "${c1%% *}"
-  c1=$(counts "$log"); b=$(cpu_ns "$pid"); t1=$(date +%s%N)
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "idle $label $(( b - a )) $(( (t1 - t0) / 1000 )) $c0 $c1" >>"$out"
-}
-idle() {  # label, command...
-  local label=$1
-  shift
-  PRINCESS_SPA_COUNT_FRAMES=1 "$@" >"$work/$label.log" 2>&1 &
-  measure_idle "$label" $! "$work/$label.log"
-}
-# The same on a screen that a script walks to (the road's taps up to that screen, then waiting):
-# PRINCESS_SPA_IDLE_REPLAY=1 paces the waiting replay as an idle player. Measured from 5 s
-# after the screen's log line, which comes after the script's last touch.
-idle_at() {  # label, log line (a pattern of the whole line), script, command...
-  local label=$1 line=$2 script=$3
+# The programs of one stretch: label, pid, log, the log line it waits for ('' for none).
+set_labels=() set_pids=() set_logs=() set_lines=()
+start_on() {  # display, label, log line, command...
+  local d=$1 label=$2 line=$3
   shift 3
-  PRINCESS_SPA_COUNT_FRAMES=1 PRINCESS_SPA_IDLE_REPLAY=1 "$@" --replay "$script" >"$work/$label.log" 2>&1 &
-  local pid=$! i
-  for ((i = 0; i < 1200; ++i)); do grep -qx "$line" "$work/$label.log" 2>/dev/null && break; sleep 0.1; done
-  measure_idle "$label" "$pid" "$work/$label.log"
+  DISPLAY=:$d PRINCESS_SPA_COUNT_FRAMES=1 "$@" >"$work/$label.log" 2>&1 &
+  set_labels+=("$label") set_pids+=($!) set_logs+=("$work/$label.log") set_lines+=("$line")
 }
-# The second floor of a screen: a bare window presenting as many pixels as often as the game
-# did in its stretch (from its counts).
-idle_same() {  # label of the game's figure
-  local r
-  r=$(awk -v l="$1" '$1 == "idle" && $2 == l && NF == 12 && $9 > $5 && $11 > $7 {
-        n = $4 / 1e6; p = ($11 - $7) / n; printf "%.2f %.0f", p, ($12 - $8) / ($11 - $7) }' "$out")
-  [ -n "$r" ] && idle "S-$1" "$floor" --present $r $floor_renderer
-}
-# Every screen: the game, then its second floor; the game built before, when asked
-# (IDLE_BEFORE=path of its binary), right after the game, for a before and after in one run.
-idle_screens() {
-  local g
-  for g in $game ${idle_before:-}; do
-    local tag=; [ "$g" = "$game" ] || tag=-before
-    rm -rf "$settings"
-    idle "popup$tag" "$g" --settings "$settings"
-    printf '# settings 1\nGDPRInit=1\n# end\n' >"$settings"
-    idle "A$tag" "$g" --settings "$settings"
-    rm -f "$work/spa.txt" "$work/dressup.txt"
-    idle_at "spa$tag" 'Game state: Spa' "$work/to_spa.txt" "$g" --settings "$work/spa.txt"
-    idle_at "dressup$tag" 'Game state: Dressup' "$work/to_dressup.txt" "$g" --settings "$work/dressup.txt"
-    cp "$settings" "$work/quit.txt"
-    idle_at "quit$tag" 'Game state: Quit' "$work/to_quit.txt" "$g" --settings "$work/quit.txt"
-    cp "$settings" "$work/rate.txt"
-    idle_at "rate$tag" 'Game state: Feedback' "$work/to_rate.txt" "$g" --settings "$work/rate.txt"
-    cp "$settings" "$work/gate.txt"
-    idle_at "gate$tag" "Grown-up's gate opened: .*" "$work/to_gate.txt" "$g" --settings "$work/gate.txt"
-    rm -f "$work/girls.txt"
-    idle_at "girls$tag" 'Game state: CharacterSelectionPanel' "$work/to_girls.txt" "$g" --settings "$work/girls.txt"
+# Snapshots of every program of the set: its counts, its CPU time, the floor's, the clock. The
+# counts come once a second: each program's snapshot waits for a fresh count line (up to 2 s),
+# so that its counts and its CPU time cover the same frames (a stale line would reach back into
+# the full pace of the seconds before). Programs without counts (floors) are taken at once.
+snap_all() {  # array name to fill: "n f1 f2 f3 cpu floor_cpu ns" per program
+  local -n snaps=$1
+  local i k n0=() done_=0 c
+  for ((i = 0; i < ${#set_pids[@]}; ++i)); do c=$(counts "${set_logs[i]}"); n0[i]=${c%% *}; snaps[i]=; done
+  for ((k = 0; k < 100 && done_ < ${#set_pids[@]}; ++k)); do
+    for ((i = 0; i < ${#set_pids[@]}; ++i)); do
+      [ -z "${snaps[i]}" ] || continue
+      c=$(counts "${set_logs[i]}")
+      if (( n0[i] == 0 || ${c%% *} > n0[i] || k == 99 )); then
+        snaps[i]="$c $(cpu_ns "${set_pids[i]}") $(cpu_ns "$floor_pid") $(date +%s%N)"
+        done_=$((done_ + 1))
+      fi
+    done
+    if ((done_ < ${#set_pids[@]})); then sleep 0.02; fi
   done
-  for g in popup A spa dressup quit rate gate girls; do idle_same "$g"; done
+}
+# Measures the set over one stretch, 5 s after the last of them reached its screen, then ends it.
+# Each program's line: "idle LABEL CPU_NS WALL_US" and the counts at both ends, and
+# "floorby LABEL FLOOR_CPU_NS WALL_US", the floor over the same stretch.
+measure_set() {
+  local i k alive=() s0=() s1=() a b
+  for ((i = 0; i < ${#set_pids[@]}; ++i)); do
+    if [ -n "${set_lines[i]}" ]; then
+      for ((k = 0; k < 1200; ++k)); do
+        grep -qx "${set_lines[i]}" "${set_logs[i]}" 2>/dev/null && break
+        kill -0 "${set_pids[i]}" 2>/dev/null || break
+        sleep 0.1
+      done
+    fi
+  done
+  sleep 5
+  snap_all s0
+  sleep "$idle_seconds"
+  snap_all s1
+  for ((i = 0; i < ${#set_pids[@]}; ++i)); do
+    # A run that ended before it was measured (a settings file it refused) is no figure at all.
+    if ! kill -0 "${set_pids[i]}" 2>/dev/null; then
+      echo "idle ${set_labels[i]} ended" >>"$out"
+    else
+      read -r -a a <<<"${s0[i]}"
+      read -r -a b <<<"${s1[i]}"
+      echo "idle ${set_labels[i]} $((b[4] - a[4])) $(((b[6] - a[6]) / 1000)) ${a[*]:0:4} ${b[*]:0:4}" >>"$out"
+      echo "floorby ${set_labels[i]} $((b[5] - a[5])) $(((b[6] - a[6]) / 1000))" >>"$out"
+      kill "${set_pids[i]}" 2>/dev/null || true
+    fi
+    wait "${set_pids[i]}" 2>/dev/null || true
+  done
+  set_labels=() set_pids=() set_logs=() set_lines=()
 }
 road_to() {  # the road's commands up to the log line, without its screenshots, then a long wait
   sed -n "1,/^expect-log $1\$/p" "$here/tests/e2e/road.txt" | grep -v '^screenshot' >"$2"
@@ -165,12 +168,67 @@ road_to "Game state: CharacterSelectionPanel" "$work/to_girls.txt"
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\nback\nwait 0.8\nexpect-log Game state: Quit\nwait 600\n' >"$work/to_quit.txt"
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap 0 -110\nwait 1\nexpect-log Game state: CharacterSelectionPanel\nback\nwait 1.5\nexpect-log Game state: Feedback\nwait 600\n' >"$work/to_rate.txt"
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap -830 -440\nwait 600\n' >"$work/to_gate.txt"
+printf '# settings 1\nGDPRInit=1\n# end\n' >"$work/consented.txt"
+screens=(popup A spa dressup quit rate gate girls)
+# One screen of one build into the set: the main menu and the consent popup straight away, the
+# others at the end of a script (the road's taps up to that screen, then waiting), which
+# PRINCESS_SPA_IDLE_REPLAY=1 paces as an idle player: measured from 5 s after the screen's log
+# line, which comes after the script's last touch.
+start_screen() {  # display, screen, binary, tag
+  local d=$1 s=$2 g=$3 label=$2$4 line= script=
+  local st=$work/settings-$label.txt
+  rm -f "$st"
+  case $s in
+    popup) ;;
+    A) cp "$work/consented.txt" "$st" ;;
+    spa) line='Game state: Spa' ;;
+    dressup) line='Game state: Dressup' ;;
+    quit) line='Game state: Quit' ;;
+    rate) line='Game state: Feedback' ;;
+    gate) line="Grown-up's gate opened: .*" ;;
+    girls) line='Game state: CharacterSelectionPanel' ;;
+  esac
+  case $s in quit | rate | gate) cp "$work/consented.txt" "$st" ;; esac
+  if [ -n "$line" ]; then
+    start_on "$d" "$label" "$line" env PRINCESS_SPA_IDLE_REPLAY=1 "$g" --settings "$st" --replay "$work/to_$s.txt"
+  else
+    start_on "$d" "$label" "" "$g" --settings "$st"
+  fi
+}
 idle_before=${IDLE_BEFORE:-}
-{ declare -p idle_seconds floor_renderer here game floor idle_before; declare -f cpu_ns counts next_count measure_idle idle idle_at idle_same idle_screens; } >>"$lib"
-# Every screen and popup, then the floors: a bare window presenting only on change (the goal's
-# floor), and one presenting every frame (the old floor).
+idle_rounds=${IDLE_ROUNDS:-5}
 rm -rf "$XDG_CACHE_HOME/princess-spa"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; idle_screens; idle B $floor --still $floor_renderer; idle B60 $floor --idle $floor_renderer"
+floor_pid=
+trap 'kill $floor_pid "${xservers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+new_display
+DISPLAY=:$display "$floor" --still $floor_renderer >/dev/null 2>&1 &
+floor_pid=$!
+declare -A displays
+for s in "${screens[@]}"; do
+  new_display; displays[$s]=$display
+  if [ -n "$idle_before" ]; then new_display; displays[$s-before]=$display; fi
+done
+for ((round = 0; round < idle_rounds; ++round)); do
+  for s in "${screens[@]}"; do
+    start_screen "${displays[$s]}" "$s" "$game" ""
+    [ -z "$idle_before" ] || start_screen "${displays[$s-before]}" "$s" "$idle_before" -before
+  done
+  measure_set
+done
+# The second floor of each screen: a bare window presenting as many pixels as often as the game
+# did (its median round); and the old floor, a bare window presenting every frame.
+for s in "${screens[@]}"; do
+  r=$(awk -v l="$s" '$1 == "idle" && $2 == l && NF == 12 && $9 > $5 && $11 > $7 {
+        n = $4 / 1e6; p[++k] = ($11 - $7) / n; x[k] = ($12 - $8) / ($11 - $7) }
+        END { if (k) { for (i = 1; i <= k; ++i) for (j = i + 1; j <= k; ++j) if (p[j] < p[i]) {
+                t = p[i]; p[i] = p[j]; p[j] = t; t = x[i]; x[i] = x[j]; x[j] = t } 
+              m = int((k + 1) / 2); printf "%.2f %.0f", p[m], x[m] } }' "$out")
+  [ -z "$r" ] || start_on "${displays[$s]}" "S-$s" "" "$floor" --present $r $floor_renderer
+done
+new_display
+start_on "$display" B60 "" "$floor" --idle $floor_renderer
+measure_set
+kill "$floor_pid"; wait "$floor_pid" 2>/dev/null || true
 
 # Frame cost and its growth (Google Benchmark, JSON).
 "$build/bench/frame_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/frame.json" 2>/dev/null
@@ -220,27 +278,40 @@ for label in ("headless", "window", "window-gl"):
         row("peak memory, headless, first run (raster cache empty)", max(int(l[5]) for l in cold) / 1024,
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
 
-idle, rates = {}, {}
+# Idle: per label the figure of every round, and the floor read over the same stretch.
+idle, floors, rates = {}, {}, {}
 for l in lines:
-    if l[0] != "idle":
+    if l[0] == "floorby":
+        floors.setdefault(l[1], []).append(int(l[2]) / 1e9 / (int(l[3]) / 1e6) * 100)
+    if l[0] != "idle" or len(l) < 4:
         continue
-    idle[l[1]] = int(l[2]) / 1e9 / (int(l[3]) / 1e6) * 100 if len(l) >= 4 else float("nan")
+    idle.setdefault(l[1], []).append(int(l[2]) / 1e9 / (int(l[3]) / 1e6) * 100)
     if len(l) == 12 and int(l[8]) > int(l[4]):
         n = int(l[3]) / 1e6  # the stretch's wall seconds, from one count line to another
-        rates[l[1]] = ((int(l[9]) - int(l[5])) / n, (int(l[10]) - int(l[6])) / n, (int(l[11]) - int(l[7])) / n)
+        rates.setdefault(l[1], []).append(
+            ((int(l[9]) - int(l[5])) / n, (int(l[10]) - int(l[6])) / n, (int(l[11]) - int(l[7])) / n))
+every_floor = [f for v in floors.values() for f in v]
+def paired(label):  # the game's median, its floors' median, the median of the ratios, rounds
+    g, f = idle[label], floors.get(label, [])
+    ratios = [a / b for a, b in zip(g, f) if b > 0]
+    return (st.median(g), st.median(f) if f else float("nan"), st.median(ratios) if ratios else float("nan"),
+            len(g))
 def idle_row(what, label):
     for tag, name in (("-before", f"{what}, before"), ("", what)):
         if label + tag not in idle:
             continue
         r = rates.get(label + tag)
-        extra = f" ({r[0]:.1f} frames/s, {r[1]:.1f} presents/s, {r[2] / 1e3:.0f} kpx/s)" if r else ""
-        value = idle[label + tag]
-        rows.append((name + extra, f"{value:.3g} % core", f"{idle['B']:.3g} % core",
-                     f"{value / idle['B']:.2f}" if idle["B"] else "nan", "<= 2 x floor, < 5% core"))
+        extra = ""
+        if r:
+            extra = (f" ({st.median(x[0] for x in r):.1f} frames/s, {st.median(x[1] for x in r):.1f} presents/s,"
+                     f" {st.median(x[2] for x in r) / 1e3:.0f} kpx/s)")
+        value, floor, ratio, n = paired(label + tag)
+        rows.append((f"{name}{extra}, median of {n} rounds", f"{value:.3g} % core", f"{floor:.3g} % core",
+                     f"{ratio:.2f}", "<= 2 x floor, < 5% core"))
     if "S-" + label in idle:  # the game against a floor that presents what it presented
-        s = idle["S-" + label]
+        s = idle["S-" + label][0]
         rows.append(("  second floor: a bare window presenting as many pixels as often", f"{s:.3g} % core", "",
-                     f"game / it: {idle[label] / s:.2f}" if s else "", ""))
+                     f"game / it: {st.median(idle[label]) / s:.2f}" if s else "", ""))
 idle_row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", "A")
 idle_row("the same under the consent popup", "popup")
 idle_row("CPU idling on the spa in a window (Xvfb), 5 s after the last touch", "spa")
@@ -249,7 +320,13 @@ idle_row("the same, the quit question over the main menu", "quit")
 idle_row("the same, the rate panel over the main menu", "rate")
 idle_row("the same, the grown-ups' gate over the main menu", "gate")
 idle_row("CPU idling on the character selection in a window (Xvfb), 5 s after the last touch", "girls")
-row("the floor presenting every frame (the old floor)", idle["B60"], idle["B"], "% core", "")
+if every_floor:
+    rows.append(("  the floor itself over all those stretches: lowest / median / highest",
+                 f"{min(every_floor):.3g} / {st.median(every_floor):.3g} / {max(every_floor):.3g} % core", "", "", ""))
+if "B60" in idle:
+    value, floor, ratio, _ = paired("B60")
+    rows.append(("the floor presenting every frame (the old floor)", f"{value:.3g} % core", f"{floor:.3g} % core",
+                 f"{ratio:.2f}", ""))
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3
 for f in frame:

@@ -73,6 +73,7 @@ WindowFrontend::~WindowFrontend() {
   if (count_) LogCounts();
   ReleaseOutput();
   if (window_) SDL_DestroyWindow(window_);
+  StopAudioQuit();
   if (!sdlStarted_) return;
   if (audioStarted_) {
     // The sound device is closed already (the world's audio went first); SDL_Quit would still
@@ -162,6 +163,7 @@ void WindowFrontend::Sleep(double seconds) {
 }
 
 std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
+  StopAudioQuit();
   if (!audioStarted_) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       if (why) *why = SDL_GetError();
@@ -169,7 +171,20 @@ std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
     }
     audioStarted_ = true;
   }
-  return MixerAudio::Open(why);
+  auto device = MixerAudio::Open(why);
+  if (!device) {
+    // No sound device: the game runs silent, but SDL's audio hot-plug thread would go on waking
+    // ten times a second and listing the machine's sound devices every 5 s. Ending it waits for
+    // its next wake (up to 100 ms): that is done off the main thread, which touches no audio now.
+    audioQuit_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+  }
+  return device;
+}
+
+void WindowFrontend::StopAudioQuit() {
+  if (!audioQuit_.joinable()) return;
+  audioQuit_.join();
+  audioStarted_ = false;
 }
 
 bool WindowFrontend::OpenUrl(const std::string& url) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_output.h"
@@ -53,6 +54,8 @@ class WindowFrontend : public SdlOutput {
   WindowOutput output_;
   bool sdlStarted_ = false;
   bool audioStarted_ = false;
+  std::thread audioQuit_;  // ends SDL's audio when no sound device opened
+  void StopAudioQuit();    // waits for it: SDL's audio is over then
   SdlInput input_;
   double ticks_ = 1;
   void CountFrame();

@@ -250,7 +250,9 @@ def character_selection():
         kids.append(picture("Pedestal%d" % n, "ui/pedestal", (x, L.PEDESTAL_Y), 1))
         g = girl_picture("csGirl%d" % n, n, "dressup", (x, L.CHOICE_GIRL_Y), L.CHOICE_GIRL_SCALE, 0.4 + 0.6 * n,
                          outfits[n], clickable=(m, "OnCharacter_%d_Clicked" % n))
-        kids.append(with_bob(g, dy=12, dur=0.6 + 0.15 * n))
+        # A slow, gentle sway: each step of a whole pixel redraws a whole girl (her dress and
+        # crown too), so a smaller, slower bob is far fewer redraws while she still looks alive.
+        kids.append(with_bob(g, dy=8, dur=1.0 + 0.2 * n))
     kids.append(button("BackButton", "ui/button_back", m, "OnBackButtonPressed", L.BACK_BUTTON, depth=6))
     kids += [rock(picture("Star1", "ui/deco_star", (-280, 400), 3)), rock(picture("Star2", "ui/deco_star", (280, 400), 3), 14, 0.9)]
     return obj("CharacterSelection", id=m, active=False, comps=[

@@ -56,3 +56,15 @@ TEST_F(CharacterSelection, BackPlaysThePreviousCueAndShowsTheMainMenu) {
   EXPECT_TRUE(Active("Main"));
   EXPECT_FALSE(Active("Chars"));
 }
+
+// Left alone, the selection shows only slow movements: it asks for the calm pace while it shows,
+// and the screen after it does not inherit it.
+TEST_F(CharacterSelection, AsksForTheCalmPaceOnlyWhileItShows) {
+  Frames(1);
+  EXPECT_TRUE(world.calmPaceAsked());
+  TapAt("Chars/Next");
+  Seconds(1.5f);
+  ASSERT_EQ(Stack().back(), GameState::Spa);
+  EXPECT_FALSE(Active("Chars"));
+  EXPECT_FALSE(world.calmPaceAsked());
+}

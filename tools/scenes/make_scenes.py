@@ -252,7 +252,7 @@ def character_selection():
                          outfits[n], clickable=(m, "OnCharacter_%d_Clicked" % n))
         # A slow, gentle sway: each step of a whole pixel redraws a whole girl (her dress and
         # crown too), so a smaller, slower bob is far fewer redraws while she still looks alive.
-        kids.append(with_bob(g, dy=8, dur=1.0 + 0.2 * n))
+        kids.append(with_bob(g, dy=7, dur=1.2 + 0.2 * n))
     kids.append(button("BackButton", "ui/button_back", m, "OnBackButtonPressed", L.BACK_BUTTON, depth=6))
     kids += [rock(picture("Star1", "ui/deco_star", (-280, 400), 3)), rock(picture("Star2", "ui/deco_star", (280, 400), 3), 14, 0.9)]
     return obj("CharacterSelection", id=m, active=False, comps=[

@@ -145,7 +145,14 @@ void EventCamera::Process(World& world) {
       case PointerEvent::Type::Up: Up(world, e.id, e.pixel); break;
     }
   }
-  if (world.input.mousePixel && slotOfId_.empty()) UpdateHover(world, *world.input.mousePixel);
+  if (!events.empty()) hoverAt_.reset();
+  // The hover follows the pointer: a pointer resting on a still screen is not picked for anew
+  // every frame (with overlapping shapes under it, a pick builds the whole draw list).
+  auto mouse = world.input.mousePixel;
+  if (mouse && slotOfId_.empty() && hoverAt_ != mouse) {
+    UpdateHover(world, *mouse);
+    hoverAt_ = mouse;
+  }
 }
 
 void EventCamera::UpdateHover(World& world, Vec2 px) {

@@ -98,6 +98,7 @@ class EventCamera {
   TouchHandle lent_;
   Ref<Object> hovered_;
   Ref<Object> mouseHover_;
+  std::optional<Vec2> hoverAt_;  // where the hover was last picked (none: pick at the next frame)
 };
 
 }  // namespace eng::ui

@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/event_camera.h"
 #include "platform/ui/physics.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -134,4 +135,25 @@ TEST_F(UiToolkit, ContactIsRaisedOncePerEntryOnTheOtherObject) {
   tool->localScale = {0, 0, 1};  // a tool closed by its scale tween
   moveTo(0);
   EXPECT_EQ(counter->contacts.size(), 2u) << "a collider scaled to nothing touches nothing";
+}
+
+// The hover follows the mouse from object to object and off them, also back to where it was
+// picked before (the pick is not redone while the mouse rests).
+TEST_F(UiToolkit, HoverFollowsTheMouse) {
+  auto roots = Load(R"({ "objects": [
+    { "name": "A", "position": [-300, 0], "components": [ { "class": "BoxShape", "fields": { "size": [200, 200] } } ] },
+    { "name": "B", "position": [300, 0], "components": [ { "class": "BoxShape", "fields": { "size": [200, 200] } } ] } ] })");
+  auto under = [&] { return EventCamera::Of(world).objectUnderPointer(); };
+  world.input.mousePixel = Pixel({-300, 0});
+  Frames(2);
+  EXPECT_EQ(under(), roots[0]);
+  world.input.mousePixel = Pixel({300, 10});
+  Frames(1);
+  EXPECT_EQ(under(), roots[1]);
+  world.input.mousePixel = Pixel({-300, 0});
+  Frames(1);
+  EXPECT_EQ(under(), roots[0]);
+  world.input.mousePixel = Pixel({0, 0});
+  Frames(1);
+  EXPECT_EQ(under(), nullptr);
 }

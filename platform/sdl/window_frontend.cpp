@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 
 #include "platform/log.h"
 #include "platform/sdl/image_library.h"
@@ -176,7 +177,10 @@ std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
     // No sound device: the game runs silent, but SDL's audio hot-plug thread would go on waking
     // ten times a second and listing the machine's sound devices every 5 s. Ending it waits for
     // its next wake (up to 100 ms): that is done off the main thread, which touches no audio now.
-    audioQuit_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+    try {
+      audioQuit_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+    } catch (const std::system_error&) {  // no thread to spare: the hot-plug thread stays
+    }
   }
   return device;
 }

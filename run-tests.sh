@@ -10,9 +10,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS
 ninja -C build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The README's run command as a new user runs it (a clean Release build of the game alone in
-# build-user/, 300 frames headless, then as typed in a window under Xvfb); that build installed into a temporary prefix and run from
-# there; the launcher, the metainfo, the man page and the .deb through their validators.
+# The README's run command, ./run-game.sh, as a new user runs it: user_build_test.sh runs it in a
+# clean build-user/ (a Release build of the game alone), for 300 frames headless and then as
+# typed, with no option, in a window under Xvfb. Then that build installed into a temporary
+# prefix and run from there; the launcher, the metainfo, the man page and the .deb through their
+# validators.
 tests/desktop/user_build_test.sh build-user
 tests/desktop/install_test.sh build-user
 

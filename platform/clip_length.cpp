@@ -1,6 +1,5 @@
 #include "platform/clip_length.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,14 +13,6 @@ bool ReadAt(int fd, uint64_t at, unsigned char* out, size_t n) {
   return ::pread(fd, out, n, static_cast<off_t>(at)) == static_cast<ssize_t>(n);
 }
 }  // namespace
-
-float WavSeconds(const std::string& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return 0;
-  float seconds = WavSecondsOfOpenFile(fd);
-  ::close(fd);
-  return seconds;
-}
 
 float WavSecondsOfOpenFile(int fd) {
   unsigned char head[12];

@@ -28,7 +28,6 @@ int OpenRegularFile(const std::string& f) {
   return fd;
 }
 
-bool ProbeOpenPicture(int fd, int& width, int& height);
 std::string LastComponent(const std::string& p) {
   auto slash = p.find_last_of('/');
   return slash == std::string::npos ? p : p.substr(slash + 1);
@@ -54,41 +53,8 @@ bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
   }
   return false;
 }
-}  // namespace
-
-bool IsSafeResourcePath(const std::string& path) {
-  if (path.empty() || path.size() > 256 || path[0] == '/') return false;
-  if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
-  return HasOnlyPlainParts(path);
-}
-
-bool HasOnlyPlainParts(const std::string& path) {
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-void ResourceLoader::SetRoot(std::string root) {
-  root_ = std::move(root);
-  textures_.clear();
-  clips_.clear();
-}
-
-bool ResourceLoader::ProbePicture(const std::string& file, int& width, int& height) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  bool ok = ProbeOpenPicture(fd, width, height);
-  ::close(fd);
-  return ok;
-}
-
-namespace {
+// The pixel size of an open SVG or PNG file (read from its start); false when it is not such
+// a picture.
 bool ProbeOpenPicture(int fd, int& width, int& height) {
   char head[4096] = {};
   size_t n = 0;
@@ -120,6 +86,30 @@ bool ProbeOpenPicture(int fd, int& width, int& height) {
   return NumberAttribute(tag, "width", width) && NumberAttribute(tag, "height", height);
 }
 }  // namespace
+
+bool IsSafeResourcePath(const std::string& path) {
+  if (path.empty() || path.size() > 256 || path[0] == '/') return false;
+  if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+  return HasOnlyPlainParts(path);
+}
+
+bool HasOnlyPlainParts(const std::string& path) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+void ResourceLoader::SetRoot(std::string root) {
+  root_ = std::move(root);
+  textures_.clear();
+  clips_.clear();
+}
 
 std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resourcePath) {
   if (!IsSafeResourcePath(resourcePath)) return nullptr;

@@ -32,9 +32,6 @@ class ResourceLoader {
   std::shared_ptr<Texture> LoadTexture(const std::string& resourcePath);
   std::shared_ptr<SoundClip> LoadClip(const std::string& resourcePath);
 
-  // Reads the pixel size of an SVG or PNG file; false when the file is not such a picture.
-  static bool ProbePicture(const std::string& file, int& width, int& height);
-
  private:
   std::string root_;
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

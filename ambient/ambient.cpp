@@ -1,6 +1,7 @@
 #include "ambient/ambient.h"
 
 #include "platform/ui/tween.h"
+#include "platform/world.h"
 
 using eng::Object;
 using eng::ui::PositionTween;
@@ -110,3 +111,5 @@ void CloudMovementGimic::PlayForwardMovement() {
 void TweenWaves::StartReverseTween(Object* target) {
   if (auto* t = TweenOf<ScaleTween>(target)) t->RunBackward();
 }
+
+void CalmPace::EachFrame() { world().AskCalmPace(); }

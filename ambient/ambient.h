@@ -77,6 +77,14 @@ class SetRenderQueue : public eng::Behaviour {
   void OnDestroyed() override {}
 };
 
+// Asks for the calm pace every frame while its object is active: on a screen where, left alone,
+// only slow decorations move (a sway step is under a pixel a frame), fewer frames show them as
+// well. A touch still brings the full pace back at once.
+class CalmPace : public eng::Behaviour {
+ public:
+  void EachFrame() override;
+};
+
 // Editor hint for a float field's range; no effect while the game runs.
 struct MinMaxRangeAttribute {
   float minLimit;

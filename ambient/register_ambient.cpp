@@ -28,4 +28,5 @@ void RegisterAmbientClasses() {
       .method("PlayForwardMovement", &CloudMovementGimic::PlayForwardMovement);
   r.Add<TweenWaves>("TweenWaves").method("StartReverseTween", &TweenWaves::StartReverseTween);
   r.Add<SetRenderQueue>("SetRenderQueue");
+  r.Add<CalmPace>("CalmPace");
 }

@@ -26,8 +26,4 @@ void CharacterSelectionPanel::OnBackButtonPressed() {
   screens::PopTo(GameState::MainMenuPanel);
 }
 
-// Left alone, only the girls' slow sway and the rocking stars move here: the calm pace shows
-// them as well (a sway step is under a pixel a frame), with a quarter fewer frames to draw.
-void CharacterSelectionPanel::EachFrame() { world().AskCalmPace(); }
-
 void CharacterSelectionPanel::AdsDelayCallback() { Cue(&SoundManager::PlayVoiceCharacterSelectionSound); }

@@ -12,7 +12,6 @@ class CharacterSelectionPanel : public BaseMenuVellin {
   void OnNextButtonPressed();
   void OnBackButtonPressed();
   void AdsDelayCallback();
-  void EachFrame() override;
 
  private:
   void Choose(const std::string& characterKey);

@@ -114,7 +114,7 @@ inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const 
       ButtonJson("No", -300, -150, "feedback", "OnNoButtonClicked") + ", " +
       ButtonJson("Later", -100, -150, "feedback", "OnLaterButtonClicked") + R"( ] },
       { "id": "chars", "name": "Chars", "components": [ { "class": "CharacterSelectionPanel", "fields": {
-          "state": "CharacterSelectionPanel" } } ], "children": [ )" +
+          "state": "CharacterSelectionPanel" } }, { "class": "CalmPace" } ], "children": [ )" +
       ButtonJson("Girl1", 500, 0, "chars", "OnCharacter_1_Clicked") + ", " +
       ButtonJson("Girl2", 700, 0, "chars", "OnCharacter_2_Clicked") + ", " +
       ButtonJson("Girl3", 500, -150, "chars", "OnCharacter_3_Clicked") + ", " +

@@ -256,7 +256,9 @@ def character_selection():
     kids.append(button("BackButton", "ui/button_back", m, "OnBackButtonPressed", L.BACK_BUTTON, depth=6))
     kids += [rock(picture("Star1", "ui/deco_star", (-280, 400), 3)), rock(picture("Star2", "ui/deco_star", (280, 400), 3), 14, 0.9)]
     return obj("CharacterSelection", id=m, active=False, comps=[
-        comp("Panel", depth=0), comp("CharacterSelectionPanel", state="CharacterSelectionPanel")], children=kids)
+        comp("Panel", depth=0), comp("CharacterSelectionPanel", state="CharacterSelectionPanel"),
+        # Left alone, only the girls' slow sway and the rocking stars move here.
+        comp("CalmPace")], children=kids)
 
 
 def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):

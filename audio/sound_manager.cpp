@@ -22,37 +22,60 @@ void SoundManager::PlayEffect(const Clip& clip, float volumeScale, int copies) {
     if (same >= copies) return;
     effects_.push_back({clip->name, now + clip->seconds});
   }
+  if (now < voiceUntil_) {
+    volumeScale *= kUnderVoice;  // under the voice, never over it
+  } else if (volumeScale >= kLoudEffect) {
+    effectClear_ = std::max(effectClear_, now + kEffectClear);
+  }
   PlayOnce(clip, volumeScale);
 }
 
-void SoundManager::Speak(const Clip& clip) {
-  voiceUntil_ = world().realClock() + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
+void SoundManager::Speak(const Clip& clip, bool praise) {
+  const float now = world().realClock();
+  voiceUntil_ = now + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
+  if (praise) praisedAt_ = now;
   PlayOnce(clip);
 }
 
-// An instruction is never lost: it waits for the voice that speaks; only a newer instruction
-// takes its place in the queue, so a burst of them ends with the latest.
-void SoundManager::PlayInstruction(const Clip& clip) {
-  if (!clip) return;
-  if (world().realClock() < voiceUntil_ || waitingVoice_) {
-    waitingVoice_ = clip;
-    return;
-  }
-  Speak(clip);
+bool SoundManager::VoiceMustWait() const {
+  const float now = world().realClock();
+  return now < voiceUntil_ || now < effectClear_ || waitingVoice_;
 }
 
+// An instruction is never lost: it waits for the voice that speaks (and for a loud effect to
+// pass); only a newer instruction takes its place in the queue, so a burst of them ends with the
+// latest.
+void SoundManager::PlayInstruction(const Clip& clip) {
+  if (!clip) return;
+  if (VoiceMustWait()) {
+    waitingVoice_ = clip;
+    waitingIsPraise_ = false;
+    return;
+  }
+  Speak(clip, false);
+}
+
+// Late praise praises nothing: it is dropped while a voice speaks or waits, and within
+// kPraiseGap of the last one. Only a loud effect that has just begun holds it a moment.
 void SoundManager::PlayPraise(const Clip& clip) {
   if (!clip) return;
-  if (world().realClock() < voiceUntil_ || waitingVoice_) return;  // late praise praises nothing
-  Speak(clip);
+  const float now = world().realClock();
+  if (now < voiceUntil_ || waitingVoice_ || now < praisedAt_ + kPraiseGap) return;
+  if (now < effectClear_) {
+    waitingVoice_ = clip;
+    waitingIsPraise_ = true;
+    praisedAt_ = now;
+    return;
+  }
+  Speak(clip, true);
 }
 
 void SoundManager::EachFrame() {
   const float now = world().realClock();
-  if (waitingVoice_ && now >= voiceUntil_) {
+  if (waitingVoice_ && now >= voiceUntil_ && now >= effectClear_) {
     Clip next = std::move(waitingVoice_);
     waitingVoice_ = nullptr;
-    Speak(next);
+    Speak(next, waitingIsPraise_);
   }
   // The music slides down under a voice and back up after it, without a click.
   const float target = now < voiceUntil_ ? kDuckGain : 1.0f;

@@ -51,6 +51,7 @@ class FrontendAppServices : public AppServices {
     frontend_.OpenUrl(target);
   }
   bool CanOpenStorePages() const override { return frontend_.HasStorePages(); }
+  bool CanQuit() const override { return !kiosk_; }
   void Quit() override {
     if (kiosk_) {
       Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");

@@ -20,6 +20,8 @@ class AppServices {
   virtual void Quit() = 0;
   // False where there is no store to open a store page in (a web page): store buttons hide.
   virtual bool CanOpenStorePages() const { return true; }
+  // False where the game's own Quit is refused (a classroom's kiosk): nothing should ask for it.
+  virtual bool CanQuit() const { return true; }
 };
 
 // Until a run loop gives the world its own: opens nothing, quits nothing.

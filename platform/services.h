@@ -69,6 +69,7 @@ struct PointerEvent {
   Type type;
   int id;
   Vec2 pixel;
+  static constexpr int kLeftButton = -1, kRightButton = -2, kMiddleButton = -3;
 };
 
 // The 1920 x 1080 layout fitted whole into a window, letterboxed: pixels per UI unit, and the

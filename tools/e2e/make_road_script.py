@@ -408,6 +408,19 @@ def quit_closed_by_back():
     say("expect-log Game state: CharacterSelectionPanel")
 
 
+def other_buttons():
+    say("wait 1")
+    say("# Right and middle clicks press nothing: not the consent's OK, not Play.")
+    for b in (-2, -3):
+        say("tap", fmt(P.at("consentOk")), "id", b); say("wait 0.6")
+    tap(P.at("consentOk")); say("wait 0.6")
+    for b in (-2, -3):
+        say("tap", fmt(P.at("playButton")), "id", b); say("wait 1")
+    shot("other_buttons_main_menu")
+    tap(P.at("playButton")); say("wait 1")
+    say("expect-log Game state: CharacterSelectionPanel")
+
+
 child_script("dead_end", "Every button pressed before any tool is used: the spa can still be finished.",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], dead_end)
 child_script("double_taps", "Double taps open one screen, never two.",
@@ -421,3 +434,5 @@ child_script("lost_tool", "A tool let go where it cannot be seen comes back (a 4
 child_script("quit_closed_by_back", "However the quit question closes, the main menu works again.",
              ["MainMenuPanel", "Quit", "MainMenuPanel", "Quit", "MainMenuPanel", "CharacterSelectionPanel"],
              quit_closed_by_back)
+child_script("other_buttons", "Only the left button and fingers press buttons.",
+             ["MainMenuPanel", "CharacterSelectionPanel"], other_buttons)

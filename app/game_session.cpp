@@ -59,7 +59,7 @@ void GameSession::LoadScene() {
   // The sound device is opened once the first frame is on screen: reaching the sound server
   // takes longer than drawing it.
   if (options_.mute) {
-    world_.SetAudio(std::make_unique<eng::SilentAudio>());
+    world_.SetAudio(std::make_unique<eng::MutedAudio>());
   } else {
     auto audio = std::make_unique<eng::LateAudio>();
     lateAudio_ = audio.get();

@@ -18,7 +18,8 @@ std::string SettingsFilePath(const EnvLookup& env) {
   if (base.empty()) {
     std::string home = Absolute(env, "HOME");
     if (home.empty()) return "";
-    base = home + "/.local/share";
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    base = (home == "/" ? "" : home) + "/.local/share";
   }
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   if (base == "/") base.clear();

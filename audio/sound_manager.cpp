@@ -15,7 +15,7 @@ void SoundManager::PlayOnce(const Clip& clip, float volumeScale) const {
 // Clips of unknown length (no WAV header) are not counted: they play as asked.
 void SoundManager::PlayEffect(const Clip& clip, float volumeScale, int copies) {
   if (!clip) return;
-  const float now = world().realClock();
+  const double now = world().realClock();
   std::erase_if(effects_, [now](const Sounding& e) { return e.until <= now; });
   if (clip->seconds > 0) {
     auto same = std::count_if(effects_.begin(), effects_.end(), [&](const Sounding& e) { return e.clip == clip->name; });
@@ -48,7 +48,7 @@ void SoundManager::PlayPraise(const Clip& clip) {
 }
 
 void SoundManager::EachFrame() {
-  const float now = world().realClock();
+  const double now = world().realClock();
   if (waitingVoice_ && now >= voiceUntil_) {
     Clip next = std::move(waitingVoice_);
     waitingVoice_ = nullptr;

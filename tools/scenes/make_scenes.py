@@ -417,7 +417,10 @@ def spa():
              soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
              towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
              character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
-             celebration=ref("spaCelebration"))],
+             celebration=ref("spaCelebration")),
+        # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
+        comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
+                                                   "dropTool")], character=ref("spaCharacter"))],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
 

@@ -157,3 +157,45 @@ def taps_only():
 lines = []
 taps_only()
 write("taps", "The whole road of one game with taps only: tap instead of drag is on.", ["tap_to_apply=1"])
+
+
+# ---- One key only --------------------------------------------------------------------------------
+# The highlight moves by itself; the script waits, as a child watches, until it rests on what is
+# wanted, and presses the one key. In the spa a press on a tool applies it.
+def choose(name):
+    say("wait-log Switch: " + name)
+    say("key space")
+    say("wait 0.2")
+
+
+def one_key():
+    say("wait 0.5")
+    choose(P.tool_name("consentOk"))
+    choose(P.tool_name("playButton"))
+    say("expect-log Game state: CharacterSelectionPanel")
+    choose(P.tool_name("csGirl2"))
+    say("expect-log Game state: Spa")
+    for button, tool, seconds in STEPS:
+        if button:
+            choose(P.tool_name(button))
+        choose(P.tool_name(tool))
+        say("wait-log Tap to apply: %s done" % P.tool_name(tool))
+    shot("switch_spa_done")
+    choose(P.tool_name("spaRightArrow"))
+    say("expect-log Game state: Dressup")
+    grid = P.find("dressGrid")["children"]
+    for kind in ["dress", "crown", "earing", "necklace"]:
+        choose("Cat_" + kind)
+        say("wait 0.8")  # the grid comes up
+        choose(grid[2]["name"])
+    choose(P.tool_name("dressRightArrow"))
+    say("wait 1.5")
+    say("expect-log The look is framed")
+    shot("switch_end_panel")
+    say("quit")
+
+
+lines = []
+one_key()
+write("switch", "The whole road of one game with one key only: one-switch play is on, at its quickest pace.",
+      ["one_switch=1", "switch_pace_ms=1000"])

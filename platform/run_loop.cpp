@@ -128,7 +128,9 @@ bool Runner::RunFrame() {
   if (player_) {
     player_->BeginFrame(world_, dt);
     if (!CheckPlayer()) return Finish(false);
-    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown) lastActive_ = now;
+    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown || world_.input.selectKeyDown ||
+        world_.input.stepKeyDown)
+      lastActive_ = now;
   }
   if (recorder_) recorder_->RecordFrame(world_, dt);
 

@@ -92,6 +92,7 @@ class WebAudio : public AudioBackend {
   void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listener_; }
+  void SetSourceVolume(int source, float volume) override;
 
  private:
   float listener_ = 1;

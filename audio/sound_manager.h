@@ -110,7 +110,7 @@ class SoundManager : public Singleton<SoundManager> {
   static constexpr float kPraiseGap = 8.0f;     // seconds from one praise to the next, at least
 
   // A voice waiting for the one that speaks.
-  bool voiceWaiting() const { return waitingVoice_ != nullptr; }
+  bool voiceWaiting() const { return waitingVoice_ != nullptr || waitingPraise_ != nullptr; }
 
  private:
   eng::SoundSource* Source() const;  // looked up each time: the scene may change it
@@ -123,14 +123,14 @@ class SoundManager : public Singleton<SoundManager> {
 
   struct Sounding {
     std::string clip;
-    float until;  // real time
+    double until;  // real time
   };
   std::vector<Sounding> effects_;  // effects of known length still sounding
-  float voiceUntil_ = 0;           // the voice speaking ends then (real time)
-  float effectClear_ = 0;          // a voice may start from then on (real time)
-  float praisedAt_ = -kPraiseGap;  // the last praise began then
-  Clip waitingVoice_;
-  bool waitingIsPraise_ = false;
+  double voiceUntil_ = 0;           // the voice speaking ends then (real time)
+  double effectClear_ = 0;          // a voice may start from then on (real time)
+  double praisedAt_ = -kPraiseGap;  // the last praise began then
+  Clip waitingVoice_;   // an instruction
+  Clip waitingPraise_;  // a praise held back by a loud effect
   float duck_ = 1;
 };
 

@@ -48,6 +48,14 @@ class SilentAudio : public AudioBackend {
   float listener_ = 1;
 };
 
+// The game muted (--mute): nothing is heard and nothing can switch it on, so the listener
+// volume reads 0 whatever is asked, and the sound buttons show the sound off.
+class MutedAudio : public SilentAudio {
+ public:
+  void SetListenerVolume(float) override {}
+  float ListenerVolume() const override { return 0; }
+};
+
 class SoundSource : public Component {
  public:
   std::shared_ptr<SoundClip> clip;  // its own clip

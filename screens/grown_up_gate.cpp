@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play_settings.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"

@@ -47,6 +47,10 @@ PollResult WebFrontend::PollInput(InputState& input) {
   if (mouse_) input.mousePixel = mouse_;
   if (back_) input.backKeyDown = true;
   back_ = false;
+  input.selectKeyDown = input.selectKeyDown || select_;
+  input.stepKeyDown = input.stepKeyDown || step_;
+  if (select_ || step_) active_ = true;
+  select_ = step_ = false;
   result.playerActive = active_;
   active_ = false;
   return result;

@@ -416,6 +416,13 @@ const Frontend = (() => {
       e.preventDefault();
       back();
     }
+    // One-switch play: Space or Enter chooses, Tab steps the highlight on.
+    const key = { ' ': 1, 'Enter': 1, 'Tab': 2 }[e.key];
+    if (key && !e.repeat && M) {
+      e.preventDefault();
+      M._web_key(key);
+      ++test.inputs;
+    }
   });
   // One history entry of our own: going back from it is the back key, and it is put back.
   if (!stepped) {

@@ -18,6 +18,7 @@ struct Options {
   std::string scenes;  // the scene folder; found next to the binary when not given
   std::string replay;
   std::string record;
+  std::string language;  // --lang; "" : the setting, else the environment
 };
 
 enum class ParseResult { Run, Help, Version, Bad };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/clip_length.h"
 
@@ -135,13 +136,19 @@ std::shared_ptr<SoundClip> ResourceLoader::LoadClip(const std::string& resourceP
   if (!IsSafeResourcePath(resourcePath)) return nullptr;
   if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
   std::shared_ptr<SoundClip> clip;
-  for (const char* ext : {".ogg", ".wav"}) {
-    std::string file = root_ + "/audio/" + resourcePath + ext;
-    int fd = OpenRegularFile(file);
-    if (fd < 0) continue;
-    clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSecondsOfOpenFile(fd)});
-    ::close(fd);
-    break;
+  std::vector<std::string> folders;
+  if (!languageFolder_.empty()) folders.push_back(root_ + "/audio/" + languageFolder_ + "/");
+  folders.push_back(root_ + "/audio/");
+  for (const std::string& folder : folders) {
+    for (const char* ext : {".ogg", ".wav"}) {
+      std::string file = folder + resourcePath + ext;
+      int fd = OpenRegularFile(file);
+      if (fd < 0) continue;
+      clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSecondsOfOpenFile(fd)});
+      ::close(fd);
+      break;
+    }
+    if (clip) break;
   }
   clips_[resourcePath] = clip;
   return clip;

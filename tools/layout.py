@@ -60,7 +60,7 @@ BAR_ENTRANCE = (-1003, 0)  # off the left edge; the bar slides in from here
 TOOLS = {
     "soap": ((660, 280), (0, 0)),
     "shower": ((394, 0), (0, -90)),  # it works along its water, a box from its head down the stream
-    "brush": ((855, 215), (0, -120)),
+    "brush": ((830, 215), (0, -120)),
     "towel": ((665, -205), (0, 0)),
     "shampoo": ((860, -160), (0, 130)),
     "drop": ((30, 250), (0, 0)),

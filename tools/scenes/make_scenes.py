@@ -373,7 +373,7 @@ def spa():
                  tool_hand("showerHand", "shower", (150, -20))]),
         tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
              controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted", hand="brushHand",
-             spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (150, -150))]),
+             spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (-150, -150))]),
         tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
              # A smaller step than the default so that wiping the mask off takes a few seconds too.
              comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
@@ -389,7 +389,7 @@ def spa():
                                   bind("soundManager", "PlayShampooSpillSound")]),
                  comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
              children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
-                       tool_hand("shampooHand", "shampoo", (80, -150))]),
+                       tool_hand("shampooHand", "shampoo", (-90, -150))]),
         # The drop lands on her hair: its hand points from the side, clear of her eyes.
         tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
              controller("ShampooDropColliderController", "dropHand"), None, hand="dropHand",

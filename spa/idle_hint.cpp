@@ -31,7 +31,11 @@ void IdleHint::Aim() {
     onTool_ = way->from;
     onToolKnown_ = true;
   }
-  const eng::Vec2 go = towards->WorldPosition() - object()->WorldPosition();
+  // A tool still on its way to its place (the shower rising) is shown from where it will lie.
+  eng::Vec2 at = object()->WorldPosition();
+  if (auto* fly = object()->FindComponent<eng::ui::PositionTween>(); fly && fly->isRunning() && fly->playingForward())
+    at = object()->parent() ? object()->parent()->WorldMatrix().Apply({fly->to.x, fly->to.y}) : eng::Vec2{fly->to.x, fly->to.y};
+  const eng::Vec2 go = towards->WorldPosition() - at;
   way->from = onTool_;
   way->to = onTool_ + eng::Vec3{go.x, go.y, 0};
   hand->localPosition = way->from;

@@ -81,6 +81,10 @@ Vec2 WindowPixelToUi(Vec2 pixel, Vec2 windowPixels);
 // Input gathered by the backend for the coming frame.
 struct InputState {
   bool backKeyDown = false;  // the hardware back key went down in this frame
+  // One-switch play: the key that chooses (Space, Enter, or a switch interface sending one) and
+  // the one that steps the highlight on (Tab) went down in this frame.
+  bool selectKeyDown = false;
+  bool stepKeyDown = false;
   std::vector<PointerEvent> pointerEvents;
   Vec2 windowPixels{1920, 1080};
   std::optional<Vec2> mousePixel;  // last known mouse position, for hover
@@ -103,6 +107,8 @@ struct InputState {
   // The frame is over: this frame's key press and pointer events are spent.
   void EndFrame() {
     backKeyDown = false;
+    selectKeyDown = false;
+    stepKeyDown = false;
     backKeyTaken_ = false;
     pointerEvents.clear();
   }

@@ -4,6 +4,7 @@
 #include "spa/tool_tray.h"
 #include "spa/managers.h"
 #include "spa/spa_panel.h"
+#include "spa/tap_to_apply.h"
 #include "spa/tool_controllers.h"
 
 namespace {
@@ -70,6 +71,14 @@ void RegisterSpaClasses() {
       .method("PlaySound", &SpaPanel::PlaySound)
       .method("DisableShampoo", &SpaPanel::DisableShampoo)
       .method("OnSpaFinished", &SpaPanel::OnSpaFinished);
+
+  r.Add<TapToApply>("TapToApply")
+      .field(SCENE_FIELD(TapToApply, tools))
+      .field(SCENE_FIELD(TapToApply, character))
+      .field(SCENE_FIELD(TapToApply, reach))
+      .field(SCENE_FIELD(TapToApply, liftScale))
+      .field(SCENE_FIELD(TapToApply, speed))
+      .field(SCENE_FIELD(TapToApply, maxSeconds));
 
   r.Add<IdleHint>("IdleHint")
       .field(SCENE_FIELD(IdleHint, hand))

@@ -38,8 +38,8 @@ BACK_ARROW = (-830, -420)  # the way back, bottom left, on the spa and the dress
 
 # ---- Main menu ----------------------------------------------------------------------------------
 PLAY_BUTTON = (0, -110)
-CONSENT_OK = (170, -170)
-CONSENT_POLICY = (-170, -170)
+CONSENT_OK = (170, -145)
+CONSENT_POLICY = (-170, -145)
 RATE_BUTTON = (830, -440)
 POLICY_BUTTON = (-830, -440)
 

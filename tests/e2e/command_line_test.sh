@@ -82,7 +82,7 @@ proc_kiosk() {
   have_window || { echo "SKIP: $name (no Xvfb, xdotool or the close tool)"; return 77; }
   cat > "$work/kiosk.txt" <<'SCRIPT'
 wait 1
-tap 170 -170
+tap 170 -145
 wait 0.5
 back
 wait 0.8

@@ -48,7 +48,8 @@ bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
       std::string v = tag.substr(q + 1, end - q - 1);
       char* stop = nullptr;
       double d = std::strtod(v.c_str(), &stop);
-      if (stop == v.c_str() || d <= 0 || d > 16384) return false;
+      // At least one whole pixel: width=".1" would be a picture of none.
+      if (stop == v.c_str() || !(d >= 0.5) || d > 16384) return false;
       out = static_cast<int>(d + 0.5);
       return true;
     }

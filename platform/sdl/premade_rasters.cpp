@@ -155,9 +155,16 @@ bool PremadeRasters::Load(const Raster& raster, std::vector<uint32_t>& pixels) c
 }
 
 bool PremadeRasters::LoadInto(const Raster& raster, void* rows, int pitch) const {
-  std::string bytes;
+  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, MaxPackedBytes(4ull * size_t(raster.width), raster.height));
+  return f.ok && UnpackFile(raster, f.bytes, rows, pitch);
+}
+
+bool PremadeRasters::UnpackFile(const Raster& raster, const std::string& bytes, void* rows, int pitch) {
+  const size_t rowBytes = 4ull * size_t(raster.width);
   std::vector<Band> bands;
-  if (!ReadBands(folder_, raster, pitch, bytes, bands)) return false;
+  if (pitch < 0 || size_t(pitch) < rowBytes || bytes.size() > MaxPackedBytes(rowBytes, raster.height) ||
+      !SplitBands(bytes, rowBytes, raster.height, bands))
+    return false;
   for (const Band& b : bands)
     if (!UnpackBand(b, 4ull * size_t(raster.width), rows, pitch)) return false;
   return Matches(raster, rows, pitch);

@@ -33,6 +33,8 @@ class PremadeRasters {
   bool Open(const std::string& folder);
   // The same from the index's text (tests, fuzzing).
   bool OpenIndex(const std::string& folder, const std::string& indexText);
+  // The same from the bytes of a raster's file (tests, fuzzing).
+  static bool UnpackFile(const Raster& raster, const std::string& bytes, void* rows, int pitch);
   // Whether the rows unpacked for `raster` are its pixels: the checksum and the opaque flag.
   static bool Matches(const Raster& raster, const void* rows, int pitch);
   bool empty() const { return byHash_.empty(); }

@@ -13,6 +13,8 @@ if [ "$what" = test ]; then
   packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file strace)
   # A file system image as a settings file that is not the game's (mkfs.ext4).
   packages+=(e2fsprogs)
+  # The voices measured: sox, and a speech recogniser with its US English model.
+  packages+=(sox libsox-fmt-all pocketsphinx pocketsphinx-en-us)
 fi
 # ---- The browser version: emscripten, the Chromium its tests drive, Node and npm ----------
 if [ "$what" = web ] || [ "$what" = test ]; then

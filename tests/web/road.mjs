@@ -20,8 +20,9 @@
 //     A 1024 x 768 touch screen at device pixel ratio 2 on the page's own clock and animation
 //     frames: taps and finger drags (CDP touch events) play up to the end of the first
 //     treatment, in real time; then the browser's back goes to the quit question.
-//   node road.mjs offline --url URL   (Chromium)
-//     The page can be installed (no installability errors), its service worker keeps its files,
+//   node road.mjs offline --url URL --served LOG   (Chromium)
+//     A first visit downloads each file once, its service worker on (LOG: the server's, see
+//     serve.mjs). The page can be installed (no installability errors), its service worker keeps its files,
 //     and a reload without a network starts the game.
 //
 // The browsers are the ones on PATH (browsers.mjs). Exits 0 when all passed.
@@ -461,6 +462,7 @@ async function offline(a) {
   const page = b.page;
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(e.message));
+  const servedBefore = readFileSync(a.served, 'utf8').length;
   await page.goto(a.url);
   await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), { timeout: 60000 });
   const cdp = await page.createCDPSession();
@@ -474,6 +476,19 @@ async function offline(a) {
     return (await cache.keys()).length;
   });
   check(kept >= 10, `the service worker keeps the page's files (${kept})`);
+  // What crossed the network for the page and its service worker's store together.
+  const sent = new Map();
+  let bytes = 0;
+  for (const line of readFileSync(a.served, 'utf8').slice(servedBefore).split('\n').filter(Boolean)) {
+    const [, path, status, size] = line.split(' ');
+    if (status !== '200') continue;
+    sent.set(path, (sent.get(path) || 0) + 1);
+    bytes += Number(size);
+  }
+  const twice = [...sent].filter(([, n]) => n > 1).map(([path, n]) => `${path} ${n} times`);
+  check(twice.length === 0 && sent.has('/game.data') && sent.has('/game.wasm'),
+    `a first visit downloads each file once, the service worker's store included (${(bytes / 1048576).toFixed(2)} MiB ` +
+    `in ${[...sent.values()].reduce((x, y) => x + y, 0)} downloads${twice.length ? '; ' + twice.join(', ') : ''})`);
   // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate (the
   // number words of its task tapped on its keypad).
   const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];

@@ -29,7 +29,7 @@ seed=20240611
 "$native/tests/road_plan" "$out/native/road.txt" 1920 1080 > "$out/plan.json"
 "$native/tests/road_plan" "$out/native/road.txt" 2048 1536 > "$out/plan_tablet.json"
 
-node "$here/serve.mjs" "$web/page" 0 > "$out/server.txt" 2>&1 &
+node "$here/serve.mjs" "$web/page" 0 "$out/served.txt" > "$out/server.txt" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q "^Serving" "$out/server.txt" && break; sleep 0.1; done
@@ -48,7 +48,7 @@ done
 (cd "$here" && node road.mjs photo-fails --url "$url" --seed $seed --plan "$out/plan.json" --out "$out/photo_fails") ||
   status=1
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
-(cd "$here" && node road.mjs offline --url "$url") || status=1
+(cd "$here" && node road.mjs offline --url "$url" --served "$out/served.txt") || status=1
 [ $status -eq 0 ] && echo "PASS: the road played in Chromium and Firefox; screenshots in $out/browser and $out/firefox" \
   "beside $out/native"
 exit $status

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play_settings.h"
 #include "platform/registry.h"
 #include "platform/world.h"
 
@@ -15,19 +16,19 @@ void SoundManager::PlayOnce(const Clip& clip, float volumeScale) const {
 // Clips of unknown length (no WAV header) are not counted: they play as asked.
 void SoundManager::PlayEffect(const Clip& clip, float volumeScale, int copies) {
   if (!clip) return;
-  const float now = world().realClock();
+  const double now = world().realClock();
   std::erase_if(effects_, [now](const Sounding& e) { return e.until <= now; });
   if (clip->seconds > 0) {
     auto same = std::count_if(effects_.begin(), effects_.end(), [&](const Sounding& e) { return e.clip == clip->name; });
     if (same >= copies) return;
     effects_.push_back({clip->name, now + clip->seconds});
   }
-  PlayOnce(clip, volumeScale);
+  PlayOnce(clip, volumeScale * PlaySettings::Gain(PlaySettings::Of(world()).effectsVolume));
 }
 
 void SoundManager::Speak(const Clip& clip) {
   voiceUntil_ = world().realClock() + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
-  PlayOnce(clip);
+  PlayOnce(clip, PlaySettings::Gain(PlaySettings::Of(world()).voicesVolume));
 }
 
 // An instruction is never lost: it waits for the voice that speaks; only a newer instruction
@@ -48,7 +49,7 @@ void SoundManager::PlayPraise(const Clip& clip) {
 }
 
 void SoundManager::EachFrame() {
-  const float now = world().realClock();
+  const double now = world().realClock();
   if (waitingVoice_ && now >= voiceUntil_) {
     Clip next = std::move(waitingVoice_);
     waitingVoice_ = nullptr;
@@ -57,10 +58,10 @@ void SoundManager::EachFrame() {
   // The music slides down under a voice and back up after it, without a click.
   const float target = now < voiceUntil_ ? kDuckGain : 1.0f;
   const float step = world().realFrameDelta() * (1 - kDuckGain) / kDuckSeconds;
-  const float next = duck_ < target ? std::min(target, duck_ + step) : std::max(target, duck_ - step);
-  if (next == duck_) return;
-  duck_ = next;
-  if (auto* src = Source()) src->SetOwnClipGain(duck_);
+  duck_ = duck_ < target ? std::min(target, duck_ + step) : std::max(target, duck_ - step);
+  // The grown-ups' music volume scales the music, ducked or not.
+  const float gain = duck_ * PlaySettings::Gain(PlaySettings::Of(world()).musicVolume);
+  if (auto* src = Source(); src && src->ownClipGain() != gain) src->SetOwnClipGain(gain);
 }
 
 void SoundManager::OnCreated() { world().KeepAcrossLoads(object()); }
@@ -69,6 +70,7 @@ void SoundManager::BeforeFirstFrame() {
   eng::SoundSource* src = Source();
   if (!src) return;
   src->SetMute(!isSound);
+  src->SetOwnClipGain(duck_ * PlaySettings::Gain(PlaySettings::Of(world()).musicVolume));
   PlayBackgroundSound();
   if (!src->playing()) src->Play();  // the only place the manager starts the source
 }

@@ -111,10 +111,10 @@ class SoundManager : public Singleton<SoundManager> {
 
   struct Sounding {
     std::string clip;
-    float until;  // real time
+    double until;  // real time
   };
   std::vector<Sounding> effects_;  // effects of known length still sounding
-  float voiceUntil_ = 0;           // the voice speaking ends then (real time)
+  double voiceUntil_ = 0;          // the voice speaking ends then (real time)
   Clip waitingVoice_;
   float duck_ = 1;
 };

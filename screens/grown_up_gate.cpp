@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play_settings.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -55,7 +56,8 @@ void GrownUpGate::Open(const std::string& url) {
   screens::Cue(&SoundManager::PlayPopupAppearedSound);
   // The voice goes through the sound manager's source, so the sound switch silences it too.
   if (auto* sound = screens::Sound())
-    if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && askVoice) source->PlayOnce(askVoice);
+    if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && askVoice)
+      source->PlayOnce(askVoice, PlaySettings::Gain(PlaySettings::Of(world()).voicesVolume));
 }
 
 void GrownUpGate::OnKeyPressed(eng::Object* key) {

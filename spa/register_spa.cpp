@@ -3,6 +3,7 @@
 #include "spa/idle_hint.h"
 #include "spa/managers.h"
 #include "spa/spa_panel.h"
+#include "spa/tap_to_apply.h"
 #include "spa/tool_controllers.h"
 
 namespace {
@@ -68,6 +69,14 @@ void RegisterSpaClasses() {
       .method("PlaySound", &SpaPanel::PlaySound)
       .method("DisableShampoo", &SpaPanel::DisableShampoo)
       .method("OnSpaFinished", &SpaPanel::OnSpaFinished);
+
+  r.Add<TapToApply>("TapToApply")
+      .field(SCENE_FIELD(TapToApply, tools))
+      .field(SCENE_FIELD(TapToApply, character))
+      .field(SCENE_FIELD(TapToApply, reach))
+      .field(SCENE_FIELD(TapToApply, liftScale))
+      .field(SCENE_FIELD(TapToApply, speed))
+      .field(SCENE_FIELD(TapToApply, maxSeconds));
 
   r.Add<IdleHint>("IdleHint")
       .field(SCENE_FIELD(IdleHint, hand))

@@ -29,6 +29,7 @@ EM_JS(void, js_audio_mute, (int source, int muted), { Frontend.audio.mute(source
 EM_JS(void, js_audio_one_shot, (int source, const char* file, float volume, int muted), {
   Frontend.audio.oneShot(source, UTF8ToString(file), volume, !!muted);
 });
+EM_JS(void, js_audio_volume, (int source, float volume), { Frontend.audio.volume(source, volume); });
 EM_JS(void, js_audio_listener, (float volume), { Frontend.audio.listener(volume); });
 // clang-format on
 
@@ -48,6 +49,10 @@ PollResult WebFrontend::PollInput(InputState& input) {
   if (mouse_) input.mousePixel = mouse_;
   if (back_) input.backKeyDown = true;
   back_ = false;
+  input.selectKeyDown = input.selectKeyDown || select_;
+  input.stepKeyDown = input.stepKeyDown || step_;
+  if (select_ || step_) active_ = true;
+  select_ = step_ = false;
   result.playerActive = active_;
   active_ = false;
   return result;
@@ -182,6 +187,7 @@ void WebAudio::SetSourceMute(int source, bool muted) { js_audio_mute(source, mut
 void WebAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
   if (clip) js_audio_one_shot(source, clip->file.c_str(), volume, muted);
 }
+void WebAudio::SetSourceVolume(int source, float volume) { js_audio_volume(source, volume); }
 void WebAudio::SetListenerVolume(float volume) {
   listener_ = volume;
   js_audio_listener(volume);

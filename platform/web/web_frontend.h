@@ -58,6 +58,7 @@ class WebFrontend : public Frontend {
   void OnPointer(PointerEvent::Type type, int id, float x, float y);
   void OnMouseAt(float x, float y);
   void OnBack() { back_ = true; }
+  void OnKey(int which) { (which == 2 ? step_ : select_) = true; }
   // Whether the next frames are drawn (the tests skip drawing frames nobody looks at).
   void SetVisible(bool v) { visible_ = v; }
   // The fixed clock moves one frame on (called after each frame).
@@ -74,6 +75,7 @@ class WebFrontend : public Frontend {
   long fixedFrames_ = 0;
   bool visible_ = true;
   bool back_ = false;
+  bool select_ = false, step_ = false;
   bool active_ = false;
   Vec2 canvas_{1920, 1080};  // as the page last said, in device pixels
   std::optional<Vec2> mouse_;
@@ -94,6 +96,7 @@ class WebAudio : public AudioBackend {
   void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listener_; }
+  void SetSourceVolume(int source, float volume) override;
 
  private:
   float listener_ = 1;

@@ -405,6 +405,14 @@ async function tablet(a) {
   const pageErrors = [];
   watch(page, pageErrors);
   const cdp = await page.createCDPSession();
+  // The sources' gains as Web Audio has them, read every 50 ms from the page's start (without the
+  // driver calling into the page, which would hand it a user activation).
+  await page.evaluateOnNewDocument(() => {
+    window.sampledGains = [];
+    setInterval(() => {
+      if (typeof Frontend !== 'undefined' && Frontend.audio.context) window.sampledGains.push(Frontend.audio.gains());
+    }, 50);
+  });
   await page.goto(a.url);
   await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), { timeout: 60000 });
   const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
@@ -444,6 +452,11 @@ async function tablet(a) {
   // The first treatment done: the next tool's voice and button come, as in the native replay.
   check(await page.evaluate(() => Frontend.audio.context !== null), 'Web Audio is there');
   check(await page.evaluate(() => Frontend.audio.context.state === 'running'), 'the first touch unlocked the sound');
+  // The music ducks under the voices on the device: its gain goes down to the ducked level.
+  const music = (await page.evaluate(() => window.sampledGains)).flat().filter((g) => /gameBGSound/.test(g.file) && g.gain !== null)
+    .map((g) => g.gain);
+  const loud = Math.max(...music), low = Math.min(...music);
+  check(music.length > 0 && low < loud * 0.5 && low > 0, `the music's gain ducks under the voices (${low.toFixed(2)} under ${loud.toFixed(2)})`);
 
   // The browser's back is the game's back key: from the spa it asks first.
   await page.goBack().catch(() => {});

@@ -393,6 +393,34 @@ def lost_tool():
     say("expect-log Item is SoapZone0")
 
 
+def quit_closed_by_back():
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
+    say("# The quit question closed by the back key, then by No and the back key at once.")
+    say("back"); say("wait 0.8")
+    say("expect-log Game state: Quit")
+    say("back"); say("wait 1")
+    say("back"); say("wait 0.8")
+    tap(P.at("quit", "No")); say("wait 0.1")
+    say("back"); say("wait 1.5")
+    shot("quit_closed_by_back")
+    say("# The main menu is alive: Play leads on.")
+    tap(P.at("playButton")); say("wait 1")
+    say("expect-log Game state: CharacterSelectionPanel")
+
+
+def other_buttons():
+    say("wait 1")
+    say("# Right and middle clicks press nothing: not the consent's OK, not Play.")
+    for b in (-2, -3):
+        say("tap", fmt(P.at("consentOk")), "id", b); say("wait 0.6")
+    tap(P.at("consentOk")); say("wait 0.6")
+    for b in (-2, -3):
+        say("tap", fmt(P.at("playButton")), "id", b); say("wait 1")
+    shot("other_buttons_main_menu")
+    tap(P.at("playButton")); say("wait 1")
+    say("expect-log Game state: CharacterSelectionPanel")
+
+
 child_script("dead_end", "Every button pressed before any tool is used: the spa can still be finished.",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], dead_end)
 child_script("double_taps", "Double taps open one screen, never two.",
@@ -403,3 +431,8 @@ child_script("closing_panel", "Nothing under a closing panel can be pressed.",
               "CharacterSelectionPanel"], closing_panel)
 child_script("lost_tool", "A tool let go where it cannot be seen comes back (a 4:3 window).",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa"], lost_tool, window="1024x768")
+child_script("quit_closed_by_back", "However the quit question closes, the main menu works again.",
+             ["MainMenuPanel", "Quit", "MainMenuPanel", "Quit", "MainMenuPanel", "CharacterSelectionPanel"],
+             quit_closed_by_back)
+child_script("other_buttons", "Only the left button and fingers press buttons.",
+             ["MainMenuPanel", "CharacterSelectionPanel"], other_buttons)

@@ -417,7 +417,10 @@ def spa():
              soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
              towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
              character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
-             celebration=ref("spaCelebration"))],
+             celebration=ref("spaCelebration")),
+        # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
+        comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
+                                                   "dropTool")], character=ref("spaCharacter"))],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
 
@@ -568,6 +571,12 @@ def grown_up_gate():
              keys=[ref("gateKey%d" % d) for d in range(1, 10)], askVoice="voiceAskGrownUp")], children=[board])
 
 
+def switch_scan():
+    """One-switch play: a golden ring that moves over what can be chosen, over every screen."""
+    return obj("SwitchScan", id="switchScan", comps=[comp("Panel", depth=99), comp("SwitchScan", highlight=ref("switchRing"))],
+               children=[obj("Ring", id="switchRing", active=False, comps=[tex("ui/switch_ring", 1)])])
+
+
 def add_photo_of_the_look(end):
     """The end screen's camera: its buttons go into one holder that the photo leaves out."""
     kids = end["children"]
@@ -614,7 +623,8 @@ def main_scene():
                 obj("Camera", id="camera", tag="Camera"),
                 obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
                 obj("MenuTemplates", children=menus),
-                grown_up_gate()])]}
+                grown_up_gate(),
+                switch_scan()])]}
 
 
 def picture_file(path):

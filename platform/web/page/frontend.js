@@ -427,6 +427,13 @@ const Frontend = (() => {
       e.preventDefault();
       back();
     }
+    // One-switch play: Space or Enter chooses, Tab steps the highlight on.
+    const key = { ' ': 1, 'Enter': 1, 'Tab': 2 }[e.key];
+    if (key && !e.repeat && M) {
+      e.preventDefault();
+      M._web_key(key);
+      ++test.inputs;
+    }
   });
   // One history entry of our own: going back from it is the back key, and it is put back.
   if (!stepped) {
@@ -531,7 +538,7 @@ const Frontend = (() => {
           s.endsAt = 0;
           return;
         }
-        Object.assign(s, play(c.buffer, loop, volume, muted, late));
+        Object.assign(s, play(c.buffer, loop, s.volume, s.muted, late));
         s.endsAt = loop ? Infinity : ac.currentTime + c.buffer.duration - late;
       };
       if (c.buffer) begin();
@@ -568,6 +575,19 @@ const Frontend = (() => {
       if (s.gain) s.gain.gain.value = level(s.volume, muted);
     }
 
+    // The source's own clip at a new level (the music under a voice), kept for a later start.
+    function volume(source, v) {
+      const s = sources.get(source);
+      if (!s) return;
+      s.volume = v;
+      if (s.gain) s.gain.gain.value = level(v, s.muted);
+    }
+
+    // Each source's own gain as the device has it (for the browser tests).
+    function gains() {
+      return [...sources].map(([source, s]) => ({ source, file: s.file, gain: s.gain ? s.gain.gain.value : null }));
+    }
+
     function listener(volume) {
       if (master) master.gain.value = volume;
     }
@@ -588,7 +608,7 @@ const Frontend = (() => {
       for (const name of M.FS.readdir(folder)) if (/\.(wav|ogg)$/.test(name)) clip(folder + '/' + name);
     }
 
-    return { start, stop, oneShot, playing, mute, listener, unlock, pause, preload, context: ac };
+    return { start, stop, oneShot, playing, mute, volume, listener, unlock, pause, preload, context: ac, gains };
   })();
 
   // ---- The page hidden: the game holds its time and its music ------------------------------

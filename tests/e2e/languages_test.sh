@@ -60,6 +60,11 @@ said "Language: de (from LANG)" LANG=de_DE.UTF-8 || fail "LANG=de_DE.UTF-8 does 
 said "Language: pt_BR (from LANGUAGE)" LANGUAGE=pt_BR LANG=en_US.UTF-8 || fail "LANGUAGE=pt_BR does not start in Portuguese"
 said "Language: .*" LANG=xx_YY.UTF-8 && fail "an unknown locale does not start in English"
 said "Language: fr (from LC_ALL)" LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8 || fail "LC_ALL does not come before LANG"
+# The grown-ups' setting (7: Russian) before the environment, --lang before the setting.
+printf '# settings 1\nlanguage=7\n# end\n' > "$out/env_settings.txt"
+said "Language: ru (from the setting)" LANG=fr_FR.UTF-8 || fail "the setting language=7 does not play Russian"
+text="$("${clean_env[@]}" LANG=fr_FR.UTF-8 "$game" --headless --frames 3 --lang it --settings "$out/env_settings.txt" 2>&1)"
+grep -qx "Language: it (from --lang)" <<< "$text" || fail "--lang does not come before the setting"
 
 if command -v montage > /dev/null; then
   shots=()

@@ -90,8 +90,11 @@ void GameSession::ChooseLanguage() {
   };
   LanguageChoice choice = ::ChooseLanguage(options_.language, PlaySettings::Of(world_).language,
                                            [](const char* name) { return std::getenv(name); }, has);
-  if (!options_.language.empty() && choice.from != "--lang")
-    eng::Log::Warning("--lang " + options_.language + ": the game has no such language");
+  if (choice.from == "--lang") {
+    choice.from = options_.languageFrom;
+  } else if (!options_.language.empty()) {
+    eng::Log::Warning(options_.languageFrom + ": the game has no language " + options_.language);
+  }
   std::string why;
   if (choice.code != "en" && !world_.texts.Load(folders_.locale + "/" + choice.code + ".mo", choice.code, &why)) {
     eng::Log::Warning("Cannot read the texts of " + choice.code + " (" + why + "): the game plays in English");
@@ -99,7 +102,7 @@ void GameSession::ChooseLanguage() {
   }
   world_.resources.SetLanguageFolder("voices/" + choice.code);
   // English as the system asks is the game as it always was: only another choice is named.
-  if (choice.code != "en" || !options_.language.empty())
+  if (choice.code != "en" || (!options_.language.empty() && choice.from == "--lang"))
     eng::Log::Info("Language: " + choice.code + " (from " + choice.from + ")");
 }
 

@@ -19,6 +19,7 @@ struct Options {
   std::string replay;
   std::string record;
   std::string language;  // --lang; "" : the setting, else the environment
+  std::string languageFrom = "--lang";  // what `language` came from, for the log
 };
 
 enum class ParseResult { Run, Help, Version, Bad };

@@ -7,7 +7,30 @@ file(COPY ${SOURCE}/assets/textures/ui/icon.svg DESTINATION ${PAGE})
 file(COPY ${SOURCE}/assets/docs/privacy.html DESTINATION ${PAGE}/docs)
 file(COPY ${FONT} DESTINATION ${PAGE}/fonts)
 
-set(files index.html frontend.js manifest.webmanifest icon.svg docs/privacy.html fonts/Quicksand-Bold.ttf
+# Every language's catalogue and voices beside the page, fetched only for the language played
+# (and kept for offline play once fetched); languages.js names them for the page.
+file(REMOVE_RECURSE ${PAGE}/locale ${PAGE}/voices)
+file(GLOB catalogs ${LOCALE}/*.mo)
+file(COPY ${catalogs} DESTINATION ${PAGE}/locale)
+file(COPY ${SOURCE}/assets/audio/voices/ DESTINATION ${PAGE}/voices)
+file(STRINGS ${SOURCE}/po/LINGUAS linguas REGEX "^[a-zA-Z_]+$")
+file(GLOB voice_files RELATIVE ${SOURCE}/assets/audio/voices/en ${SOURCE}/assets/audio/voices/en/*.ogg)
+list(SORT voice_files)
+set(js "// Written by make_page.cmake: the languages of po/LINGUAS and the voice files of each.\n")
+string(APPEND js "const kLanguages = ['en'")
+foreach(l IN LISTS linguas)
+  string(APPEND js ", '${l}'")
+endforeach()
+string(APPEND js "];\nconst kVoiceFiles = [")
+set(sep "")
+foreach(v IN LISTS voice_files)
+  string(APPEND js "${sep}'${v}'")
+  set(sep ", ")
+endforeach()
+string(APPEND js "];\n")
+file(WRITE ${PAGE}/languages.js "${js}")
+
+set(files index.html frontend.js languages.js manifest.webmanifest icon.svg docs/privacy.html fonts/Quicksand-Bold.ttf
           game.js game.wasm game.data)
 set(all "")
 set(list "'./'")

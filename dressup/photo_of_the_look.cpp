@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/play_settings.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -13,7 +14,7 @@
 
 void PhotoOfTheLook::OnCameraButtonClicked() {
   // One photo at a time: taps while the print is still on screen do nothing.
-  if (busy_) return;
+  if (busy_ || !PlaySettings::Of(world()).photos) return;  // a grown-up switched photos off
   busy_ = true;
 
   std::vector<std::pair<eng::ui::Panel*, float>> hidden;

@@ -1,6 +1,8 @@
 // The classes that let every child play and a grown-up set the game: one-switch play, the
 // grown-ups' corner, the rest after the play time.
 #include "platform/registry.h"
+#include "screens/grown_ups_corner.h"
+#include "screens/shown_by_setting.h"
 #include "screens/switch_scan.h"
 
 void RegisterAccessClasses() {
@@ -9,4 +11,15 @@ void RegisterAccessClasses() {
       .field(SCENE_FIELD(SwitchScan, highlight))
       .field(SCENE_FIELD(SwitchScan, ringSize))
       .field(SCENE_FIELD(SwitchScan, ringMargin));
+  r.Add<ShownBySetting>("ShownBySetting")
+      .field(SCENE_FIELD(ShownBySetting, key))
+      .field(SCENE_FIELD(ShownBySetting, target));
+  r.Add<CornerSetting>("CornerSetting").field(SCENE_FIELD(CornerSetting, key));
+  r.Add<GrownUpsCorner>("GrownUpsCorner")
+      .field(SCENE_FIELD(GrownUpsCorner, board))
+      .field(SCENE_FIELD(GrownUpsCorner, privacyUrl))
+      .method("AskToOpen", &GrownUpsCorner::AskToOpen)
+      .method("OnSettingPressed", &GrownUpsCorner::OnSettingPressed)
+      .method("OnPrivacyPressed", &GrownUpsCorner::OnPrivacyPressed)
+      .method("OnCloseButtonClicked", &GrownUpsCorner::OnCloseButtonClicked);
 }

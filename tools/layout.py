@@ -41,6 +41,7 @@ PLAY_BUTTON = (0, -110)
 CONSENT_OK = (170, -170)
 CONSENT_POLICY = (-170, -170)
 RATE_BUTTON = (830, -440)
+CORNER_BUTTON = (830, 430)  # the way to the grown-ups' corner, top right
 POLICY_BUTTON = (-830, -440)
 
 # ---- Character selection ------------------------------------------------------------------------
@@ -107,3 +108,16 @@ def gate_key(digit):
     """The key of a digit 1..9, rows from the top."""
     row, col = (digit - 1) // 3, (digit - 1) % 3
     return (100 + 155 * col, 135 - 160 * row)
+
+
+# ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------
+CORNER_CLOSE = (850, 450)
+CORNER_ROW_Y = [280, 130, -20, -170, -320]  # 150 apart: 128-high buttons stay 8 CSS px apart on a phone
+CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns
+
+
+def corner_row(column, row):
+    """Where the row's label and its value button stand."""
+    lx, bx = CORNER_COLUMNS[column]
+    y = CORNER_ROW_Y[row]
+    return (lx, y), (bx, y)

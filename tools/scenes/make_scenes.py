@@ -178,24 +178,26 @@ def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable
 
 def menu_bar(p, depth=40):
     """The in-game bar: a menu button that slides out home, sound and replay."""
-    home, snd, rep = p + "Home", p + "Sound", p + "Replay"
+    home, snd, rep, cor = p + "Home", p + "Sound", p + "Replay", p + "Corner"
     mx, my = L.MENU_BAR_BUTTON
     row = []
-    for i, (bid, sprite, method) in enumerate([(home, "button_home", "OnHomeButtonPressed"),
-                                               (snd, "button_sound", "OnSoundButtonPressed"),
-                                               (rep, "button_replay", "OnReplayButtonPressed")]):
+    # The last of the row leads to the grown-ups' corner (through the gate).
+    for i, (bid, sprite, target, method) in enumerate([(home, "button_home", p + "MenuBar", "OnHomeButtonPressed"),
+                                                       (snd, "button_sound", p + "MenuBar", "OnSoundButtonPressed"),
+                                                       (rep, "button_replay", p + "MenuBar", "OnReplayButtonPressed"),
+                                                       (cor, "button_corner", "corner", "AskToOpen")]):
         out = [mx + L.MENU_BAR_STEP * (i + 1), my, 0]
         row.append(obj(bid, id=bid, pos=(mx, my), comps=[
             comp("SpriteWidget", sprite=sprite, fitToPicture=True, depth=1),
             comp("BoxShape", enabled=False, size=[130, 130]),
-            comp("Button", whenTapped=[bind(p + "MenuBar", method)]),
+            comp("Button", whenTapped=[bind(target, method)]),
             comp("PressSqueeze", pressedScale=0.9),
             comp("PositionTween", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
     menu = obj("MenuButton", pos=(mx, my), comps=[
         comp("SpriteWidget", sprite="button_menu", fitToPicture=True, depth=3),
         comp("BoxShape", size=[130, 130]), comp("Button", whenTapped=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
         comp("PressSqueeze", pressedScale=0.9)])
-    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
+    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep), ref(cor)])],
                children=row + [menu])
 
 
@@ -217,6 +219,7 @@ def main_menu():
     play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", L.PLAY_BUTTON, depth=6, id="playButton"))
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
     policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", L.POLICY_BUTTON, depth=6)
+    corner = button("CornerButton", "ui/button_corner", "corner", "AskToOpen", L.CORNER_BUTTON, depth=6, id="cornerButton")
     deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
@@ -237,7 +240,8 @@ def main_menu():
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
              playButton=ref("playButton"))],
-        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, consent])
+        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, corner,
+                                                                                       consent])
 
 
 def character_selection():
@@ -571,6 +575,50 @@ def grown_up_gate():
              keys=[ref("gateKey%d" % d) for d in range(1, 10)], askVoice="voiceAskGrownUp")], children=[board])
 
 
+CORNER_ROWS = [
+    # (column, row, key, label, what it does)
+    (0, 0, "music_volume", "Music", None),
+    (0, 1, "voices_volume", "Voices", None),
+    (0, 2, "effects_volume", "Sounds", None),
+    (0, 3, "tap_to_apply", "Tap instead of drag", "Tap a tool, then tap her"),
+    (0, 4, "one_switch", "One-switch play", "Space or Enter chooses, Tab steps"),
+    (1, 0, "switch_pace_ms", "Ring's pace", "The ring's rest on each choice"),
+    (1, 1, "calm_motion", "Calm motion", "Decorations keep still"),
+    (1, 2, "play_limit_minutes", "Play-time limit", "Then a rest picture and the gate"),
+    (1, 3, "photos", "Photos", "The camera on the last screen"),
+]
+
+
+def grown_ups_corner():
+    """Behind the gate: the grown-ups' settings, big and simple, and what classroom mode does."""
+    c = "corner"
+    kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.97, 0.94, 1], size_=list(L.UI)),
+                                comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]),
+            obj("Title", pos=(0, 440), comps=[label("For grown-ups", 64, 3)]),
+            button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.8)]
+
+    def value_button(name, at, method, arg=None, text="", extra=()):
+        return button(name, "ui/corner_value", c, method, at, depth=4, arg=arg, id=arg, extra=extra,
+                      children=[obj("Value", comps=[label(text, 44, 6, color="#5b3556")])])
+
+    for column, row, key, text, about in CORNER_ROWS:
+        (lx, ly), at = L.corner_row(column, row)
+        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3)]))
+        if about:
+            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f")]))
+        kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
+                                 extra=[comp("CornerSetting", key=key)]))
+    (lx, ly), at = L.corner_row(1, 4)
+    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3)]))
+    kids.append(value_button("Privacy", at, "OnPrivacyPressed", text="Open"))
+    for i, line in enumerate(["Classroom mode (start the game with --kiosk, or \"Classroom mode\" in the Games menu):",
+                              "a child cannot leave the game and no link opens. A grown-up leaves it with Ctrl+Alt+Q."]):
+        kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f")]))
+    board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
+    return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
+               children=[board])
+
+
 def switch_scan():
     """One-switch play: a golden ring that moves over what can be chosen, over every screen."""
     return obj("SwitchScan", id="switchScan", comps=[comp("Panel", depth=99), comp("SwitchScan", highlight=ref("switchRing"))],
@@ -582,11 +630,15 @@ def add_photo_of_the_look(end):
     kids = end["children"]
     again = next(k for k in kids if k["name"] == "PlayAgain")
     kids.remove(again)
-    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6)
+    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6,
+                    id="cameraButton")
     holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
                obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
     kids += [
-        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51)], children=[again, camera]),
+        # A grown-up may switch photos off in the grown-ups' corner.
+        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51),
+                                                  comp("ShownBySetting", key="photos", target=ref("cameraButton"))],
+            children=[again, camera]),
         obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
             children=[picture("Card", "ui/photo_print", L.DRESS_GIRL, 0)] + holders),
         obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
@@ -624,6 +676,7 @@ def main_scene():
                 obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
                 obj("MenuTemplates", children=menus),
                 grown_up_gate(),
+                grown_ups_corner(),
                 switch_scan()])]}
 
 

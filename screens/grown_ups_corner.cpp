@@ -61,10 +61,7 @@ void GrownUpsCorner::OnSettingPressed(eng::Object* button) {
   const int32_t now = settings.Get(setting->key);
   auto next = std::upper_bound(choices.begin(), choices.end(), now);
   const int32_t value = next == choices.end() ? choices.front() : *next;
-  settings.Set(world().settings(), setting->key, value);
-  // A limit set now counts from now.
-  if (setting->key == PlaySettings::kPlayLimit)
-    settings.Set(world().settings(), PlaySettings::kPlayStarted, value ? static_cast<int32_t>(world().app().Now()) : 0);
+  PlaySettings::Change(world(), setting->key, value);
   screens::Cue(&SoundManager::PlayClickSoundSound);
   eng::Log::Info("Grown-ups' corner: " + setting->key + "=" + std::to_string(value));
   ShowValues();

@@ -214,7 +214,7 @@ def main_menu():
                          **{"from": [700, 300, 0], "to": [-700, 300, 0]})])])
     title = obj("Title", id="title", pos=(0, 300), comps=[
         tex("ui/title", 4),
-        comp("ScaleTween", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
+        comp("ScaleTween", duration=0.7, easing="BackOut", calmJump=True, **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
              whenFinished=[bind("clouds", "PlayForwardMovement")])])
     play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", L.PLAY_BUTTON, depth=6, id="playButton"))
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
@@ -511,7 +511,7 @@ def popup_menu(name, id, cls, state, children, **fields):
     return obj(name, id=id, active=False, comps=[
         comp("Panel", depth=70),
         comp(cls, state=state, isPopup=True, **fields),
-        comp("ScaleTween", duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", duration=0.35, easing="BackOut", calmJump=True, **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[dim(id), picture("Board", "ui/panel", (0, 0), 1)] + children)
 
 
@@ -561,7 +561,8 @@ def grown_up_gate():
         keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", L.gate_key(d), depth=4,
                            id=kid, arg=kid, children=[obj("Digit", comps=[label(str(d), 72, 6, color="#5b3556")])]))
     card = obj("Card", id="gateCard", comps=[
-        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", calmJump=True,
+             **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),

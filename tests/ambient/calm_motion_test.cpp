@@ -31,11 +31,11 @@ TEST_P(CalmMotionTest, DecorationsAndPulsesStandStillAndPanelsShowAtOnce) {
                                            "PlayButton"};
   Seconds(2);  // the title has grown in and the clouds set off
   std::vector<Pose> before;
-  for (auto& name : moving) before.push_back(PoseOf(menu + name));
+  for (auto& name : moving) before.push_back(PoseOf(name));
   std::vector<int> moved(moving.size(), 0);
   for (int step = 0; step < 40; ++step) {
     Seconds(0.1f);
-    for (size_t i = 0; i < moving.size(); ++i) moved[i] += !(PoseOf(menu + moving[i]) == before[i]);
+    for (size_t i = 0; i < moving.size(); ++i) moved[i] += !(PoseOf(moving[i]) == before[i]);
   }
   for (size_t i = 0; i < moving.size(); ++i) EXPECT_EQ(moved[i] > 0, !calm) << moving[i];
   EXPECT_EQ(eng::ui::CalmMotion(world), calm);

@@ -38,7 +38,7 @@ class TapToApply : public eng::Behaviour {
     eng::Vec2 at;
     float time;
   };
-  void OnTap(eng::Vec2 ui);
+  void OnTapAt(eng::Vec2 ui);
   void PickUp(eng::Object* tool);
   void PutDown();
   void Advance();

@@ -2,6 +2,7 @@
 // grown-ups' corner, the rest after the play time.
 #include "platform/registry.h"
 #include "screens/grown_ups_corner.h"
+#include "screens/play_time_limit.h"
 #include "screens/shown_by_setting.h"
 #include "screens/switch_scan.h"
 
@@ -14,6 +15,10 @@ void RegisterAccessClasses() {
   r.Add<ShownBySetting>("ShownBySetting")
       .field(SCENE_FIELD(ShownBySetting, key))
       .field(SCENE_FIELD(ShownBySetting, target));
+  r.Add<PlayTimeLimit>("PlayTimeLimit")
+      .field(SCENE_FIELD(PlayTimeLimit, board))
+      .field(SCENE_FIELD(PlayTimeLimit, restVoice))
+      .method("OnGrownUpPressed", &PlayTimeLimit::OnGrownUpPressed);
   r.Add<CornerSetting>("CornerSetting").field(SCENE_FIELD(CornerSetting, key));
   r.Add<GrownUpsCorner>("GrownUpsCorner")
       .field(SCENE_FIELD(GrownUpsCorner, board))

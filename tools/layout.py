@@ -112,6 +112,7 @@ def gate_key(digit):
 
 # ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------
 CORNER_CLOSE = (850, 450)
+REST_GROWN_UPS = (820, -420)  # on the rest screen: the way on, for a grown-up
 CORNER_ROW_Y = [280, 130, -20, -170, -320]  # 150 apart: 128-high buttons stay 8 CSS px apart on a phone
 CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns
 

@@ -620,6 +620,18 @@ def grown_ups_corner():
                children=[board])
 
 
+def play_time_limit():
+    """When the play time is up: a sleepy moon over everything, and a way on for grown-ups only."""
+    board = obj("Board", id="restBoard", active=False, comps=[comp("Panel", depth=88)], children=[
+        obj("Dim", comps=[tex("ui/white", 0, color=[0.2, 0.15, 0.4, 0.85], size_=list(L.UI)),
+                          comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+        picture("Moon", "ui/rest", (0, 60), 2),
+        obj("Words", pos=(0, -300), comps=[label("Time for a rest!", 64, 3, color="#ffffff")]),
+        button("GrownUps", "ui/button_corner", "playTimeLimit", "OnGrownUpPressed", L.REST_GROWN_UPS, depth=4, scale=0.8)])
+    return obj("PlayTimeLimit", id="playTimeLimit", comps=[comp("PlayTimeLimit", board=ref("restBoard"),
+                                                                 restVoice="voiceTimeToRest")], children=[board])
+
+
 def switch_scan():
     """One-switch play: a golden ring that moves over what can be chosen, over every screen."""
     return obj("SwitchScan", id="switchScan", comps=[comp("Panel", depth=99), comp("SwitchScan", highlight=ref("switchRing"))],
@@ -678,6 +690,7 @@ def main_scene():
                 obj("MenuTemplates", children=menus),
                 grown_up_gate(),
                 grown_ups_corner(),
+                play_time_limit(),
                 switch_scan()])]}
 
 

@@ -76,7 +76,7 @@ SPA_NEXT_ARROW = (800, -380)
 
 # ---- The in-game menu bar: the menu button slides its row out to the right ----------------------
 MENU_BAR_BUTTON = (-860, 455)
-MENU_BAR_STEP = 150
+MENU_BAR_STEP = 155  # 130-wide buttons stay 8 CSS px apart on a phone
 
 # ---- Dress-up -----------------------------------------------------------------------------------
 DRESS_GIRL = (-380, -10)
@@ -107,13 +107,13 @@ GATE_CLOSE = (500, 330)
 def gate_key(digit):
     """The key of a digit 1..9, rows from the top."""
     row, col = (digit - 1) // 3, (digit - 1) % 3
-    return (100 + 155 * col, 135 - 160 * row)
+    return (100 + 165 * col, 135 - 165 * row)  # 138-wide keys, 8 CSS px apart on a phone
 
 
 # ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------
-CORNER_CLOSE = (850, 450)
+CORNER_CLOSE = (870, 465)
 REST_GROWN_UPS = (820, -420)  # on the rest screen: the way on, for a grown-up
-CORNER_ROW_Y = [280, 130, -20, -170, -320]  # 150 apart: 128-high buttons stay 8 CSS px apart on a phone
+CORNER_ROW_Y = [290, 135, -20, -175, -330]  # 155 apart: 129-high buttons stay 8 CSS px apart on a phone
 CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns
 
 

@@ -290,7 +290,8 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
                else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
     # The hint hand goes while the tool is held and comes back when it lies unused a while.
     comps = [tex(picture_path, depth),
-             comp("BoxShape", size=[w * 0.9, h * 0.9], collides=False),
+             # Never smaller than 44 CSS px on a phone held sideways (130 units), however slim the tool.
+             comp("BoxShape", size=[max(w * 0.9, 130), max(h * 0.9, 130)], collides=False),
              contact,
              comp("UIDragDropItemCustom"),
              controller,
@@ -596,7 +597,7 @@ def grown_ups_corner():
     kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.97, 0.94, 1], size_=list(L.UI)),
                                 comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]),
             obj("Title", pos=(0, 440), comps=[label("For grown-ups", 64, 3)]),
-            button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.8)]
+            button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.75)]
 
     def value_button(name, at, method, arg=None, text="", extra=()):
         return button(name, "ui/corner_value", c, method, at, depth=4, arg=arg, id=arg, extra=extra,

@@ -35,11 +35,19 @@ void SoundManager::Speak(const Clip& clip) {
 // takes its place in the queue, so a burst of them ends with the latest.
 void SoundManager::PlayInstruction(const Clip& clip) {
   if (!clip) return;
+  lastInstruction_ = clip;
   if (world().realClock() < voiceUntil_ || waitingVoice_) {
     waitingVoice_ = clip;
     return;
   }
   Speak(clip);
+}
+
+bool SoundManager::RepeatInstruction() {
+  if (!lastInstruction_) return false;
+  if (world().realClock() < voiceUntil_ || waitingVoice_) return true;  // it is being said, or about to be
+  Speak(lastInstruction_);
+  return true;
 }
 
 void SoundManager::PlayPraise(const Clip& clip) {

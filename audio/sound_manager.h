@@ -100,6 +100,8 @@ class SoundManager : public Singleton<SoundManager> {
 
   // A voice waiting for the one that speaks.
   bool voiceWaiting() const { return waitingVoice_ != nullptr; }
+  // Says the last instruction again (a child who asks by tapping her); false when there was none.
+  bool RepeatInstruction();
 
  private:
   eng::SoundSource* Source() const;  // looked up each time: the scene may change it
@@ -116,6 +118,7 @@ class SoundManager : public Singleton<SoundManager> {
   std::vector<Sounding> effects_;  // effects of known length still sounding
   float voiceUntil_ = 0;           // the voice speaking ends then (real time)
   Clip waitingVoice_;
+  Clip lastInstruction_;
   float duck_ = 1;
 };
 

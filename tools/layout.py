@@ -14,6 +14,7 @@ UI = (1920, 1080)
 # (docs/assets.md); spots on her are canvas pixels, origin at the top left, y down.
 CANVAS = (600, 1000)
 EYES = (287, 343)  # the centre of the eye pair
+FACE = (287, 330)  # the middle of her face
 
 
 def on_picture(cx, cy, origin=(0, 0)):

@@ -425,7 +425,11 @@ def spa():
              celebration=ref("spaCelebration")),
         # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
         comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
-                                                   "dropTool")], character=ref("spaCharacter"))],
+                                                   "dropTool")], character=ref("spaCharacter")),
+        # Say it again: her face, or a hint hand, repeats the last instruction.
+        comp("SayItAgain", character=ref("spaCharacter"), faceCentre=list(L.on_picture(*L.FACE)), faceHalf=[100, 125],
+             hands=[ref(h) for h in ("spaStartHint", "soapHand", "showerHand", "brushHand", "towelHand", "shampooHand",
+                                     "dropHand")])],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
 

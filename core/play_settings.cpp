@@ -112,3 +112,11 @@ bool PlaySettings::Change(eng::World& world, const std::string& key, int32_t val
   if (key == kPlayLimit) s.Set(world.settings(), kPlayStarted, value ? static_cast<int32_t>(world.app().Now()) : 0);
   return true;
 }
+
+void PlaySettings::WishCalmMotion(eng::World& world) {
+  PlaySettings& s = Of(world);
+  if (s.calmMotionSet) return;
+  s.calmMotion = true;
+  eng::ui::SetCalmMotion(world, true);
+  eng::Log::Info("Calm motion: on, as the device asks for reduced motion");
+}

@@ -51,6 +51,9 @@ struct PlaySettings {
   // play-time limit set counts from now.
   static bool Change(eng::World& world, const std::string& key, int32_t value);
 
+  // The front end asks for reduced motion: calm motion goes on, unless a grown-up set it.
+  static void WishCalmMotion(eng::World& world);
+
   // The settings of this world: read from its store the first time they are asked for (the game
   // session asks at start, so that a bad value is reported then).
   static PlaySettings& Of(eng::World& world);

@@ -5,6 +5,7 @@
 #include "screens/play_time_limit.h"
 #include "screens/shown_by_setting.h"
 #include "screens/switch_scan.h"
+#include "screens/turn_me.h"
 
 void RegisterAccessClasses() {
   auto& r = eng::Registry::Get();
@@ -19,6 +20,7 @@ void RegisterAccessClasses() {
       .field(SCENE_FIELD(PlayTimeLimit, board))
       .field(SCENE_FIELD(PlayTimeLimit, restVoice))
       .method("OnGrownUpPressed", &PlayTimeLimit::OnGrownUpPressed);
+  r.Add<TurnMe>("TurnMe").field(SCENE_FIELD(TurnMe, board)).field(SCENE_FIELD(TurnMe, tallness));
   r.Add<CornerSetting>("CornerSetting").field(SCENE_FIELD(CornerSetting, key));
   r.Add<GrownUpsCorner>("GrownUpsCorner")
       .field(SCENE_FIELD(GrownUpsCorner, board))

@@ -3,7 +3,7 @@
 # the chromium on PATH): the whole road of tests/e2e/road.txt with real mouse events, frame by
 # frame, against the native headless replay of the same road (log and screenshots), then a
 # 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment with fingers, and
-# a second visit without a network. On the road the camera's photo is a download; a browser
+# a second visit without a network, and calm motion where the browser asks for reduced motion. On the road the camera's photo is a download; a browser
 # that cannot make the picture shows the "not saved" sign.
 # Usage: tests/web/road_test.sh NATIVE_BUILD WEB_BUILD OUTPUT_DIR
 set -euo pipefail
@@ -37,5 +37,6 @@ status=0
   status=1
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
 (cd "$here" && node road.mjs offline --url "$url") || status=1
+(cd "$here" && node calm.mjs --url "$url") || status=1
 [ $status -eq 0 ] && echo "PASS: the road played in the browser; screenshots in $out/browser beside $out/native"
 exit $status

@@ -637,6 +637,17 @@ def play_time_limit():
                                                                  restVoice="voiceTimeToRest")], children=[board])
 
 
+def turn_me():
+    """Held upright: a tablet turning on its side asks to be turned, over everything."""
+    board = obj("Board", id="turnBoard", active=False, comps=[comp("Panel", depth=97)], children=[
+        # A little larger than the layout, so that no row of the screen beneath shows at its edge.
+        obj("Back", comps=[tex("ui/white", 0, color=[1, 0.92, 0.96, 1], size_=[L.UI[0] + 16, L.UI[1] + 16]),
+                           comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+        picture("Tablet", "ui/turn_me", (0, 80), 2, scale=1.3),
+        obj("Words", pos=(0, -330), comps=[label("Please turn me on my side!", 64, 3)])])
+    return obj("TurnMe", id="turnMe", comps=[comp("TurnMe", board=ref("turnBoard"))], children=[board])
+
+
 def switch_scan():
     """One-switch play: a golden ring that moves over what can be chosen, over every screen."""
     return obj("SwitchScan", id="switchScan", comps=[comp("Panel", depth=99), comp("SwitchScan", highlight=ref("switchRing"))],
@@ -696,6 +707,7 @@ def main_scene():
                 grown_up_gate(),
                 grown_ups_corner(),
                 play_time_limit(),
+                turn_me(),
                 switch_scan()])]}
 
 

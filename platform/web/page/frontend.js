@@ -448,7 +448,10 @@ const Frontend = (() => {
     const standalone = matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
     const root = document.documentElement;
     if (!stepped && !standalone && document.fullscreenEnabled && !document.fullscreenElement && root.requestFullscreen) {
-      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+      // Full screen, the page may ask to stay sideways (phones and tablets that can lock it).
+      root.requestFullscreen({ navigationUI: 'hide' })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+        .catch(() => {});
     }
   }
 

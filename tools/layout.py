@@ -108,7 +108,7 @@ GATE_CLOSE = (500, 330)
 def gate_key(digit):
     """The key of a digit 1..9, rows from the top."""
     row, col = (digit - 1) // 3, (digit - 1) % 3
-    return (100 + 165 * col, 135 - 165 * row)  # 138-wide keys, 8 CSS px apart on a phone
+    return (75 + 165 * col, 135 - 165 * row)  # 138-wide keys, 8 CSS px apart on a phone
 
 
 # ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------

@@ -51,6 +51,7 @@ class FrontendAppServices : public AppServices {
     frontend_.OpenUrl(target);
   }
   bool CanOpenStorePages() const override { return frontend_.HasStorePages(); }
+  bool CanQuit() const override { return !kiosk_; }
   void Quit() override {
     if (kiosk_) {
       Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");
@@ -117,7 +118,8 @@ bool Runner::RunFrame() {
   PollResult asked = frontend_.PollInput(world_.input);
   if (asked.playerActive) lastActive_ = now;
   if (asked.toggleFullScreen) frontend_.ToggleFullScreen();
-  if (asked.grownUpQuit) return Finish(false);
+  // Kiosk mode keeps a child in; it does not keep the system from ending the game.
+  if (asked.grownUpQuit || asked.endRequested) return Finish(false);
   if (asked.closeRequested) {
     if (!options_.kiosk) return Finish(false);
     Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");

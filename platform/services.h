@@ -23,6 +23,8 @@ class AppServices {
   virtual bool CanOpenStorePages() const { return true; }
   // The wall clock, seconds since 1970 (the play-time limit outlives a restart).
   virtual int64_t Now() const { return static_cast<int64_t>(std::time(nullptr)); }
+  // False where the game's own Quit is refused (a classroom's kiosk): nothing should ask for it.
+  virtual bool CanQuit() const { return true; }
 };
 
 // Until a run loop gives the world its own: opens nothing, quits nothing.
@@ -70,6 +72,7 @@ struct PointerEvent {
   Type type;
   int id;
   Vec2 pixel;
+  static constexpr int kLeftButton = -1, kRightButton = -2, kMiddleButton = -3;
 };
 
 // The 1920 x 1080 layout fitted whole into a window, letterboxed: pixels per UI unit, and the

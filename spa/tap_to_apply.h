@@ -31,12 +31,14 @@ class TapToApply : public eng::Behaviour {
 
   void EachFrame() override;
   void OnDeactivated() override;
+  // The component's own tap stays as it is; the tap at a place below is this behaviour's.
+  using eng::Component::OnTap;
 
  private:
   struct Press {
     int id;
     eng::Vec2 at;
-    float time;
+    double time;
   };
   void OnTapAt(eng::Vec2 ui);
   void PickUp(eng::Object* tool);
@@ -53,6 +55,6 @@ class TapToApply : public eng::Behaviour {
   std::vector<eng::Vec2> path_;  // where the working end goes, in UI units
   size_t leg_ = 0;
   eng::Vec2 tip_{0, 0};          // from the tool's place to its working end
-  float startedAt_ = 0;
-  float doneAt_ = -1;            // the step was done then; the tool is let go a moment later
+  double startedAt_ = 0;
+  double doneAt_ = -1;            // the step was done then; the tool is let go a moment later
 };

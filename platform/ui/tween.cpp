@@ -17,6 +17,11 @@ struct TweenSystem {
   // finishes (or two that play each other) would otherwise recurse until the stack runs out.
   int finishing = 0;
   bool chainReported = false;
+  // Tweens started by finish handlers in one frame: a handler that plays two zero-length
+  // tweens that do the same fans out (2^depth plays); the depth cap alone does not bound it.
+  uint64_t startsFrame = 0;
+  int startsThisFrame = 0;
+  bool fanOutReported = false;
   void Add(Component* c) {
     if (members.insert(c).second) items.emplace_back(c->weak_from_this(), c);
   }
@@ -54,6 +59,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // Deeper than any real chain of tweens that start one another in the same frame.
 constexpr int kMaxFinishChain = 32;
+// More tweens than any screen starts from finish handlers in one frame.
+constexpr int kMaxFinishStartsPerFrame = 1024;
 float Ease(EasingCurve e, float f) {
   switch (e) {
     case EasingCurve::Linear: return f;
@@ -96,6 +103,18 @@ void Tween::Play(bool forward) {
     }
     return;
   }
+  if (sys.finishing > 0) {
+    if (sys.startsFrame != world().frameNumber()) sys.startsFrame = world().frameNumber(), sys.startsThisFrame = 0;
+    if (++sys.startsThisFrame > kMaxFinishStartsPerFrame) {
+      // Likewise: the tweens past the frame's share start in the next frame.
+      if (!sys.fanOutReported) {
+        sys.fanOutReported = true;
+        Log::Error("Tweens on '" + object()->name + "' start more than " + std::to_string(kMaxFinishStartsPerFrame) +
+                   " tweens in one frame when they finish; the rest wait for the next frame.");
+      }
+      return;
+    }
+  }
   Advance(0);
 }
 
@@ -121,7 +140,7 @@ void Tween::Restart(float newDuration) {
 }
 
 void Tween::Advance(float dt) {
-  float now = onRealClock ? world().realClock() : world().time();
+  double now = onRealClock ? world().realClock() : world().time();
   if (!started_) {
     dt = 0;
     started_ = true;

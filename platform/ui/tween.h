@@ -53,7 +53,7 @@ class Tween : public Component {
   float rate() const { return direction_ * (duration > 0 ? 1.0f / duration : 1000.0f); }
   float factor_ = 0;
   float direction_ = 1;
-  float startTime_ = 0;
+  double startTime_ = 0;
   bool started_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "spa/say_it_again.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -28,7 +29,13 @@ TEST_F(SayItAgainTest, HerFaceOrTheHintHandRepeatsTheInstruction) {
   const Case cases[] = {
       {"her face", [&] { Tap(At(287, 330)); }, 2},
       {"her feet", [&] { Tap(At(287, 900)); }, 2},
-      {"the hint hand", [&] { Tap(Where(MustFind("StartHint"))); }, 3},
+      {"the hint hand on the soap's button",
+       [&] {
+         eng::Object* hand = world.FindFirstOf<SayItAgain>()->hands.at(0).get();
+         ASSERT_TRUE(hand && hand->activeInTree());
+         Tap(Where(hand));
+       },
+       3},
       {"her face while the soap is held",
        [&] {
          TapOn("button_soap");

@@ -6,6 +6,7 @@
 
 #include "core/game_manager_vellin.h"
 #include "core/game_state.h"
+#include "core/play_settings.h"
 #include "platform/settings_store.h"
 
 void RegisterGameClasses();
@@ -56,10 +57,11 @@ void GameSession::LoadScene() {
   world_.SetSceneFolder(folders_.scenes);
   if (folders_.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
   world_.SetSettings(std::move(settings_));
+  PlaySettings::Of(world_);  // read now: a bad value is reported as the game starts
   // The sound device is opened once the first frame is on screen: reaching the sound server
   // takes longer than drawing it.
   if (options_.mute) {
-    world_.SetAudio(std::make_unique<eng::SilentAudio>());
+    world_.SetAudio(std::make_unique<eng::MutedAudio>());
   } else {
     auto audio = std::make_unique<eng::LateAudio>();
     lateAudio_ = audio.get();

@@ -51,6 +51,7 @@ class FrontendAppServices : public AppServices {
     frontend_.OpenUrl(target);
   }
   bool CanOpenStorePages() const override { return frontend_.HasStorePages(); }
+  bool CanQuit() const override { return !kiosk_; }
   void Quit() override {
     if (kiosk_) {
       Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");
@@ -127,7 +128,9 @@ bool Runner::RunFrame() {
   if (player_) {
     player_->BeginFrame(world_, dt);
     if (!CheckPlayer()) return Finish(false);
-    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown) lastActive_ = now;
+    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown || world_.input.selectKeyDown ||
+        world_.input.stepKeyDown)
+      lastActive_ = now;
   }
   if (recorder_) recorder_->RecordFrame(world_, dt);
 

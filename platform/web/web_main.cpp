@@ -47,6 +47,8 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(int type, int id, float x, float y) {
 }
 EMSCRIPTEN_KEEPALIVE void web_mouse_at(float x, float y) { frontend->OnMouseAt(x, y); }
 EMSCRIPTEN_KEEPALIVE void web_back() { frontend->OnBack(); }
+// One-switch play's keys: 1 chooses (Space, Enter), 2 steps on (Tab).
+EMSCRIPTEN_KEEPALIVE void web_key(int which) { frontend->OnKey(which); }
 // One frame for the browser tests; `draw`: whether it is drawn. 0 once the game has ended.
 EMSCRIPTEN_KEEPALIVE int web_frame(int draw) {
   frontend->SetVisible(draw != 0);

@@ -16,6 +16,8 @@ class RecordingAppServices : public AppServices {
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quitRequested = true; }
   bool CanOpenStorePages() const override { return storePages; }
+  bool CanQuit() const override { return canQuit; }
+  bool canQuit = true;
   std::vector<std::string> openedUrls;
   bool quitRequested = false;
   bool storePages = true;

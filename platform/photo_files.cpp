@@ -7,6 +7,7 @@
 #include <sstream>
 #if defined(__unix__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 #endif
@@ -131,6 +132,16 @@ std::string WriteNewFile(const std::string& folder, const std::string& base, con
     if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
       moved = ::link(temp.c_str(), path.c_str());
       if (moved == 0) ::unlink(temp.c_str());
+    }
+    if (moved != 0 && (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP)) {
+      // No hard links either (a browser's memory file system, which has one writer): a name
+      // that is there is taken, another is renamed to.
+      struct stat there;
+      if (::lstat(path.c_str(), &there) == 0) {
+        errno = EEXIST;
+      } else {
+        moved = ::rename(temp.c_str(), path.c_str());
+      }
     }
     if (moved == 0) return path;
     if (errno == EEXIST) continue;

@@ -580,10 +580,10 @@ def yes_no_popup():
 
 # ---- For grown-ups: the consent's words, the gate before links out, the photo of the look ------
 def consent_lines():
-    """What the game does, exactly: it goes online for nothing; its privacy page is a file in it."""
-    lines = ["This game never goes online and collects no data.",
+    """What the game does, exactly, on the desktop and in a browser alike: it sends nothing."""
+    lines = ["This game collects no data and sends nothing anywhere.",
              "No ads, no accounts, nothing to buy.",
-             "Its privacy page is a file inside the game.",
+             "Its privacy page comes with the game.",
              "Tap the tick and hand it to your little one."]
     return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3)]) for i, t in enumerate(lines)]
 

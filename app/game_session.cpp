@@ -61,6 +61,7 @@ void GameSession::LoadScene() {
   world_.SetSettings(std::move(settings_));
   PlaySettings::Of(world_);  // read now: a bad value is reported as the game starts
   ChooseLanguage();
+  if (options_.reducedMotion) PlaySettings::WishCalmMotion(world_);
   // The sound device is opened once the first frame is on screen: reaching the sound server
   // takes longer than drawing it.
   if (options_.mute) {

@@ -15,6 +15,8 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NUMBER_WORDS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
+# Words the game's code puts on labels (screens/grown_ups_corner.cpp: a setting's value).
+CODE_WORDS = ["On", "Off"]
 HEADER = '''# The texts of Princess Spa & Dress Up: the game's words, its voice lines and its desktop files.
 # Written by tools/i18n/make_pot.py: run it again after changing a text.
 msgid ""
@@ -90,6 +92,9 @@ def main(argv):
     parts = [HEADER]
     for t in scene_labels():
         parts.append(entry(t))
+    for w in CODE_WORDS:
+        if w not in scene_labels():
+            parts.append(entry(w, None, "a setting's value in the grown-ups' corner"))
     for i, w in enumerate(NUMBER_WORDS, 1):
         parts.append(entry(w, "number", "the gate's task: the number %d as a word" % i))
     for name, text in voice_lines():

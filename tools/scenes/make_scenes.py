@@ -637,21 +637,21 @@ def grown_ups_corner():
 
     def value_button(name, at, method, arg=None, text="", extra=()):
         return button(name, "ui/corner_value", c, method, at, depth=4, arg=arg, id=arg, extra=extra,
-                      children=[obj("Value", comps=[label(text, 44, 6, color="#5b3556")])])
+                      children=[obj("Value", comps=[label(text, 44, 6, color="#5b3556", width=260)])])
 
     for column, row, key, text, about in CORNER_ROWS:
         (lx, ly), at = L.corner_row(column, row)
-        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3)]))
+        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3, width=470)]))
         if about:
-            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f")]))
+            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=470)]))
         kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
                                  extra=[comp("CornerSetting", key=key)]))
     (lx, ly), at = L.corner_row(1, 4)
-    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3)]))
+    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3, width=470)]))
     kids.append(value_button("Privacy", at, "OnPrivacyPressed", text="Open"))
     for i, line in enumerate(["Classroom mode (start the game with --kiosk, or \"Classroom mode\" in the Games menu):",
                               "a child cannot leave the game and no link opens. A grown-up leaves it with Ctrl+Alt+Q."]):
-        kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f")]))
+        kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f", width=1800)]))
     board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
     return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
                children=[board])

@@ -134,13 +134,17 @@ std::string WriteNewFile(const std::string& folder, const std::string& base, con
       if (moved == 0) ::unlink(temp.c_str());
     }
     if (moved != 0 && (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP)) {
-      // No hard links either (a browser's memory file system, which has one writer): a name
-      // that is there is taken, another is renamed to.
-      struct stat there;
-      if (::lstat(path.c_str(), &there) == 0) {
-        errno = EEXIST;
-      } else {
+      // No hard links either: the name is taken exclusively, then the photo renamed over that
+      // empty file (a kill just then leaves it empty, the one moment that can).
+      int placeholder = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (placeholder >= 0) {
+        ::close(placeholder);
         moved = ::rename(temp.c_str(), path.c_str());
+        if (moved != 0) {
+          int e = errno;
+          ::unlink(path.c_str());
+          errno = e;
+        }
       }
     }
     if (moved == 0) return path;

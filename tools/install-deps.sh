@@ -11,6 +11,10 @@ if [ "$what" = test ]; then
   packages+=(python3 googletest libgtest-dev zlib1g-dev libbenchmark-dev xvfb xauth xdotool libx11-dev clang libclang-rt-14-dev)
   # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.
   packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file strace)
+  # A file system image as a settings file that is not the game's (mkfs.ext4).
+  packages+=(e2fsprogs)
+  # The voices measured: sox, and a speech recogniser with its US English model.
+  packages+=(sox libsox-fmt-all pocketsphinx pocketsphinx-en-us)
 fi
 # ---- The browser version: emscripten, the browsers its tests drive, Node and npm ----------
 if [ "$what" = web ] || [ "$what" = test ]; then

@@ -585,7 +585,7 @@ async function offline(a) {
   // number words of its task tapped on its keypad).
   const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
   await sleep(1500);  // the consent panel has grown in
-  await page.mouse.click(...at(-170, -170));
+  await page.mouse.click(...at(-170, -145));
   const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
     .find((m) => m)?.slice(1).map(Number), { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
   check(task !== null, `the privacy button asks a grown-up first (${task})`);

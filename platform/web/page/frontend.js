@@ -466,7 +466,11 @@ const Frontend = (() => {
     if (stepped || standalone || fullScreenGiven || fullScreenAsking || document.fullscreenElement) return;
     if (!document.fullscreenEnabled || !root.requestFullscreen) return;
     fullScreenAsking = true;
-    root.requestFullscreen({ navigationUI: 'hide' }).then(() => { fullScreenGiven = true; }, () => {})
+    // Full screen, the page may ask to stay sideways (phones and tablets that can lock it).
+    root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      fullScreenGiven = true;
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+    }, () => {})
       .finally(() => { fullScreenAsking = false; });
   }
 
@@ -627,11 +631,23 @@ const Frontend = (() => {
 
   // ---- Settings in the browser's storage -----------------------------------------------------
   let savedStamp = null;
+  let unsavedSaid = false;
+  function warn(text) {
+    log.push(text);
+    console.warn(text);
+  }
   function loadSettings() {
     M.FS.mkdirTree('/settings');
     let text = null;
     try {
       text = localStorage.getItem(kSettingsKey);
+      // The key is the game's own: a value that is not a settings file of the game (somebody's
+      // text, binary, megabytes) is replaced by the next save, as the desktop does its own file.
+      if (text !== null && !(text.length <= 65536 && text.startsWith('# settings 1\n'))) {
+        localStorage.removeItem(kSettingsKey);
+        warn('WARNING: The settings in this browser\'s storage were not the game\'s: they are replaced');
+        text = null;
+      }
     } catch (e) { /* storage switched off: the settings last until the page closes */ }
     if (text !== null) M.FS.writeFile(kSettingsFile, text);
     savedStamp = stamp();
@@ -651,7 +667,11 @@ const Frontend = (() => {
     savedStamp = s;
     try {
       localStorage.setItem(kSettingsKey, M.FS.readFile(kSettingsFile, { encoding: 'utf8' }));
-    } catch (e) { /* full or switched off */ }
+    } catch (e) {
+      // Full or switched off: said once, and the game plays on with its settings in memory.
+      if (!unsavedSaid) warn(`WARNING: The browser cannot store the settings (${e.name}): they last until the page closes`);
+      unsavedSaid = true;
+    }
   }
 
   // ---- Links --------------------------------------------------------------------------------

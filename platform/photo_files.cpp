@@ -7,6 +7,7 @@
 #include <sstream>
 #if defined(__unix__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 #endif

@@ -96,8 +96,9 @@ def tex(path, depth=0, color=None, size_=None, pivot=None, enabled=True):
     return comp("TextureWidget", enabled=enabled, **f)
 
 
-def label(text, font=40, depth=5, color="#7a3b69"):
-    return comp("Label", text=text, fontSize=font, depth=depth, color=color, size=[1400, font * 1.6])
+def label(text, font=40, depth=5, color="#7a3b69", width=1400):
+    """A text; in a longer language it is drawn smaller so as to stay inside `width` units."""
+    return comp("Label", text=text, fontSize=font, depth=depth, color=color, size=[width, font * 1.6])
 
 
 def picture(name, path, pos=(0, 0), depth=0, id=None, scale=None, active=True, comps=(), children=(), color=None):
@@ -231,12 +232,12 @@ def main_menu():
     consent = obj("ConsentPopup", id="consent", active=False, comps=[comp("Panel", depth=60)], children=[
         dim("consent"),
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
-        obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3)]),
+        obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3, width=860)]),
         *consent_lines(),
         button("OkButton", "ui/button_ok", m, "onOkayClicked", L.CONSENT_OK, depth=4, id="consentOk"),
         button("PolicyLink", "ui/button_policy", m, "PolicyClicked", L.CONSENT_POLICY, depth=4, id="consentPolicy"),
         # Inside the board's dashed border, under its button.
-        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4)])])
+        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4, width=280)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
@@ -566,7 +567,7 @@ def quit_panel():
 def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
-        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4)]),  # inside the border
+        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4, width=820)]),  # inside the border
         button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", L.ANSWER_YES, depth=4,
                extra=[comp("StoreLink")]),
         button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", L.ANSWER_NO, depth=4)],
@@ -585,7 +586,7 @@ def consent_lines():
              "No ads, no accounts, nothing to buy.",
              "Its privacy page comes with the game.",
              "Tap the tick and hand it to your little one."]
-    return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3)]) for i, t in enumerate(lines)]
+    return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3, width=860)]) for i, t in enumerate(lines)]
 
 
 def grown_up_gate():
@@ -602,9 +603,9 @@ def grown_up_gate():
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
-            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3)]),  # inside the border
-            obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
-            obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b")]),
+            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3, width=400)]),  # inside the border
+            obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3, width=400)]),
+            obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b", width=400)]),
             button("Close", "ui/button_no", g, "OnCloseButtonClicked", L.GATE_CLOSE, depth=5, scale=0.8)] + keys)
     board = obj("Board", id="gateBoard", active=False, comps=[comp("Panel", depth=90)], children=[dim(g), card])
     return obj("GrownUpGate", id=g, comps=[

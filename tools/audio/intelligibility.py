@@ -35,7 +35,7 @@ def transcribe(clip, tmp):
     # level a microphone across the room would give (peak -10 dBFS): the recogniser mishears
     # speech that comes in near full scale, as every clip is made.
     wav = os.path.join(tmp, "line.wav")
-    subprocess.run(["sox", clip, "-r", "16000", "-b", "16", "-c", "1", wav, "pad", "0.3", "0.3", "norm", "-10"],
+    subprocess.run(["sox", "-R", clip, "-r", "16000", "-b", "16", "-c", "1", wav, "pad", "0.3", "0.3", "norm", "-10"],
                    check=True)
     out = subprocess.run(["pocketsphinx_continuous", "-infile", wav, "-hmm", MODEL + "/en-us",
                           "-lm", MODEL + "/en-us.lm.bin", "-dict", MODEL + "/cmudict-en-us.dict"],

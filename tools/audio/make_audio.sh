@@ -46,7 +46,9 @@ wanted() { [[ ${#ONLY[@]} -eq 0 ]] && return 0; local n; for n in "${ONLY[@]}"; 
 declare -A ESPEAK_VOICE=([es]=es [fr]=fr-fr [de]=de [it]=it [pt_BR]=pt-br [ru]=ru)
 ESPEAK_SPEED=${ESPEAK_SPEED:-135}  # words a minute: unhurried, for small children
 ESPEAK_PITCH=${ESPEAK_PITCH:-55}   # 0-99, 50 is the voice's own
-VOICE_OGG_QUALITY=${VOICE_OGG_QUALITY:-3}
+# Vorbis quality 4: at 3 the recogniser mishears two English lines more (9 of 13 exact, 17 %
+# word errors; at 4: 11 of 13, 7 %), for about 15 KiB less a language.
+VOICE_OGG_QUALITY=${VOICE_OGG_QUALITY:-4}
 
 speak() {  # LANG TEXT OUT.wav
   if [[ "$1" == en ]]; then

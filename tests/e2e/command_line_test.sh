@@ -100,11 +100,14 @@ SCRIPT
   grep -q "^Game state: CharacterSelectionPanel" "$work/kiosk.log" || say_fail "Play did not lead on after the back key"
   local screens; screens="$(grep -c '^Game state: ' "$work/kiosk.log")"
   xdotool windowfocus --sync "$win" 2> /dev/null; xdotool key Escape
-  sleep 1
+  # Polled, not slept on: a loaded machine may take longer than a second to draw the next screen.
+  for _ in $(seq 100); do [ "$(grep -c '^Game state: ' "$work/kiosk.log")" -gt "$screens" ] && break; sleep 0.1; done
   [ "$(grep -c '^Game state: ' "$work/kiosk.log")" -gt "$screens" ] || say_fail "Escape did not reach the game as its back key"
   # Back on the main menu its second start asks for a rating: Escape closes that, and the next
   # one, on the main menu alone, asks nothing.
-  xdotool key Escape; sleep 1.5; xdotool key Escape; sleep 1
+  xdotool key Escape
+  for _ in $(seq 100); do grep -q '^Game state: Feedback' "$work/kiosk.log" && break; sleep 0.1; done
+  sleep 1.5; xdotool key Escape; sleep 1
   grep -q '^Game state: Feedback' "$work/kiosk.log" || say_fail "the rate panel did not come (the check itself is broken)"
   if grep -q '^Game state: Quit' "$work/kiosk.log"; then say_fail "the back key asked to quit"; fi
   "$closer" "$win"

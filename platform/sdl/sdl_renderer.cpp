@@ -578,7 +578,7 @@ bool SdlRenderer::MakeRoom(size_t more) {
 void SdlRenderer::SetBudgetFor(int outW, int outH) {
   const size_t screen = size_t(outW) * size_t(outH) * 4;
   screenBytes_ = screen;
-  budget_ = std::max(kMinBudget, kBudgetScreens * screen);
+  budget_ = kBudgetBase + screen * 5 / 2;
   // The raster cache on disk holds a whole road's pictures: 12 screens (96 MiB at 1920 x 1080).
   cache_.RaiseCap(12 * uint64_t(screen));
   // Turned copies: a screen's worth (8 MiB at 1920 x 1080).

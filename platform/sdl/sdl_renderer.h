@@ -60,12 +60,14 @@ class SdlRenderer {
 
   size_t cachedPictures() const { return pictures_.size(); }
   // The bytes of texels the renderer keeps now (rasters, labels, pre-scaled and pre-turned
-  // copies), and the budget they are held to: kBudgetScreens outputs' worth (at least
-  // kMinBudget). Over it, what was drawn longest ago goes first; what this frame draws stays.
+  // copies), and the budget they are held to: kBudgetBase and two and a half outputs' worth
+  // (44 MiB at 1920 x 1080, 103 MiB at 3840 x 2160). Over it, what was drawn longest ago goes
+  // first; what this frame draws stays. A busy screen, with the steps of its pulses and the
+  // turns of its stars, needs about 3.5 screens at 1920 x 1080: less would make them again
+  // and again.
   size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
   size_t budgetBytes() const { return budget_; }
-  static constexpr size_t kBudgetScreens = 3;
-  static constexpr size_t kMinBudget = size_t(24) << 20;
+  static constexpr size_t kBudgetBase = size_t(24) << 20;
   int rasterisations() const { return rasterisations_; }
   // Copies written straight into the software output, since the start.
   long long directCopies() const { return directCopies_; }
@@ -215,7 +217,7 @@ class SdlRenderer {
   std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
   size_t turnedBytes_ = 0;
   size_t pictureBytes_ = 0, textBytes_ = 0, scaledBytes_ = 0;
-  size_t budget_ = kMinBudget;
+  size_t budget_ = kBudgetBase;
   size_t turnedBudget_ = size_t(8) << 20;
   size_t freedSinceTrim_ = 0;
   size_t screenBytes_ = 0;

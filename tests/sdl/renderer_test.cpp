@@ -245,10 +245,10 @@ TEST_F(Renderer, CopiesWrittenStraightIntoTheOutputLookAsSdlDrawsThem) {
 // pictures shown one after the other let the oldest go, a screen shown again is drawn as it
 // was, and a frame that needs more than the budget still draws all of it.
 TEST_F(Renderer, KeptPicturesStayWithinTheBudgetAndComeBackTheSame) {
-  constexpr int kScreens = 5;
+  constexpr int kScreens = 8;
   std::string objects;
   for (int i = 0; i < kScreens; ++i) {
-    const int shade = 40 * i + 20;
+    const int shade = 30 * i + 10;
     char svg[256];
     std::snprintf(svg, sizeof svg,
                   R"x(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="108" viewBox="0 0 192 108">)x"

@@ -35,8 +35,8 @@ bool RunFrame() {
 }
 
 // Each frame asks for the next: an animation frame when it is due within about one, else a
-// timer first, so that an idle page (10 frames a second, or fewer) does not wake the browser at
-// the display's rate for nothing. A touch or a key asks for an animation frame at once.
+// timer, so that an idle page (10 frames a second, or fewer) does not wake the browser at the
+// display's rate for nothing. A touch or a key asks for an animation frame at once.
 EM_BOOL OnAnimationFrame(double, void*);
 int timer = 0;           // the timer waiting to ask for an animation frame; 0: none
 bool frameAsked = false;  // an animation frame is asked for
@@ -47,14 +47,22 @@ void AskAnimationFrame() {
   frameAsked = true;
   emscripten_request_animation_frame(OnAnimationFrame, nullptr);
 }
+void ScheduleNext();
+// An idle frame runs from its timer: an animation frame more would wake the browser's whole
+// frame pipeline once again.
 void OnTimer(void*) {
   timer = 0;
-  AskAnimationFrame();
+  if (frameAsked) return;
+  if (session->runner().SecondsToNextFrame() > 0.004) {
+    ScheduleNext();
+    return;
+  }
+  if (RunFrame()) ScheduleNext();
 }
 void ScheduleNext() {
   const double wait = session->runner().SecondsToNextFrame();
   if (wait > 0.02 && !timer && !frameAsked)
-    timer = emscripten_set_timeout(OnTimer, (wait - 0.012) * 1000, nullptr);
+    timer = emscripten_set_timeout(OnTimer, wait * 1000, nullptr);
   else
     AskAnimationFrame();
 }

@@ -11,7 +11,6 @@ using eng::ui::ScaleTween;
 namespace {
 constexpr float BLINK_CLOSED = 0.2f;
 constexpr float BLINK_OPEN = 2.5f;
-constexpr float HAND_INTERVAL = 0.5f;
 
 template <class T>
 T* TweenOf(Object* o) {
@@ -35,7 +34,14 @@ void BlinkAction::hideBlinkImage() {
 
 // ---- HandIndicator ---------------------------------------------------------------------------
 
-void HandIndicator::BeforeFirstFrame() { CallLater("PlayReverseTween", HAND_INTERVAL); }
+void HandIndicator::BeforeFirstFrame() {
+  if (!HasPendingCalls()) CallLater("PlayReverseTween", interval);
+}
+
+void HandIndicator::Restart() {
+  CancelCalls();
+  PlayReverseTween();
+}
 
 void HandIndicator::EachFrame() {
   if (!object()->activeInTree()) CancelCalls();
@@ -49,25 +55,27 @@ void HandIndicator::OnDeactivated() {
 
 void HandIndicator::PlayReverseTween() {
   if (auto* t = TweenOf<PositionTween>(handIndicator.get())) t->RunBackward();
-  CallLater("PlayForwardTween", HAND_INTERVAL);
+  CallLater("PlayForwardTween", interval);
 }
 
 void HandIndicator::PlayForwardTween() {
   if (auto* t = TweenOf<PositionTween>(handIndicator.get())) t->RunForward();
-  CallLater("PlayReverseTween", HAND_INTERVAL);
+  CallLater("PlayReverseTween", interval);
 }
 
 // ---- TweenJumpContinous ----------------------------------------------------------------------
 
 void TweenJumpContinous::BeforeFirstFrame() { CallLater("PlayReverseTween", INTERVAL); }
 
+// Under calm motion the chain goes on, so that the decoration moves again when it is switched
+// off, but moves nothing meanwhile.
 void TweenJumpContinous::PlayReverseTween() {
-  if (auto* t = TweenOf<PositionTween>(object())) t->RunBackward();
+  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunBackward();
   CallLater("PlaForwardTween", INTERVAL);
 }
 
 void TweenJumpContinous::PlaForwardTween() {
-  if (auto* t = TweenOf<PositionTween>(object())) t->RunForward();
+  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunForward();
   CallLater("PlayReverseTween", INTERVAL);
 }
 
@@ -76,12 +84,12 @@ void TweenJumpContinous::PlaForwardTween() {
 void TweenRotationContinous::BeforeFirstFrame() { CallLater("PlayReverseTween", INTERVAL); }
 
 void TweenRotationContinous::PlayReverseTween() {
-  if (auto* t = TweenOf<RotationTween>(object())) t->RunBackward();
+  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunBackward();
   CallLater("PlaForwardTween", INTERVAL);
 }
 
 void TweenRotationContinous::PlaForwardTween() {
-  if (auto* t = TweenOf<RotationTween>(object())) t->RunForward();
+  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunForward();
   CallLater("PlayReverseTween", INTERVAL);
 }
 
@@ -90,6 +98,7 @@ void TweenRotationContinous::PlaForwardTween() {
 void CloudMovementGimic::PlayReverseMovement() {
   for (Object* cloud : {cloud_1.get(), cloud_2.get()}) {
     if (!cloud) continue;
+    if (eng::ui::CalmMotion(world())) continue;
     if (auto* t = TweenOf<PositionTween>(cloud)) t->RunBackward();
     cloud->localScale = {-1, 1, 1};
   }
@@ -100,6 +109,7 @@ void CloudMovementGimic::PlayForwardMovement() {
   // The scene sets both clouds before it starts the loop this way.
   for (Object* cloud : {cloud_1.get(), cloud_2.get()}) {
     if (!cloud) continue;
+    if (eng::ui::CalmMotion(world())) continue;
     if (auto* t = TweenOf<PositionTween>(cloud)) t->RunForward();
     cloud->localScale = {1, 1, 1};
   }

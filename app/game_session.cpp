@@ -6,6 +6,7 @@
 
 #include "core/game_manager_vellin.h"
 #include "core/game_state.h"
+#include "core/play_settings.h"
 #include "platform/settings_store.h"
 
 void RegisterGameClasses();
@@ -25,12 +26,12 @@ GameSession::GameSession(const Options& options, const GameFolders& folders) : o
     Print(level, text);
     if (runner_) runner_->OnLogLine(text);
   });
-  if (!options_.record.empty()) {
-    recordFile_ = std::make_unique<std::ofstream>(options_.record);
-    if (!*recordFile_) {
-      std::fprintf(stderr, "ERROR: cannot write the recording %s\n", options_.record.c_str());
-      status_ = kExitBadInput;
-    }
+  // A file at the settings path that is not ours is left alone, and the game does not start.
+  std::string error;
+  settings_ = eng::SettingsStore::Open(folders_.settingsFile, &error);
+  if (!settings_) {
+    std::fprintf(stderr, "ERROR: %s\n", error.c_str());
+    status_ = kExitBadInput;
   }
 }
 
@@ -55,11 +56,13 @@ void GameSession::LoadScene() {
   world_.resources.SetRoot(folders_.assets);
   world_.SetSceneFolder(folders_.scenes);
   if (folders_.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
-  world_.SetSettings(std::make_unique<eng::SettingsStore>(folders_.settingsFile));
+  world_.SetSettings(std::move(settings_));
+  PlaySettings::Of(world_);  // read now: a bad value is reported as the game starts
+  if (options_.reducedMotion) PlaySettings::WishCalmMotion(world_);
   // The sound device is opened once the first frame is on screen: reaching the sound server
   // takes longer than drawing it.
   if (options_.mute) {
-    world_.SetAudio(std::make_unique<eng::SilentAudio>());
+    world_.SetAudio(std::make_unique<eng::MutedAudio>());
   } else {
     auto audio = std::make_unique<eng::LateAudio>();
     lateAudio_ = audio.get();
@@ -92,7 +95,6 @@ bool GameSession::Attach(eng::Frontend& frontend, std::optional<eng::InputScript
     });
   }
   if (replay) runner->Replay(std::move(*replay), options_.replay);
-  if (recordFile_) runner->Record(*recordFile_);
   {
     // The loading thread's lines, in their order, as if the scene had loaded now.
     std::lock_guard<std::recursive_mutex> hold(logLock_);
@@ -104,8 +106,22 @@ bool GameSession::Attach(eng::Frontend& frontend, std::optional<eng::InputScript
     }
     held_.clear();
   }
-  if (!loaded_) status_ = kExitBadInput;
-  return loaded_;
+  if (!loaded_) {
+    status_ = kExitBadInput;
+    return false;
+  }
+  // Opened (and emptied) only now that the run surely starts: a refused start leaves the file.
+  if (!options_.record.empty()) {
+    recordFile_ = std::make_unique<std::ofstream>(options_.record);
+    if (!*recordFile_) {
+      std::fprintf(stderr, "ERROR: cannot write the recording %s\n", options_.record.c_str());
+      recordFile_.reset();
+      status_ = kExitBadInput;
+      return false;
+    }
+    runner_->Record(*recordFile_);
+  }
+  return true;
 }
 
 int GameSession::Finish() {

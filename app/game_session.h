@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/late_audio.h"
 #include "platform/run_loop.h"
+#include "platform/settings_store.h"
 #include "platform/world.h"
 
 struct GameFolders {
@@ -28,11 +29,12 @@ struct GameFolders {
 // tens of milliseconds on the display server): LoadScene, on any one thread, then Attach.
 class GameSession {
  public:
-  // Every log line goes to stderr from here on, one a line. Opens the recording, if any.
+  // Every log line goes to stderr from here on, one a line. Opens the settings (a file there
+  // that is not ours stops the game: ok() is false).
   GameSession(const Options& options, const GameFolders& folders);
   ~GameSession();
 
-  // False when the game cannot start whatever happens next (the recording cannot be written);
+  // False when the game cannot start whatever happens next (the settings file is not ours);
   // the reason is on stderr, Finish gives the status.
   bool ok() const { return status_ == 0; }
   // Makes the world (its classes, folders, settings, sound) and loads the first scene. It
@@ -41,7 +43,8 @@ class GameSession {
   // after it, and reach the replay.
   void LoadScene();
   // After LoadScene: puts the world on `frontend` and readies the run (`replay`: a script to
-  // play instead of the player). False when the game cannot start (the scene did not load).
+  // play instead of the player), opening the recording, if any. False when the game cannot
+  // start (the scene did not load, the recording cannot be written).
   bool Attach(eng::Frontend& frontend, std::optional<eng::InputScript> replay);
   eng::Runner& runner() { return *runner_; }
   // Ends the run: the exit status (0, or why the run failed, said in one line on stderr).
@@ -56,6 +59,7 @@ class GameSession {
   eng::LateAudio* lateAudio_ = nullptr;  // the world's sound until a device opens (not muted)
   std::unique_ptr<eng::Runner> runner_;
   std::unique_ptr<std::ofstream> recordFile_;
+  std::unique_ptr<eng::SettingsStore> settings_;  // until LoadScene gives it to the world
   bool loaded_ = false;
   int status_ = 0;
   // Log lines of the loading thread, held until Attach.

@@ -152,11 +152,6 @@ int main(int argc, char** argv) {
   int status = 0;
   const std::string rasters = FindFolder("rasters");
   if (folders.settingsFile.empty()) folders.settingsFile = eng::sdl::SdlOutput::DefaultSettingsPath();
-  // A file at the settings path that is not ours is left alone, and the game does not start.
-  if (!eng::SettingsStore::Open(folders.settingsFile, &error)) {
-    std::fprintf(stderr, "ERROR: %s\n", error.c_str());
-    return kExitBadInput;
-  }
   GameSession game(opt, folders);
   if (!game.ok()) return game.Finish();
   // The first frame's pictures get memory faulted in while SDL starts and the scene loads.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play_settings.h"
 #include "platform/registry.h"
 #include "platform/world.h"
 
@@ -15,52 +16,84 @@ void SoundManager::PlayOnce(const Clip& clip, float volumeScale) const {
 // Clips of unknown length (no WAV header) are not counted: they play as asked.
 void SoundManager::PlayEffect(const Clip& clip, float volumeScale, int copies) {
   if (!clip) return;
-  const float now = world().realClock();
+  const double now = world().realClock();
   std::erase_if(effects_, [now](const Sounding& e) { return e.until <= now; });
   if (clip->seconds > 0) {
     auto same = std::count_if(effects_.begin(), effects_.end(), [&](const Sounding& e) { return e.clip == clip->name; });
     if (same >= copies) return;
     effects_.push_back({clip->name, now + clip->seconds});
   }
+  volumeScale *= PlaySettings::Gain(PlaySettings::Of(world()).effectsVolume);
+  if (now < voiceUntil_) {
+    volumeScale *= kUnderVoice;  // under the voice, never over it
+  } else if (volumeScale >= kLoudEffect) {
+    effectClear_ = std::max(effectClear_, now + kEffectClear);
+  }
   PlayOnce(clip, volumeScale);
 }
 
-void SoundManager::Speak(const Clip& clip) {
-  voiceUntil_ = world().realClock() + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
-  PlayOnce(clip);
+void SoundManager::Speak(const Clip& clip, bool praise) {
+  const double now = world().realClock();
+  voiceUntil_ = now + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
+  if (praise) praisedAt_ = now;
+  PlayOnce(clip, PlaySettings::Gain(PlaySettings::Of(world()).voicesVolume));
 }
 
-// An instruction is never lost: it waits for the voice that speaks; only a newer instruction
-// takes its place in the queue, so a burst of them ends with the latest.
+bool SoundManager::VoiceMustWait() const {
+  const double now = world().realClock();
+  return now < voiceUntil_ || now < effectClear_ || waitingVoice_ || waitingPraise_;
+}
+
+// An instruction is never lost: it waits for the voice that speaks (and for a loud effect to
+// pass, and for a praise held back by one); only a newer instruction takes its place in the
+// queue, so a burst of them ends with the latest.
 void SoundManager::PlayInstruction(const Clip& clip) {
   if (!clip) return;
-  if (world().realClock() < voiceUntil_ || waitingVoice_) {
+  lastInstruction_ = clip;
+  if (VoiceMustWait()) {
     waitingVoice_ = clip;
     return;
   }
-  Speak(clip);
+  Speak(clip, false);
 }
 
+bool SoundManager::RepeatInstruction() {
+  if (!lastInstruction_) return false;
+  if (world().realClock() < voiceUntil_ || waitingVoice_) return true;  // it is being said, or about to be
+  PlayInstruction(lastInstruction_);
+  return true;
+}
+
+// Late praise praises nothing: it is dropped while a voice speaks or waits, and within
+// kPraiseGap of the last one. Only a loud effect that has just begun holds it a moment.
 void SoundManager::PlayPraise(const Clip& clip) {
   if (!clip) return;
-  if (world().realClock() < voiceUntil_ || waitingVoice_) return;  // late praise praises nothing
-  Speak(clip);
+  const double now = world().realClock();
+  if (now < voiceUntil_ || waitingVoice_ || waitingPraise_ || now < praisedAt_ + kPraiseGap) return;
+  if (now < effectClear_) {
+    waitingPraise_ = clip;
+    praisedAt_ = now;
+    return;
+  }
+  Speak(clip, true);
 }
 
 void SoundManager::EachFrame() {
-  const float now = world().realClock();
-  if (waitingVoice_ && now >= voiceUntil_) {
-    Clip next = std::move(waitingVoice_);
-    waitingVoice_ = nullptr;
-    Speak(next);
+  const double now = world().realClock();
+  if ((waitingPraise_ || waitingVoice_) && now >= voiceUntil_ && now >= effectClear_) {
+    // The praise was asked for first: an instruction that came after it follows it.
+    const bool praise = waitingPraise_ != nullptr;
+    Clip next = std::move(praise ? waitingPraise_ : waitingVoice_);
+    (praise ? waitingPraise_ : waitingVoice_) = nullptr;
+    Speak(next, praise);
   }
   // The music slides down under a voice and back up after it, without a click.
   const float target = now < voiceUntil_ ? kDuckGain : 1.0f;
   const float step = world().realFrameDelta() * (1 - kDuckGain) / kDuckSeconds;
-  const float next = duck_ < target ? std::min(target, duck_ + step) : std::max(target, duck_ - step);
-  if (next == duck_) return;
-  duck_ = next;
-  if (auto* src = Source()) src->SetOwnClipGain(duck_);
+  duck_ = duck_ < target ? std::min(target, duck_ + step) : std::max(target, duck_ - step);
+  // The grown-ups' music volume scales the music, ducked or not.
+  const float gain = duck_ * PlaySettings::Gain(PlaySettings::Of(world()).musicVolume);
+  if (auto* src = Source(); src && src->ownClipGain() != gain) src->SetOwnClipGain(gain);
 }
 
 void SoundManager::OnCreated() { world().KeepAcrossLoads(object()); }
@@ -69,6 +102,7 @@ void SoundManager::BeforeFirstFrame() {
   eng::SoundSource* src = Source();
   if (!src) return;
   src->SetMute(!isSound);
+  src->SetOwnClipGain(duck_ * PlaySettings::Gain(PlaySettings::Of(world()).musicVolume));
   PlayBackgroundSound();
   if (!src->playing()) src->Play();  // the only place the manager starts the source
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The browser version's size and start-up (bench/web_bench.mjs), on a fresh web build.
+# The browser version's size, start-up and idle cost (bench/web_bench.mjs), on a fresh web build.
 # Usage: bench/web_bench.sh [WEB_BUILD_DIR]   (RUNS=7 by default; WEB_PORT, 8610 by default)
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$src/build-web}"
+mkdir -p "$build" && build="$(cd "$build" && pwd)"  # the site links to it from elsewhere
 "$src/tools/web/build.sh" "$build" web_page > /dev/null
-(cd "$src/tests/web" && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; })
+(cd "$src/tests/web" && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 # The page and an empty page side by side; web_bench.mjs starts a server for each visit.
 site="$(mktemp -d)"
 trap 'rm -rf "$site"' EXIT

@@ -93,15 +93,21 @@ void DressupPanel::PlayGridTween(bool forward) {
 }
 
 // ---- Refills ----------------------------------------------------------------------------------
-// Each refill uses its own list, whatever category was pressed since. Cells past the end of the
-// list keep their picture; items past the last cell are not shown (the grid is made with 8 cells,
-// but a refill never writes past the cells there are).
+// Each refill uses its own list, whatever category was pressed since. A cell with no item of the
+// list is hidden (the seven necklaces leave the eighth cell empty, not showing what it showed
+// before), and shown again by a longer list; items past the last cell are not shown (the grid is
+// made with 8 cells, but a refill never writes past the cells there are). The cells are taken
+// in the grid's order, hidden ones too, so that they keep their places.
 template <class List>
 void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool& pending) {
   if (grid) {
-    const std::vector<eng::Object*> cells = grid->ArrangedChildren();
-    const size_t n = std::min<size_t>(std::size(list), cells.size());
-    for (size_t i = 0; i < n; ++i) ShowPicture(cells[i], gridFolder + AsItem(list[i]).getGridImageName());
+    std::vector<eng::Object*> cells;
+    for (auto& child : grid->object()->children()) cells.push_back(child.get());
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const bool hasItem = i < std::size(list);
+      if (hasItem) ShowPicture(cells[i], gridFolder + AsItem(list[i]).getGridImageName());
+      if (cells[i]->activeFlag() != hasItem) cells[i]->SetActivation(hasItem);
+    }
   }
   PlayGridTween(true);
   pending = false;

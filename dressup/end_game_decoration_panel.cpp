@@ -1,5 +1,6 @@
 #include "dressup/end_game_decoration_panel.h"
 
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -7,6 +8,7 @@
 
 // Runs once, at the panel's first activation; showing the same panel again changes nothing.
 void EndGameDecorationPanel::BeforeFirstFrame() {
+  eng::Log::Info("The look is framed");  // the end of one game, for a replay to follow
   if (navigationArrows) navigationArrows->SetActivation(false);
   CallLater("AdsDelayCallback", kAdsDelay);
   if (frame) {

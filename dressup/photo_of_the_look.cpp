@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/play_settings.h"
+#include "ambient/ambient.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -11,9 +13,35 @@
 #include "platform/world.h"
 #include "screens/managers.h"
 
+namespace {
+// Opens the eyes of every blinking girl: a photo caught mid-blink would keep her eyes closed
+// for good. Gives the closed eyes it opened.
+std::vector<eng::Object*> OpenEyes(eng::World& world) {
+  std::vector<eng::Object*> opened;
+  for (auto* blink : world.FindAllOf<BlinkAction>()) {
+    eng::Object* eye = blink->blinkEye.get();
+    if (!eye || !eye->activeFlag()) continue;
+    eye->SetActivation(false);
+    opened.push_back(eye);
+  }
+  return opened;
+}
+
+// The same on a copy of a girl (not yet shown), whose closed eyes are the copy of the
+// original's, found by name.
+void OpenEyesOfCopy(eng::Object* copy, eng::Object* o) {
+  for (auto* blink : o->FindComponents<BlinkAction>()) {
+    eng::Object* eye = blink->blinkEye.get();
+    if (eye && !eye->IsDescendantOf(copy)) eye = copy->FindInSubtree(eye->name, false);
+    if (eye) eye->SetActivation(false);
+  }
+  for (auto& child : o->children()) OpenEyesOfCopy(copy, child.get());
+}
+}  // namespace
+
 void PhotoOfTheLook::OnCameraButtonClicked() {
   // One photo at a time: taps while the print is still on screen do nothing.
-  if (busy_) return;
+  if (busy_ || !PlaySettings::Of(world()).photos) return;  // a grown-up switched photos off
   busy_ = true;
 
   std::vector<std::pair<eng::ui::Panel*, float>> hidden;
@@ -22,8 +50,11 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
       hidden.emplace_back(panel, panel->alpha());
       panel->SetAlpha(0);
     }
+  const std::vector<eng::Object*> closedEyes = OpenEyes(world());
   eng::PhotoOutcome outcome = eng::Photos(world()).KeepPhoto(world());
   for (auto& [panel, alpha] : hidden) panel->SetAlpha(alpha);
+  // On the screen the blink goes on as it was (it opens her eyes again itself).
+  for (auto* eye : closedEyes) eye->SetActivation(true);
 
   if (auto* sound = screens::Sound())
     if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && shutterSound)
@@ -60,6 +91,7 @@ void PhotoOfTheLook::ShowPrint() {
     if (eng::Object* copy = world().CopyObject(subject, holder)) {
       copy->localPosition = {at.x, at.y, 0};
       copy->SetActivation(true);
+      OpenEyesOfCopy(copy, copy);
     }
   }
   print->localPosition = {0, 0, 0};

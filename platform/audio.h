@@ -23,9 +23,9 @@ class AudioBackend {
   virtual void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) = 0;
   virtual void SetListenerVolume(float volume) = 0;
   virtual float ListenerVolume() const = 0;
-  // A new volume for the source's own clip while it plays (one-shots keep theirs). A backend
-  // that cannot change it leaves the clip at its starting volume.
-  virtual void SetSourceVolume(int /*source*/, float /*volume*/) {}
+  // A new volume for the source's own clip while it plays (one-shots keep theirs). Every audio
+  // must carry it to what is heard: the music ducks under the voices through it.
+  virtual void SetSourceVolume(int source, float volume) = 0;
 };
 
 // Plays nothing (no device, or the game muted); a source "plays" its clip from Start until
@@ -41,10 +41,19 @@ class SilentAudio : public AudioBackend {
   void PlayOnce(int, const SoundClip*, float, bool) override {}
   void SetListenerVolume(float v) override { listener_ = v; }
   float ListenerVolume() const override { return listener_; }
+  void SetSourceVolume(int, float) override {}
 
  private:
   std::set<int> playing_;
   float listener_ = 1;
+};
+
+// The game muted (--mute): nothing is heard and nothing can switch it on, so the listener
+// volume reads 0 whatever is asked, and the sound buttons show the sound off.
+class MutedAudio : public SilentAudio {
+ public:
+  void SetListenerVolume(float) override {}
+  float ListenerVolume() const override { return 0; }
 };
 
 class SoundSource : public Component {

@@ -31,7 +31,8 @@ namespace eng {
 // What polling found besides the input itself. These are facts; the run loop decides what
 // they mean (in kiosk mode a closed window does not end the game, the grown-up chord does).
 struct PollResult {
-  bool closeRequested = false;    // the window was closed, or the system asks the game to end
+  bool closeRequested = false;    // the window was closed
+  bool endRequested = false;      // the system asks the game to end (SIGTERM, SIGINT): in every mode
   bool grownUpQuit = false;       // the grown-up chord Ctrl+Alt+Q: leaves the game in every mode
   bool toggleFullScreen = false;  // F11
   bool playerActive = false;      // a touch, click, mouse motion or key: the idle pacing ends

@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 
 constexpr double kEpsilon = 1e-6;  // for sums of frame times
+constexpr double kLogWaitSeconds = 60;  // a wait-log fails after this long
 
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r");
@@ -163,8 +164,15 @@ bool ParseLine(const std::string& line, ScriptCommand& cmd, std::string& why) {
     if (!args.empty()) return why = word + " takes nothing after it", false;
     return true;
   }
-  if (word == "screenshot" || word == "expect-log") {
-    cmd.kind = word == "screenshot" ? K::Screenshot : K::ExpectLog;
+  if (word == "key") {
+    cmd.kind = K::Key;
+    if (args.size() != 1 || (args[0] != "space" && args[0] != "enter" && args[0] != "tab"))
+      return why = "key needs one of space, enter, tab", false;
+    cmd.text = args[0];
+    return true;
+  }
+  if (word == "screenshot" || word == "expect-log" || word == "wait-log") {
+    cmd.kind = word == "screenshot" ? K::Screenshot : word == "expect-log" ? K::ExpectLog : K::WaitLog;
     if (rest.empty()) return why = word + (word == "screenshot" ? " needs a file path" : " needs the log text"), false;
     cmd.text = rest;
     return true;
@@ -257,6 +265,17 @@ void ScriptPlayer::BeginFrame(World& world, float dt) {
   // A wait lasts the whole number of frames nearest to its time, so recorded waits, rounded to
   // the millisecond, replay to the frame.
   while (!finished() && clock_ + dt * 0.5 >= resumeAt_) {
+    if (awaiting_) {
+      if (std::find(seenLog_.begin() + static_cast<std::ptrdiff_t>(awaitFrom_), seenLog_.end(), awaiting_->text) ==
+          seenLog_.end()) {
+        if (clock_ >= awaitUntil_)
+          failure_ = "line " + std::to_string(awaiting_->line) + ": waited " + FormatNumber(kLogWaitSeconds) +
+                     " s for the log line \"" + awaiting_->text + "\", which did not appear";
+        break;
+      }
+      awaiting_ = nullptr;
+      continue;
+    }
     if (gesture_) {
       if (!StepGesture(world)) break;
       gesture_.reset();
@@ -289,6 +308,12 @@ void ScriptPlayer::BeginFrame(World& world, float dt) {
         break;
       }
       case K::Back: world.input.backKeyDown = true; break;
+      case K::Key: (c.text == "tab" ? world.input.stepKeyDown : world.input.selectKeyDown) = true; break;
+      case K::WaitLog:
+        awaiting_ = &c;
+        awaitFrom_ = seenLog_.size();
+        awaitUntil_ = clock_ + kLogWaitSeconds;
+        break;
       case K::Screenshot: pendingShots_.push_back(c.text); break;
       case K::ExpectLog:
         if (std::find(seenLog_.begin(), seenLog_.end(), c.text) == seenLog_.end())
@@ -297,7 +322,7 @@ void ScriptPlayer::BeginFrame(World& world, float dt) {
         break;
       case K::Quit: finished_ = true; break;
     }
-    if (gesture_) break;  // a tap or drag holds the script until its next frame
+    if (gesture_ || awaiting_) break;  // a tap, a drag or a wait-log holds the script until its next frame
   }
   clock_ += dt;
 }
@@ -332,7 +357,7 @@ void InputRecorder::RecordFrame(const World& world, float dt) {
     else
       events.push_back(&e);
   }
-  if (!events.empty() || in.backKeyDown) {
+  if (!events.empty() || in.backKeyDown || in.selectKeyDown || in.stepKeyDown) {
     WriteWait();
     for (auto* e : events) {
       Vec2 ui = WindowPixelToUi(e->pixel, in.windowPixels);
@@ -341,6 +366,8 @@ void InputRecorder::RecordFrame(const World& world, float dt) {
            << FormatNumber(std::round(ui.y * 10) / 10) << "\n";
     }
     if (in.backKeyDown) out_ << "back\n";
+    if (in.selectKeyDown) out_ << "key space\n";
+    if (in.stepKeyDown) out_ << "key tab\n";
     out_.flush();
   }
   clock_ += dt;

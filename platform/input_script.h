@@ -16,14 +16,20 @@
 //                                   speed, one move per frame, and release at the last point
 //                                   S seconds later (two points or more, S > 0, default ID -1)
 //   back                            the back key goes down in this frame
+//   key NAME                        a key goes down in this frame: space or enter (the key that
+//                                   chooses in one-switch play) or tab (the one that steps on)
 //   screenshot PATH                 writes this frame, as rendered, to PATH (PNG); the path is
 //                                   the rest of the line
 //   expect-log TEXT                 the run fails (exit status 3) unless a debug log line equal
 //                                   to TEXT (the rest of the line) has appeared before this frame
+//   wait-log TEXT                   holds the script until a debug log line equal to TEXT (the
+//                                   rest of the line) appears after this command is reached, as a
+//                                   player watches the screen; the run fails (exit status 3) when
+//                                   none has come within 60 seconds
 //   quit                            ends the run after this frame
 //
-// Commands run in order, as many in one frame as come before the next `wait`, `tap` or
-// `drag`, which hold the script for their frames. Press, move and release in the same frame
+// Commands run in order, as many in one frame as come before the next `wait`, `tap`, `drag` or
+// `wait-log`, which hold the script for their frames. Press, move and release in the same frame
 // reach the game in that order. The run ends after the frame in which the script runs out.
 // A malformed line rejects the whole script, naming the line; nothing of it runs.
 #pragma once
@@ -42,13 +48,13 @@ namespace eng {
 class World;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Press, Move, Release, Tap, Drag, Back, Screenshot, ExpectLog, Quit };
+  enum class Kind { Wait, Press, Move, Release, Tap, Drag, Back, Key, Screenshot, ExpectLog, WaitLog, Quit };
   Kind kind = Kind::Wait;
   int line = 0;               // 1-based line in the script
   float seconds = 0;          // wait, drag
   int id = -1;                // press, move, release, tap, drag
   std::vector<Vec2> points;   // press/move/release/tap: one; drag: the path
-  std::string text;           // screenshot path, expected log line
+  std::string text;           // screenshot path, expected or awaited log line, key name
 };
 
 struct InputScript {
@@ -107,6 +113,10 @@ class ScriptPlayer {
   bool gestureBegun_ = false;
   std::vector<std::string> pendingShots_;
   std::vector<std::string> seenLog_;
+  // A wait-log in progress: the command, the log lines seen when it was reached, and when it fails.
+  const ScriptCommand* awaiting_ = nullptr;
+  size_t awaitFrom_ = 0;
+  double awaitUntil_ = 0;
   bool finished_ = false;
   std::string failure_;
 };

@@ -32,6 +32,11 @@ void LateAudio::SetSourceMute(int source, bool muted) {
   if (auto it = playing_.find(source); it != playing_.end()) it->second.muted = muted;
 }
 
+void LateAudio::SetSourceVolume(int source, float volume) {
+  if (device_) return device_->SetSourceVolume(source, volume);
+  if (auto it = playing_.find(source); it != playing_.end()) it->second.volume = volume;
+}
+
 void LateAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
   if (device_) device_->PlayOnce(source, clip, volume, muted);
 }

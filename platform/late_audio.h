@@ -24,6 +24,7 @@ class LateAudio : public AudioBackend {
   void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override;
+  void SetSourceVolume(int source, float volume) override;
 
  private:
   struct Playing {

@@ -4,15 +4,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #if defined(__unix__)
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <stdio.h>
 #include <unistd.h>
 #endif
+
+#include "platform/file_read.h"
+#include "platform/log.h"
+#include "platform/text_escape.h"
 
 namespace eng {
 
 namespace {
+
+constexpr size_t kMaxUserDirsBytes = 64 * 1024;  // a few lines; far below what would hurt
 
 std::string Get(const EnvLookup& env, const char* name) {
   const char* v = env ? env(name) : nullptr;
@@ -44,7 +52,11 @@ std::string PicturesFolder(const EnvLookup& env) {
   std::string config = Get(env, "XDG_CONFIG_HOME");
   if (config.empty() || config[0] != '/') config = home.empty() ? "" : home + "/.config";
   if (!config.empty()) {
-    std::ifstream in(config + "/user-dirs.dirs");
+    // Read as every file the game reads: a FIFO or a link to /dev/zero there is refused.
+    const std::string file = config + "/user-dirs.dirs";
+    FileRead read = ReadRegularFile(file, kMaxUserDirsBytes);
+    if (!read.ok && !read.missing) Log::Warning("'" + OneLine(file) + "' " + read.error + "; it is not read.");
+    std::istringstream in(read.bytes);
     for (std::string line; std::getline(in, line);) {
       size_t start = line.find_first_not_of(" \t");
       if (start == std::string::npos || line[start] == '#') continue;
@@ -77,36 +89,71 @@ std::string WriteNewFile(const std::string& folder, const std::string& base, con
     return std::string();
   };
 #if defined(__unix__)
+  // Written beside under a hidden name of its own, then renamed: a kill mid-write leaves no
+  // half photo under the real name.
+  std::string temp;
+  int fd = -1;
+  for (int n = 0; fd < 0 && n < 100; ++n) {
+    temp = folder + "/." + base + ext + ".part." + std::to_string(::getpid()) + "." + std::to_string(n);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return fail(temp + ": " + std::strerror(errno));
+  }
+  if (fd < 0) return fail(temp + ": " + std::strerror(errno));
+  size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      error = w < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(w);
+  }
+  // A full disk may only show when the data reaches it.
+  if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (error) {
+    ::unlink(temp.c_str());
+    return fail(folder + "/" + base + ext + ": " + std::strerror(error));
+  }
   constexpr int kMaxTries = 1000;
   for (int n = 1; n <= kMaxTries; ++n) {
     std::string path = folder + "/" + base;
     if (n > 1) path.append("-").append(std::to_string(n));
     path += ext;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return fail(path + ": " + std::strerror(errno));
+    // Never over an existing file: the rename refuses a taken name; where the file system
+    // cannot rename so, a hard link does the same.
+    int moved = -1;
+    errno = EINVAL;
+#ifdef RENAME_NOREPLACE
+    moved = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+#endif
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+      moved = ::link(temp.c_str(), path.c_str());
+      if (moved == 0) ::unlink(temp.c_str());
     }
-    size_t done = 0;
-    int error = 0;
-    while (done < bytes.size()) {
-      ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        error = w < 0 ? errno : ENOSPC;
-        break;
+    if (moved != 0 && (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP)) {
+      // No hard links either: the name is taken exclusively, then the photo renamed over that
+      // empty file (a kill just then leaves it empty, the one moment that can).
+      int placeholder = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (placeholder >= 0) {
+        ::close(placeholder);
+        moved = ::rename(temp.c_str(), path.c_str());
+        if (moved != 0) {
+          int e = errno;
+          ::unlink(path.c_str());
+          errno = e;
+        }
       }
-      done += static_cast<size_t>(w);
     }
-    // A full disk may only show when the data reaches it.
-    if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
-    if (error) {
-      ::unlink(path.c_str());
-      return fail(path + ": " + std::strerror(error));
-    }
-    return path;
+    if (moved == 0) return path;
+    if (errno == EEXIST) continue;
+    int e = errno;
+    ::unlink(temp.c_str());
+    return fail(path + ": " + std::strerror(e));
   }
+  ::unlink(temp.c_str());
   return fail(folder + ": " + std::to_string(kMaxTries) + " photos of the same second already");
 #else
   (void)folder, (void)base, (void)ext, (void)bytes;

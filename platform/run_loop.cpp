@@ -51,6 +51,7 @@ class FrontendAppServices : public AppServices {
     frontend_.OpenUrl(target);
   }
   bool CanOpenStorePages() const override { return frontend_.HasStorePages(); }
+  bool CanQuit() const override { return !kiosk_; }
   void Quit() override {
     if (kiosk_) {
       Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");
@@ -117,7 +118,8 @@ bool Runner::RunFrame() {
   PollResult asked = frontend_.PollInput(world_.input);
   if (asked.playerActive) lastActive_ = now;
   if (asked.toggleFullScreen) frontend_.ToggleFullScreen();
-  if (asked.grownUpQuit) return Finish(false);
+  // Kiosk mode keeps a child in; it does not keep the system from ending the game.
+  if (asked.grownUpQuit || asked.endRequested) return Finish(false);
   if (asked.closeRequested) {
     if (!options_.kiosk) return Finish(false);
     Log::Info("Kiosk mode: only Ctrl+Alt+Q quits");
@@ -126,7 +128,9 @@ bool Runner::RunFrame() {
   if (player_) {
     player_->BeginFrame(world_, dt);
     if (!CheckPlayer()) return Finish(false);
-    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown) lastActive_ = now;
+    if (!world_.input.pointerEvents.empty() || world_.input.backKeyDown || world_.input.selectKeyDown ||
+        world_.input.stepKeyDown)
+      lastActive_ = now;
   }
   if (recorder_) recorder_->RecordFrame(world_, dt);
 

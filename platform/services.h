@@ -2,6 +2,7 @@
 // them are listed in platform/frontend.h.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <random>
@@ -20,6 +21,10 @@ class AppServices {
   virtual void Quit() = 0;
   // False where there is no store to open a store page in (a web page): store buttons hide.
   virtual bool CanOpenStorePages() const { return true; }
+  // The wall clock, seconds since 1970 (the play-time limit outlives a restart).
+  virtual int64_t Now() const { return static_cast<int64_t>(std::time(nullptr)); }
+  // False where the game's own Quit is refused (a classroom's kiosk): nothing should ask for it.
+  virtual bool CanQuit() const { return true; }
 };
 
 // Until a run loop gives the world its own: opens nothing, quits nothing.
@@ -67,6 +72,7 @@ struct PointerEvent {
   Type type;
   int id;
   Vec2 pixel;
+  static constexpr int kLeftButton = -1, kRightButton = -2, kMiddleButton = -3;
 };
 
 // The 1920 x 1080 layout fitted whole into a window, letterboxed: pixels per UI unit, and the
@@ -78,6 +84,10 @@ Vec2 WindowPixelToUi(Vec2 pixel, Vec2 windowPixels);
 // Input gathered by the backend for the coming frame.
 struct InputState {
   bool backKeyDown = false;  // the hardware back key went down in this frame
+  // One-switch play: the key that chooses (Space, Enter, or a switch interface sending one) and
+  // the one that steps the highlight on (Tab) went down in this frame.
+  bool selectKeyDown = false;
+  bool stepKeyDown = false;
   std::vector<PointerEvent> pointerEvents;
   Vec2 windowPixels{1920, 1080};
   std::optional<Vec2> mousePixel;  // last known mouse position, for hover
@@ -100,6 +110,8 @@ struct InputState {
   // The frame is over: this frame's key press and pointer events are spent.
   void EndFrame() {
     backKeyDown = false;
+    selectKeyDown = false;
+    stepKeyDown = false;
     backKeyTaken_ = false;
     pointerEvents.clear();
   }

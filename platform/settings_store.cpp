@@ -6,7 +6,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <charconv>
 #include <cstring>
 #include <dirent.h>
@@ -22,11 +28,16 @@ namespace {
 constexpr const char* kHeader = "# settings 1";
 constexpr size_t kMaxFileBytes = 64 * 1024;  // the game stores one key; anything huge is not ours
 constexpr const char* kTempInfix = ".tmp.";
+// How long a write waits for another copy of the game to let go of the lock. A write comes
+// from a frame (a tap on a setting): a lock held for good must not stop the game.
+constexpr auto kLockWait = std::chrono::milliseconds(500);
 
 // Whether bytes that begin a file look like a settings file of ours, whole or damaged: empty,
 // zeros (a file the disk lost after a crash), or beginning with (a part of) our header line.
-bool LooksOurs(const std::string& head) {
-  if (head.find_first_not_of('\0') == std::string::npos) return true;
+// Zeros tell nothing of a file too large to be ours (a disk image, a preallocated file).
+bool LooksOurs(const std::string& head, bool small = true) {
+  if (small && head.find_first_not_of('\0') == std::string::npos) return true;
+  if (head.empty() || head[0] == '\0') return false;
   std::string header = std::string(kHeader) + "\n";
   size_t n = std::min(head.size(), header.size());
   return head.compare(0, n, header, 0, n) == 0;
@@ -59,17 +70,93 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether `name` is a temporary name a writer of `base` makes: "<base>.tmp.<pid>.<salt>.<n>".
+bool IsOurTemporaryName(const std::string& name, const std::string& base) {
+  std::string prefix = base + kTempInfix;
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  int numbers = 0;
+  size_t at = prefix.size();
+  while (at < name.size()) {
+    size_t end = at;
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+    if (end == at || end - at > 10) return false;
+    ++numbers;
+    if (end == name.size()) break;
+    if (name[end] != '.') return false;
+    at = end + 1;
+  }
+  return numbers == 3 && name.back() != '.';
+}
+
 // Temporaries of writers that died mid-write. Called under the lock, when no writer is busy.
+// Only what a writer of the game made goes: our naming, a plain file of this user.
 void RemoveStaleTemporaries(const std::string& path) {
-  std::string prefix = BaseName(path) + kTempInfix;
+  const std::string base = BaseName(path);
   DIR* d = ::opendir(Folder(path).c_str());
   if (!d) return;
-  while (dirent* e = ::readdir(d))
-    if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(d), e->d_name, 0);
+  while (dirent* e = ::readdir(d)) {
+    if (!IsOurTemporaryName(e->d_name, base)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlinkat(::dirfd(d), e->d_name, 0);
+  }
   ::closedir(d);
 }
 
-// Held while alive: the advisory lock of one settings file.
+// Takes the lock on `fd` within kLockWait: 0, or why not (EWOULDBLOCK: still held by another
+// program), `fd` then closed. The wait blocks on a thread of its own, so that the lock goes
+// to the waiters in turn as it would to a blocked flock; a wait given up on ends when that
+// thread gets the lock, which it lets go at once.
+int Wait(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+  if (errno != EWOULDBLOCK && errno != EINTR) {
+    int e = errno;
+    ::close(fd);
+    return e;
+  }
+#if !defined(__EMSCRIPTEN__)
+  struct Waiting {
+    std::mutex m;
+    std::condition_variable done;
+    bool over = false, abandoned = false;
+    int error = 0;
+  };
+  auto w = std::make_shared<Waiting>();
+  try {
+    std::thread([w, fd] {
+      int r;
+      while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+      }
+      std::lock_guard<std::mutex> hold(w->m);
+      w->over = true;
+      w->error = r == 0 ? 0 : errno;
+      if (w->abandoned) ::close(fd);
+      w->done.notify_one();
+    }).detach();
+  } catch (const std::system_error&) {
+    w.reset();  // no thread to spare: waited for here below
+  }
+  if (w) {
+    std::unique_lock<std::mutex> hold(w->m);
+    if (w->done.wait_for(hold, kLockWait, [&] { return w->over; })) {
+      if (w->error != 0) ::close(fd);
+      return w->error;
+    }
+    w->abandoned = true;
+    return EWOULDBLOCK;
+  }
+#endif
+  for (auto giveUp = std::chrono::steady_clock::now() + kLockWait; std::chrono::steady_clock::now() < giveUp;) {
+    ::usleep(5'000);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+  }
+  int e = errno == EINTR ? EWOULDBLOCK : errno;
+  ::close(fd);
+  return e;
+}
+
+// Held while alive: the advisory lock of one settings file, had within kLockWait or not at all.
 class FileLock {
  public:
   explicit FileLock(const std::string& path) {
@@ -78,12 +165,10 @@ class FileLock {
       why_ = std::string("its lock file cannot be opened: ") + std::strerror(errno);
       return;
     }
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      why_ = std::string("it cannot be locked: ") + std::strerror(errno);
-      ::close(fd_);
-      fd_ = -1;
-      return;
+    int e = Wait(fd_);
+    if (e != 0) {
+      why_ = e == EWOULDBLOCK ? "another program holds its lock" : std::string("it cannot be locked: ") + std::strerror(e);
+      fd_ = -1;  // closed by Wait
     }
   }
   ~FileLock() {
@@ -102,6 +187,8 @@ class FileLock {
 struct SettingsStore::DiskState {
   bool missing = false;
   bool folder = false;
+  bool regular = false;  // a regular file was read; its permissions:
+  mode_t mode = 0;
   std::optional<std::map<std::string, int32_t>> values;  // a well-formed file of ours
   std::string damage;   // ours, but not usable: why (the next write replaces it)
   std::string refusal;  // not ours: why it is left alone
@@ -110,6 +197,7 @@ struct SettingsStore::DiskState {
 SettingsStore::DiskState SettingsStore::ReadDisk() const {
   DiskState s;
   FileRead r = ReadRegularFile(path_, kMaxFileBytes);
+  if (struct stat st {}; r.ok && ::stat(path_.c_str(), &st) == 0) s.regular = true, s.mode = st.st_mode & 07777;
   if (r.ok) {
     if (!LooksOurs(r.bytes)) {
       s.refusal = "is not a settings file of this game";
@@ -122,7 +210,7 @@ SettingsStore::DiskState SettingsStore::ReadDisk() const {
     bool regular = S_ISREG(st.st_mode);
     s.folder = S_ISDIR(st.st_mode);
     if (s.folder) s.damage = "is a folder";
-    else if (regular && st.st_size > static_cast<off_t>(kMaxFileBytes) && LooksOurs(Head(path_))) s.damage = "is damaged (too large)";
+    else if (regular && st.st_size > static_cast<off_t>(kMaxFileBytes) && LooksOurs(Head(path_), false)) s.damage = "is damaged (too large)";
     else if (regular && st.st_size > static_cast<off_t>(kMaxFileBytes)) s.refusal = "is not a settings file of this game";
     else s.refusal = r.error;  // unreadable, or not a regular file: nothing tells it is ours
   }
@@ -219,8 +307,10 @@ bool SettingsStore::SetInt(const std::string& key, int32_t value) {
   if (path_.empty()) return true;
   std::string why;
   if (Save(key, value, why)) return true;
-  Log::Warning("Settings file " + Quoted(path_) + " could not be written (" + why +
-                    "); the setting is kept until the game ends.");
+  // Said once for each reason: a game that goes on tapping a setting does not repeat it.
+  if (said_.insert(why).second)
+    Log::Warning("Settings file " + Quoted(path_) + " could not be written (" + why +
+                 "); the setting is kept until the game ends.");
   return false;
 }
 
@@ -235,6 +325,8 @@ bool SettingsStore::Save(const std::string& key, int32_t value, std::string& why
     values_ = std::move(*disk.values);
     values_[key] = value;
   }
+  // A file made read-only was made so on purpose: it stays as it is.
+  if (disk.regular && (disk.mode & 0222) == 0) return why = "it is read-only", false;
   RemoveStaleTemporaries(path_);
 
   // A name of this write's own, made only if nothing (file or link) has it yet.
@@ -248,6 +340,13 @@ bool SettingsStore::Save(const std::string& key, int32_t value, std::string& why
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return why = std::string("no temporary file: ") + std::strerror(errno), false;
+  // The file keeps the permissions it had (a file of one's own stays so).
+  if (disk.regular && ::fchmod(fd, disk.mode) != 0) {
+    why = std::string("keeping its permissions: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
   bool ok = WriteAll(fd, Serialize(values_));
   if (!ok) why = std::string("writing: ") + std::strerror(errno);
   if (ok && ::fsync(fd) != 0) ok = false, why = std::string("flushing: ") + std::strerror(errno);

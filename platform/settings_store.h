@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace eng {
@@ -43,6 +44,7 @@ class SettingsStore {
   std::string path_;
   std::map<std::string, int32_t> values_;
   std::string refusal_;  // why the file at path_ is left alone; empty when it is ours
+  std::set<std::string> said_;  // why writes failed, each warned about once
 };
 
 }  // namespace eng

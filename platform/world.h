@@ -80,9 +80,11 @@ class World {
   // ---- Time and the frame ---------------------------------------------------------------
   // Runs one frame of `dt` real seconds. The order of the frame is written in world.cpp.
   void Step(float dt);
-  float time() const { return time_; }                // game time, scaled
+  // Game time, scaled, in seconds since the world began. Kept in double: summed over a week of
+  // 60 fps frames a float would stop moving (after about six days a frame adds nothing).
+  double time() const { return time_; }
   float frameDelta() const { return frameDelta_; }
-  float realClock() const { return realtime_; }        // ignores the time scale
+  double realClock() const { return realtime_; }       // ignores the time scale
   float realFrameDelta() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
@@ -151,7 +153,7 @@ class World {
   void DestroyNow(Object* o);
 
   struct Call {
-    float due;
+    double due;
     uint64_t seq;
     std::weak_ptr<Component> target;
     uint32_t generation;
@@ -181,7 +183,8 @@ class World {
   std::string sceneFolder_ = "scenes";
   std::string sceneName_;
   std::string pendingScene_;
-  float time_ = 0, frameDelta_ = 0, realtime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  double time_ = 0, realtime_ = 0;
+  float frameDelta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   uint64_t frame_ = 0, callSeq_ = 0, objectIds_ = 0;
   int audioSourceIds_ = 0;
   bool inFrame_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play_settings.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -26,11 +27,22 @@ bool GrownUpGate::Ask(eng::World& world, const std::string& url) {
   return true;
 }
 
+bool GrownUpGate::AskThen(eng::World& world, std::function<void()> then) {
+  GrownUpGate* gate = world.FindFirstOf<GrownUpGate>();
+  if (!gate || !gate->board) {
+    eng::Log::Warning("No grown-up's gate in the scene: the grown-ups' corner stays closed");
+    return false;
+  }
+  gate->Open("", std::move(then));
+  return true;
+}
+
 bool GrownUpGate::isOpen() const { return board && board->activeFlag(); }
 
-void GrownUpGate::Open(const std::string& url) {
+void GrownUpGate::Open(const std::string& url, std::function<void()> then) {
   if (isOpen() || !board) return;  // a second tap on the link while it is up keeps the first task
   url_ = url;
+  then_ = std::move(then);
   progress_ = 0;
   closing_ = false;
   // Three different digits: a fresh task at every showing.
@@ -53,9 +65,9 @@ void GrownUpGate::Open(const std::string& url) {
   if (card) screens::GrowIn(*card.get());
   eng::Log::Info("Grown-up's gate opened: tap" + answer);
   screens::Cue(&SoundManager::PlayPopupAppearedSound);
-  // The voice goes through the sound manager's source, so the sound switch silences it too.
-  if (auto* sound = screens::Sound())
-    if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && askVoice) source->PlayOnce(askVoice);
+  // The voice goes through the sound manager, so the sound switch silences it too and it keeps
+  // clear of other voices and of the popup's sound.
+  if (auto* sound = screens::Sound()) sound->PlayInstructionClip(askVoice);
 }
 
 void GrownUpGate::OnKeyPressed(eng::Object* key) {
@@ -75,7 +87,13 @@ void GrownUpGate::OnKeyPressed(eng::Object* key) {
   if (++progress_ < task_.size()) return;
   eng::Log::Info("Grown-up's gate passed");
   BeginClosing(kCloseSeconds);
-  world().app().OpenURL(url_);
+  if (then_) {
+    auto then = std::move(then_);
+    then_ = nullptr;
+    then();
+  } else {
+    world().app().OpenURL(url_);
+  }
 }
 
 void GrownUpGate::OnCloseButtonClicked() {
@@ -105,6 +123,7 @@ void GrownUpGate::CloseBoard() {
   world().input.LetBackKeyGo(weak_from_this());
   closing_ = false;
   url_.clear();
+  then_ = nullptr;
   task_.clear();
   progress_ = 0;
 }

@@ -31,6 +31,9 @@ void MainMenuPanel::EachFrame() {
   if (!world().input.backKeyDown) return;
   if (auto* menu = screens::Menu(); menu && menu->navigationStack->size() > 1) return;
   if (!world().input.TakeBackKey()) return;
+  // Where the game cannot quit (a classroom's kiosk), a question whose Yes does nothing would
+  // only puzzle a child: the key asks nothing there.
+  if (!world().app().CanQuit()) return;
   Cue(&SoundManager::PlayClickSoundSound);
   if (auto* game = screens::Game()) game->isQuitPopupActive = true;
   screens::Push(GameState::Quit);

@@ -31,11 +31,13 @@ void QuitPanel::PopQuitPanel() {
   Cue(&SoundManager::PlayPopupAppearedSound);
 }
 
-// Hidden by something else (the back key) before the pop ran: that pop belonged to this showing,
-// and running it now would pop the screen underneath.
 void QuitPanel::OnActivated() { screens::GrowIn(sceneObject()); }
 
+// However the question goes (No, or the back key before or after No), the main menu beneath
+// must take its buttons again. A pop still pending belonged to this showing: run later, it
+// would pop the screen underneath.
 void QuitPanel::OnDeactivated() {
+  if (auto* game = screens::Game()) game->isQuitPopupActive = false;
   if (!isClosing) return;
   isClosing = false;
   CancelCalls();

@@ -1,8 +1,11 @@
 // The spa classes as scene files, bindings and delayed calls name them.
 #include "platform/registry.h"
 #include "spa/idle_hint.h"
+#include "spa/tool_tray.h"
 #include "spa/managers.h"
+#include "spa/say_it_again.h"
 #include "spa/spa_panel.h"
+#include "spa/tap_to_apply.h"
 #include "spa/tool_controllers.h"
 
 namespace {
@@ -51,6 +54,7 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(SpaPanel, soapBubble))
       .field(SCENE_FIELD(SpaPanel, mask))
       .field(SCENE_FIELD(SpaPanel, celebration))
+      .field(SCENE_FIELD(SpaPanel, buttonHand))
       .method("OnBackButtonPressed", &SpaPanel::OnBackButtonPressed)
       .method("OnNextButtonPressed", &SpaPanel::OnNextButtonPressed)
       .method("OnSoapButtonClicked", &SpaPanel::OnSoapButtonClicked)
@@ -69,12 +73,33 @@ void RegisterSpaClasses() {
       .method("DisableShampoo", &SpaPanel::DisableShampoo)
       .method("OnSpaFinished", &SpaPanel::OnSpaFinished);
 
+  r.Add<TapToApply>("TapToApply")
+      .field(SCENE_FIELD(TapToApply, tools))
+      .field(SCENE_FIELD(TapToApply, character))
+      .field(SCENE_FIELD(TapToApply, reach))
+      .field(SCENE_FIELD(TapToApply, liftScale))
+      .field(SCENE_FIELD(TapToApply, speed))
+      .field(SCENE_FIELD(TapToApply, maxSeconds));
+
+  r.Add<SayItAgain>("SayItAgain")
+      .field(SCENE_FIELD(SayItAgain, character))
+      .field(SCENE_FIELD(SayItAgain, faceCentre))
+      .field(SCENE_FIELD(SayItAgain, faceHalf))
+      .field(SCENE_FIELD(SayItAgain, hands))
+      .field(SCENE_FIELD(SayItAgain, handHalf));
+
   r.Add<IdleHint>("IdleHint")
       .field(SCENE_FIELD(IdleHint, hand))
       .field(SCENE_FIELD(IdleHint, idleSeconds))
+      .field(SCENE_FIELD(IdleHint, towards))
       .method("OnToolPressed", &IdleHint::OnToolPressed)
       .method("OnToolReleased", &IdleHint::OnToolReleased)
       .method("ShowHand", &IdleHint::ShowHand);
+
+  r.Add<ToolTray>("ToolTray")
+      .field(SCENE_FIELD(ToolTray, tools))
+      .field(SCENE_FIELD(ToolTray, flySeconds))
+      .method("OnToolReleased", &ToolTray::OnToolReleased);
 
   Rubbing<SoapColliderController>("SoapColliderController");
   Rubbing<BrushColliderController>("BrushColliderController");

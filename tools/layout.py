@@ -14,6 +14,7 @@ UI = (1920, 1080)
 # (docs/assets.md); spots on her are canvas pixels, origin at the top left, y down.
 CANVAS = (600, 1000)
 EYES = (287, 343)  # the centre of the eye pair
+FACE = (287, 330)  # the middle of her face
 
 
 def on_picture(cx, cy, origin=(0, 0)):
@@ -38,9 +39,10 @@ BACK_ARROW = (-830, -420)  # the way back, bottom left, on the spa and the dress
 
 # ---- Main menu ----------------------------------------------------------------------------------
 PLAY_BUTTON = (0, -110)
-CONSENT_OK = (170, -170)
-CONSENT_POLICY = (-170, -170)
+CONSENT_OK = (170, -145)
+CONSENT_POLICY = (-170, -145)
 RATE_BUTTON = (830, -440)
+CORNER_BUTTON = (830, 430)  # the way to the grown-ups' corner, top right
 POLICY_BUTTON = (-830, -440)
 
 # ---- Character selection ------------------------------------------------------------------------
@@ -55,14 +57,23 @@ SPA_GIRL = (20, 0)
 SPA_GIRL_SCALE = 0.85
 BAR_REST = (-313, 0)
 BAR_ENTRANCE = (-1003, 0)  # off the left edge; the bar slides in from here
-# Where each tool lies, and where on it it works (its tip, from its centre).
+# Where each tool lies, and where on it it works (its tip, from its centre). Each lies at a place
+# of its own, right of the girl, none over another: a child grabs the tool she sees.
 TOOLS = {
-    "soap": ((430, -80), (0, 0)),
+    "soap": ((660, 280), (0, 0)),
     "shower": ((394, 0), (0, -90)),  # it works along its water, a box from its head down the stream
-    "brush": ((440, -40), (0, -120)),
-    "towel": ((430, -80), (0, 0)),
-    "shampoo": ((440, -20), (0, 130)),
+    "brush": ((830, 215), (0, -120)),
+    "towel": ((665, -205), (0, 0)),
+    "shampoo": ((860, -160), (0, 130)),
     "drop": ((30, 250), (0, 0)),
+}
+# Where on her (canvas pixels) each tool is brought: its hint hand shows the way there.
+TOOL_SPOTS = {
+    "soap": (287, 610),     # her tummy
+    "shower": (287, 330),   # its head over hers, the water down her
+    "brush": (287, 300),    # the tip on her face
+    "towel": (287, 560),
+    "shampoo": (287, 368),  # the bottle's mouth on her hair
 }
 TOOL_BUTTONS_ROW = (0, -440)  # the row of tool buttons, in the order the spa asks for them
 
@@ -75,7 +86,7 @@ SPA_NEXT_ARROW = (800, -380)
 
 # ---- The in-game menu bar: the menu button slides its row out to the right ----------------------
 MENU_BAR_BUTTON = (-860, 455)
-MENU_BAR_STEP = 150
+MENU_BAR_STEP = 155  # 130-wide buttons stay 8 CSS px apart on a phone
 
 # ---- Dress-up -----------------------------------------------------------------------------------
 DRESS_GIRL = (-380, -10)
@@ -106,4 +117,18 @@ GATE_CLOSE = (500, 330)
 def gate_key(digit):
     """The key of a digit 1..9, rows from the top."""
     row, col = (digit - 1) // 3, (digit - 1) % 3
-    return (100 + 155 * col, 135 - 160 * row)
+    return (75 + 165 * col, 135 - 165 * row)  # 138-wide keys, 8 CSS px apart on a phone
+
+
+# ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------
+CORNER_CLOSE = (870, 465)
+REST_GROWN_UPS = (820, -420)  # on the rest screen: the way on, for a grown-up
+CORNER_ROW_Y = [290, 135, -20, -175, -330]  # 155 apart: 129-high buttons stay 8 CSS px apart on a phone
+CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns
+
+
+def corner_row(column, row):
+    """Where the row's label and its value button stand."""
+    lx, bx = CORNER_COLUMNS[column]
+    y = CORNER_ROW_Y[row]
+    return (lx, y), (bx, y)

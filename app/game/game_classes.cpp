@@ -10,6 +10,7 @@ void RegisterAmbientClasses();
 void RegisterScreensClasses();
 void RegisterDressupScreensClasses();
 void RegisterSpaClasses();
+void RegisterAccessClasses();
 
 void RegisterGameClasses() {
   eng::RegisterPlatformClasses();
@@ -21,4 +22,5 @@ void RegisterGameClasses() {
   RegisterScreensClasses();         // after the core: the menus derive from BaseMenuVellin
   RegisterDressupScreensClasses();
   RegisterSpaClasses();             // after the core: SpaPanel is a menu
+  RegisterAccessClasses();
 }

@@ -75,6 +75,12 @@ class RasterCache {
   uint64_t used_ = 0;
 };
 
+// The checksum of w x h ARGB8888 rows `pitch` bytes apart, made for `key` (another key, size or
+// any changed, moved or swapped pixel gives another), which the pre-made rasters' index keeps;
+// and whether every pixel of them is opaque.
+uint64_t RowsChecksum(const std::string& key, const void* rows, int w, int h, int pitch);
+bool RowsOpaque(const void* rows, int w, int h, int pitch);
+
 // "$XDG_CACHE_HOME/princess-spa/rasters", else "~/.cache/princess-spa/rasters"; empty when
 // neither is known.
 std::string DefaultRasterCacheFolder();

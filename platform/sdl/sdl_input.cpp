@@ -32,6 +32,10 @@ void SdlInput::Handle(const SDL_Event& e, InputState& input, Vec2 win, Result& r
       }
       if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
         input.backKeyDown = true;
+      else if (e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        input.selectKeyDown = true;
+      else if (e.key.keysym.sym == SDLK_TAB)
+        input.stepKeyDown = true;
       else if (e.key.keysym.scancode == SDL_SCANCODE_F11)
         result.toggleFullscreen = true;
       break;

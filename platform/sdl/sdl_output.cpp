@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_output.h"
 
+#include <cstdlib>
+
 #include "platform/log.h"
+#include "platform/user_data.h"
 #include "platform/sdl/sdl_photo.h"
 
 namespace eng::sdl {
@@ -37,10 +40,8 @@ bool SdlOutput::Attach(SDL_Renderer* renderer, SDL_Surface* output) {
 std::unique_ptr<PhotoService> SdlOutput::OpenPhotos() { return std::make_unique<SdlPhotoService>(rasterCache_); }
 
 std::string SdlOutput::DefaultSettingsPath() {
-  char* dir = SDL_GetPrefPath("LittleStudio", "PrincessSpa");
-  if (!dir) return "";
-  std::string path = std::string(dir) + "settings.txt";
-  SDL_free(dir);
+  std::string path = SettingsFilePath([](const char* name) -> const char* { return std::getenv(name); });
+  if (path.empty() || !MakeFoldersFor(path)) return "";
   return path;
 }
 

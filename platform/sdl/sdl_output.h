@@ -33,8 +33,8 @@ class SdlOutput : public Frontend {
   // Photos as PNG files in the pictures folder, drawn off-screen from the same rasters.
   std::unique_ptr<PhotoService> OpenPhotos() override;
 
-  // "<SDL's per-user preference folder>/settings.txt" (XDG_DATA_HOME moves it); empty when SDL
-  // cannot make that folder.
+  // The settings file in the user's data folder (platform/user_data.h), its folders made;
+  // empty when there is no such folder or it cannot be made.
   static std::string DefaultSettingsPath();
 
  protected:

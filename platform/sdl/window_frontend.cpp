@@ -1,5 +1,6 @@
 #include "platform/sdl/window_frontend.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -14,6 +15,22 @@ namespace {
 bool Set(const char* variable) {
   const char* v = std::getenv(variable);
   return v && *v;
+}
+
+// SIGTERM (a logout, a service stop) or SIGINT asks the game to end. SDL would turn them into
+// the same SDL_QUIT as a closed window, which kiosk mode ignores; they are told apart here.
+volatile std::sig_atomic_t endSignal = 0;
+extern "C" void OnEndSignal(int signal) { endSignal = signal; }
+void WatchEndSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT}) {
+    struct sigaction before {};
+    // A signal ignored by whoever started the game (nohup, a shell's background job) stays so.
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+  }
 }
 }  // namespace
 
@@ -30,6 +47,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
     return fail(Failure::NoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
   SetInputHints();
   SetRenderHints();
+  WatchEndSignals();
   // SDL's first subsystem starts its D-Bus connection, which may fork a helper (D-Bus
   // autolaunch): that is over before `meanwhile` starts any thread.
   if (SDL_Init(SDL_INIT_EVENTS) != 0) return fail(Failure::NoDisplay, SDL_GetError());
@@ -134,6 +152,11 @@ PollResult WindowFrontend::PollInput(InputState& input) {
       out.playerActive = true;
   }
   out.closeRequested = r.quit;
+  if (int signal = endSignal) {
+    endSignal = 0;
+    out.endRequested = true;
+    Log::Info(std::string("Asked to end by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+  }
   out.grownUpQuit = r.grownUpQuit;
   out.toggleFullScreen = r.toggleFullscreen;
   return out;

@@ -34,9 +34,10 @@ void Walk(const Object& o, const Affine2& parentMatrix, float alpha, int32_t pan
     d.texture = w->texture();
     if (auto* label = dynamic_cast<const Label*>(w)) {
       d.text = CapLabelText(label->text);
-      d.fontSize = label->fontSize;
+      // As Label::OnCreated caps them, for sizes set later.
+      d.fontSize = std::clamp(label->fontSize, 0.0f, Label::kMaxFontSize);
       d.outlineColor = label->outlineColor;
-      d.outlineWidth = label->outlineWidth;
+      d.outlineWidth = std::clamp(label->outlineWidth, 0.0f, Label::kMaxOutlineWidth);
     }
     if (!d.texture && d.text.empty()) continue;
     d.transform = m;

@@ -139,6 +139,8 @@ void EventCamera::Process(World& world) {
   lent_ = {};  // a touch made current last frame speaks for itself again through its events
   auto events = world.input.pointerEvents;
   for (auto& e : events) {
+    // Only the left button and fingers press: a right or middle click is no touch at all.
+    if (e.id == PointerEvent::kRightButton || e.id == PointerEvent::kMiddleButton) continue;
     switch (e.type) {
       case PointerEvent::Type::Down: Down(world, e.id, e.pixel); break;
       case PointerEvent::Type::Move: Move(world, e.id, e.pixel); break;

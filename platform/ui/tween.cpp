@@ -17,10 +17,24 @@ struct TweenSystem {
   // finishes (or two that play each other) would otherwise recurse until the stack runs out.
   int finishing = 0;
   bool chainReported = false;
+  // Tweens started by finish handlers in one frame: a handler that plays two zero-length
+  // tweens that do the same fans out (2^depth plays); the depth cap alone does not bound it.
+  uint64_t startsFrame = 0;
+  int startsThisFrame = 0;
+  bool fanOutReported = false;
   void Add(Component* c) {
     if (members.insert(c).second) items.emplace_back(c->weak_from_this(), c);
   }
 };
+
+namespace {
+struct CalmMotionState {
+  bool on = false;
+};
+}  // namespace
+
+void SetCalmMotion(World& world, bool calm) { world.Service<CalmMotionState>().on = calm; }
+bool CalmMotion(World& world) { return world.Service<CalmMotionState>().on; }
 
 void RunTweens(World& world) {
   auto& sys = world.Service<TweenSystem>();
@@ -45,6 +59,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // Deeper than any real chain of tweens that start one another in the same frame.
 constexpr int kMaxFinishChain = 32;
+// More tweens than any screen starts from finish handlers in one frame.
+constexpr int kMaxFinishStartsPerFrame = 1024;
 float Ease(EasingCurve e, float f) {
   switch (e) {
     case EasingCurve::Linear: return f;
@@ -87,6 +103,18 @@ void Tween::Play(bool forward) {
     }
     return;
   }
+  if (sys.finishing > 0) {
+    if (sys.startsFrame != world().frameNumber()) sys.startsFrame = world().frameNumber(), sys.startsThisFrame = 0;
+    if (++sys.startsThisFrame > kMaxFinishStartsPerFrame) {
+      // Likewise: the tweens past the frame's share start in the next frame.
+      if (!sys.fanOutReported) {
+        sys.fanOutReported = true;
+        Log::Error("Tweens on '" + object()->name + "' start more than " + std::to_string(kMaxFinishStartsPerFrame) +
+                   " tweens in one frame when they finish; the rest wait for the next frame.");
+      }
+      return;
+    }
+  }
   Advance(0);
 }
 
@@ -112,14 +140,24 @@ void Tween::Restart(float newDuration) {
 }
 
 void Tween::Advance(float dt) {
-  float now = onRealClock ? world().realClock() : world().time();
+  double now = onRealClock ? world().realClock() : world().time();
   if (!started_) {
     dt = 0;
     started_ = true;
     startTime_ = now + delay;
   }
   if (now < startTime_) return;
+  const bool calm = CalmMotion(world());
+  if (calm && style != TweenRepeat::Once) {
+    if (factor_ != 0 || direction_ < 0) {
+      factor_ = 0;
+      direction_ = 1;
+      ShowAt(0, false);
+    }
+    return;
+  }
   factor_ += rate() * dt;
+  if (calm && calmJump) factor_ = direction_ > 0 ? 2.0f : -1.0f;
   if (style == TweenRepeat::Loop) {
     if (factor_ > 1) factor_ -= std::floor(factor_);
     if (factor_ < 0) factor_ -= std::floor(factor_);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "platform/object.h"
+#include "platform/text_escape.h"
 #include "platform/world.h"
 
 namespace eng::ui {
@@ -30,6 +32,20 @@ void SpriteWidget::SetSprite(const std::string& name) {
 void SpriteWidget::OnCreated() {
   SetSprite(spriteName);
   if (fitOnLoad) FitToPicture();
+}
+
+void Label::OnCreated() {
+  auto cap = [this](float& value, float most, const char* what) {
+    if (value <= most) return;  // NaN too
+    if (!(value > most)) value = 0;
+    else {
+      Log::Error("Label on '" + OneLine(object()->name) + "': " + what + " " + std::to_string(int64_t(std::min(value, 1e9f))) +
+                 " is more than " + std::to_string(int(most)) + "; it is drawn at " + std::to_string(int(most)));
+      value = most;
+    }
+  };
+  cap(fontSize, kMaxFontSize, "font size");
+  cap(outlineWidth, kMaxOutlineWidth, "outline width");
 }
 
 float LayoutRoot::unitsPerPixel() const {

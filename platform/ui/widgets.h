@@ -65,10 +65,16 @@ class SpriteWidget : public Widget {
 // A line or two of text (the few words on screen: consent text, captions).
 class Label : public Widget {
  public:
+  // The largest font size and outline, in layout units (the screens use up to 72 and 4):
+  // a font of thousands of units takes gigabytes to draw. Bigger ones are drawn at these,
+  // with one error line.
+  static constexpr float kMaxFontSize = 240;
+  static constexpr float kMaxOutlineWidth = 24;
   std::string text;
   float fontSize = 48;
   Color outlineColor{0, 0, 0, 0};
   float outlineWidth = 0;
+  void OnCreated() override;
 };
 
 // A container whose alpha multiplies everything drawn under it; its alpha stays in [0, 1].

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/plain_picture.h"
 #include "platform/resources.h"
 #include "platform/ui/letterbox.h"
 #include "platform/web/web_photo.h"
@@ -29,6 +31,7 @@ EM_JS(void, js_audio_mute, (int source, int muted), { Frontend.audio.mute(source
 EM_JS(void, js_audio_one_shot, (int source, const char* file, float volume, int muted), {
   Frontend.audio.oneShot(source, UTF8ToString(file), volume, !!muted);
 });
+EM_JS(void, js_audio_volume, (int source, float volume), { Frontend.audio.volume(source, volume); });
 EM_JS(void, js_audio_listener, (float volume), { Frontend.audio.listener(volume); });
 // clang-format on
 
@@ -48,6 +51,10 @@ PollResult WebFrontend::PollInput(InputState& input) {
   if (mouse_) input.mousePixel = mouse_;
   if (back_) input.backKeyDown = true;
   back_ = false;
+  input.selectKeyDown = input.selectKeyDown || select_;
+  input.stepKeyDown = input.stepKeyDown || step_;
+  if (select_ || step_) active_ = true;
+  select_ = step_ = false;
   result.playerActive = active_;
   active_ = false;
   return result;
@@ -122,7 +129,16 @@ void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int
     r.m[0] = m.a, r.m[1] = m.b, r.m[2] = m.c, r.m[3] = m.d, r.m[4] = m.tx, r.m[5] = m.ty;
     r.x0 = at.x0, r.y0 = at.y0, r.x1 = at.x1, r.y1 = at.y1;
     r.tint[0] = item.color.r, r.tint[1] = item.color.g, r.tint[2] = item.color.b, r.tint[3] = item.color.a;
-    if (item.texture && !item.texture->file.empty() && at.pictureW >= 1 && at.pictureH >= 1) {
+    const Color* plain = item.texture ? PlainColourOf(item.texture->file) : nullptr;
+    if (plain) {
+      // A plain rectangle is a fill, as the SDL renderer draws it: a stretched picture is drawn
+      // keeping its view box's aspect by some browsers.
+      const Color c = *plain * item.color;
+      r.kind = 3;
+      r.tint[0] = c.r, r.tint[1] = c.g, r.tint[2] = c.b, r.tint[3] = c.a;
+      if (c.a > 0) out.push_back(r);
+      r.tint[0] = item.color.r, r.tint[1] = item.color.g, r.tint[2] = item.color.b, r.tint[3] = item.color.a;
+    } else if (item.texture && !item.texture->file.empty() && at.pictureW >= 1 && at.pictureH >= 1) {
       r.kind = 1;
       r.picture = PictureId(item.texture->file);
       r.width = static_cast<float>(at.pictureW);
@@ -142,6 +158,19 @@ void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int
       out.push_back(r);
     }
   }
+}
+
+const Color* WebFrontend::PlainColourOf(const std::string& file) {
+  auto it = plain_.find(file);
+  if (it == plain_.end()) {
+    std::optional<Color> c;
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0) {
+      FileRead f = ReadRegularFile(file, 2048);
+      if (f.ok) c = PlainFillOf(f.bytes);
+    }
+    it = plain_.emplace(file, c).first;
+  }
+  return it->second ? &*it->second : nullptr;
 }
 
 bool WebFrontend::Screenshot(const std::string& path) {
@@ -190,6 +219,7 @@ void WebAudio::SetSourceMute(int source, bool muted) { js_audio_mute(source, mut
 void WebAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool muted) {
   if (clip) js_audio_one_shot(source, clip->file.c_str(), volume, muted);
 }
+void WebAudio::SetSourceVolume(int source, float volume) { js_audio_volume(source, volume); }
 void WebAudio::SetListenerVolume(float volume) {
   listener_ = volume;
   js_audio_listener(volume);

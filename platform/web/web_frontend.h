@@ -16,7 +16,7 @@ namespace eng::web {
 
 // One thing to draw, as the page's script reads it: 24 four-byte slots, ints and floats.
 struct DrawRecord {
-  int32_t kind;       // 1 picture, 2 label
+  int32_t kind;       // 1 picture, 2 label, 3 a plain rectangle filled with the tint
   int32_t picture;    // picture id (see WebFrontend::PictureId); labels: the text's address
   int32_t textBytes;  // labels: the text's length in bytes
   float m[6];         // item units -> canvas pixels: a, b, c, d, tx, ty (y down)
@@ -63,6 +63,7 @@ class WebFrontend : public Frontend {
   void OnPointer(PointerEvent::Type type, int id, float x, float y);
   void OnMouseAt(float x, float y);
   void OnBack() { back_ = true; }
+  void OnKey(int which) { (which == 2 ? step_ : select_) = true; }
   // Whether the next frames are drawn (the tests skip drawing frames nobody looks at).
   void SetVisible(bool v) { visible_ = v; }
   // The fixed clock moves one frame on (called after each frame).
@@ -72,15 +73,20 @@ class WebFrontend : public Frontend {
   int32_t PictureId(const std::string& file);
 
  private:
+  // The colour of a picture that is one plain rectangle (platform/plain_picture.h), or null.
+  const Color* PlainColourOf(const std::string& file);
+
   bool fixedClock_;
   long fixedFrames_ = 0;
   bool visible_ = true;
   bool back_ = false;
+  bool select_ = false, step_ = false;
   bool active_ = false;
   Vec2 canvas_{1920, 1080};  // as the page last said, in device pixels
   std::optional<Vec2> mouse_;
   std::vector<PointerEvent> pending_;
   std::unordered_map<std::string, int32_t> pictureIds_;
+  std::unordered_map<std::string, std::optional<Color>> plain_;
   std::vector<DrawRecord> records_;
   ui::DamageTracker damage_;
   std::vector<ui::Footprint> footprints_;
@@ -98,6 +104,7 @@ class WebAudio : public AudioBackend {
   void PlayOnce(int source, const SoundClip* clip, float volume, bool muted) override;
   void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listener_; }
+  void SetSourceVolume(int source, float volume) override;
 
  private:
   float listener_ = 1;

@@ -13,6 +13,7 @@
 // clang-format off
 EM_JS(int, js_stepped, (), { return Frontend.stepped ? 1 : 0; });
 EM_JS(int, js_seed, (), { return Frontend.seed; });
+EM_JS(int, js_reduced_motion, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
 EM_JS(void, js_game_over, (int status), { Frontend.gameOver(status); });
 // clang-format on
 
@@ -96,6 +97,11 @@ EMSCRIPTEN_KEEPALIVE void web_back() {
   frontend->OnBack();
   Wake();
 }
+// One-switch play's keys: 1 chooses (Space, Enter), 2 steps on (Tab).
+EMSCRIPTEN_KEEPALIVE void web_key(int which) {
+  frontend->OnKey(which);
+  Wake();
+}
 // One frame for the browser tests; `draw`: whether it is drawn. 0 once the game has ended.
 EMSCRIPTEN_KEEPALIVE int web_frame(int draw) {
   frontend->SetVisible(draw != 0);
@@ -109,6 +115,7 @@ int main() {
   frontend = new eng::web::WebFrontend(stepped);
   Options options;
   if (int seed = js_seed(); seed >= 0) options.seed = static_cast<uint32_t>(seed);
+  options.reducedMotion = js_reduced_motion() != 0;
   GameFolders folders{eng::web::WebFrontend::kAssets, eng::web::WebFrontend::kScenes, frontend->SettingsPath()};
   session = new GameSession(options, folders);
   session->LoadScene();

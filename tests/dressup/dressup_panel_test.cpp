@@ -110,22 +110,25 @@ TEST_F(Dressup, DressThenCrownEndsWithCrowns) {
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(Cell(k), "crown_" + std::to_string(k) + "_grid");
 }
 
-// Seven necklaces over eight earrings: the eighth cell keeps its earring, and choosing it looks the
-// earring up among the necklaces, finds nothing, and still shows the layer and sparkles.
-TEST_F(Dressup, NecklaceRefillLeavesTheEighthCell) {
+// Seven necklaces over eight earrings: the eighth cell is hidden, and a tap where it was takes
+// nothing off her and sounds nothing; the earrings' next refill shows it again, in its place.
+TEST_F(Dressup, NecklaceRefillHidesTheEighthCell) {
   Open();
   Category("EaringButton");
+  const eng::Vec2 eighth = At("Dressup/Grid/Cell8");
   Category("NecklaceButton");
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(Cell(k), "necklace_" + std::to_string(k) + "_grid");
-  EXPECT_EQ(Cell(8), "earing_8_grid");
+  EXPECT_FALSE(Active("Dressup/Grid/Cell8"));
 
   ClearCues();
-  TapCell(8);
-  EXPECT_EQ(Shows("Dressup/NecklaceLayer"), "");
-  EXPECT_TRUE(Widget("Dressup/NecklaceLayer")->enabled());
-  EXPECT_TRUE(Active("Dressup/NecklaceLayer/Glow"));
-  EXPECT_EQ(NonPraiseCues(), (Clips{"sparkleSound"}));
-  EXPECT_EQ(PraiseCount(), 1u);
+  Tap(eighth);
+  EXPECT_FALSE(Widget("Dressup/NecklaceLayer")->enabled());
+  EXPECT_TRUE(Cues().empty());
+
+  Category("EaringButton");
+  EXPECT_TRUE(Active("Dressup/Grid/Cell8"));
+  EXPECT_EQ(Cell(8), "earing_8_grid");
+  EXPECT_EQ(At("Dressup/Grid/Cell8"), eighth);
 }
 
 // What a chosen cell puts on the girl, by the category pressed last (none pressed: a crown).
@@ -143,7 +146,7 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
   const WearCase& c = GetParam();
   Open();
   if (*c.button) Category(c.button);
-  Seconds(1);  // the screen's greeting has been spoken: this praise is heard
+  Seconds(SoundManager::kPraiseGap);  // the screen's greeting praise is long past: this praise is heard
   ClearCues();
   TapCell(3);
   for (auto& [layer, picture] : c.shows) {

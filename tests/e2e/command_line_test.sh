@@ -39,6 +39,7 @@ broken image and font libraries |                       | @stand_ins            
 recording to a full disk   |                            | --headless --frames 3 --settings $work/s.txt --record /dev/full | 1 | err | ERROR: cannot write the recording /dev/full
 muted plays nothing        |                            | @mute                                     | 0 | - |
 kiosk: only the chord quits|                            | @kiosk                                    | 0 | - |
+kiosk: SIGTERM, SIGINT end |                            | @end_signals                              | 0 | - |
 ROWS
 
 fail=0
@@ -74,37 +75,42 @@ proc_stand_ins() {
   if grep -q '^ERROR' "$work/err"; then say_fail "an error:"; grep '^ERROR' "$work/err"; fi
 }
 
-# The game's own quit (the back key, then Yes), Escape and the window's close button are all
-# refused in kiosk mode; Ctrl+Alt+Q leaves. Without kiosk the close button quits (so that the
-# refusal above is not a close button that does nothing).
+# In kiosk mode the back key on the main menu asks nothing (no quit question whose Yes would do
+# nothing), Escape still goes back from other screens, and the window's close button is refused;
+# Ctrl+Alt+Q leaves. Without kiosk the close button quits (so that the refusal above is not a
+# close button that does nothing).
 proc_kiosk() {
   have_window || { echo "SKIP: $name (no Xvfb, xdotool or the close tool)"; return 77; }
   cat > "$work/kiosk.txt" <<'SCRIPT'
 wait 1
-tap 170 -170
+tap 170 -145
 wait 0.5
 back
 wait 0.8
-expect-log Game state: Quit
-tap -180 -170
+tap 0 -110
 wait 1
-expect-log Kiosk mode: only Ctrl+Alt+Q quits
+expect-log Game state: CharacterSelectionPanel
 wait 120
 SCRIPT
   "$game" --kiosk --window 800x450 --replay "$work/kiosk.txt" --settings "$work/kiosk_settings.txt" 2> "$work/kiosk.log" &
   local pid=$! win
   win="$(timeout 20 xdotool search --sync --onlyvisible --name 'Princess Spa' | head -1)"
   [ -n "$win" ] || { say_fail "no window"; kill "$pid"; return 1; }
-  for _ in $(seq 100); do grep -q "^Kiosk mode: only Ctrl+Alt+Q quits" "$work/kiosk.log" && break; sleep 0.1; done
-  grep -q "^Kiosk mode: only Ctrl+Alt+Q quits" "$work/kiosk.log" || say_fail "the game's quit was not refused"
+  for _ in $(seq 100); do grep -q "^Game state: CharacterSelectionPanel" "$work/kiosk.log" && break; sleep 0.1; done
+  grep -q "^Game state: CharacterSelectionPanel" "$work/kiosk.log" || say_fail "Play did not lead on after the back key"
   local screens; screens="$(grep -c '^Game state: ' "$work/kiosk.log")"
   xdotool windowfocus --sync "$win" 2> /dev/null; xdotool key Escape
   sleep 1
   [ "$(grep -c '^Game state: ' "$work/kiosk.log")" -gt "$screens" ] || say_fail "Escape did not reach the game as its back key"
+  # Back on the main menu its second start asks for a rating: Escape closes that, and the next
+  # one, on the main menu alone, asks nothing.
+  xdotool key Escape; sleep 1.5; xdotool key Escape; sleep 1
+  grep -q '^Game state: Feedback' "$work/kiosk.log" || say_fail "the rate panel did not come (the check itself is broken)"
+  if grep -q '^Game state: Quit' "$work/kiosk.log"; then say_fail "the back key asked to quit"; fi
   "$closer" "$win"
   sleep 1
   kill -0 "$pid" 2> /dev/null || { say_fail "it quit on Escape or the close button"; cat "$work/kiosk.log"; return 1; }
-  [ "$(grep -c '^Kiosk mode: only Ctrl+Alt+Q quits' "$work/kiosk.log")" -ge 2 ] || say_fail "the close button was not refused"
+  grep -q '^Kiosk mode: only Ctrl+Alt+Q quits' "$work/kiosk.log" || say_fail "the close button was not refused"
   xdotool windowfocus --sync "$win" 2> /dev/null; xdotool key ctrl+alt+q
   for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2> /dev/null; then say_fail "Ctrl+Alt+Q did not quit"; kill "$pid"; wait "$pid"; return 1; fi
@@ -118,6 +124,28 @@ SCRIPT
   for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2> /dev/null; then say_fail "the close button does not quit outside kiosk mode"; kill "$pid"; fi
   wait "$pid"
+}
+
+# A logout or a service stop (SIGTERM) and Ctrl+C (SIGINT) end the game, kiosk mode or not:
+# kiosk mode keeps a child in, not the system out. (A background job of a script starts with
+# SIGINT ignored, which the game keeps: env gives it the default back first.)
+proc_end_signals() {
+  have_window || { echo "SKIP: $name (no Xvfb or xdotool)"; return 77; }
+  local sig pid
+  for sig in TERM INT; do
+    env --default-signal=INT PRINCESS_SPA_STAMP_FIRST_FRAME=1 "$game" --kiosk --window 640x360 \
+      --settings "$work/signal_settings.txt" 2> "$work/signal.log" &
+    pid=$!
+    for _ in $(seq 200); do grep -q "^First frame shown" "$work/signal.log" && break; sleep 0.05; done
+    grep -q "^First frame shown" "$work/signal.log" || say_fail "SIG$sig: no first frame"
+    kill -"$sig" "$pid"
+    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2> /dev/null; then say_fail "SIG$sig did not end the kiosk game"; kill -KILL "$pid"; fi
+    wait "$pid"
+    local status=$?
+    [ "$status" = 0 ] || say_fail "SIG$sig: exit status $status"
+    grep -q "^Asked to end by SIG$sig$" "$work/signal.log" || { say_fail "SIG$sig: not said"; cat "$work/signal.log"; }
+  done
 }
 
 while IFS='|' read -r name envs args want stream expect; do

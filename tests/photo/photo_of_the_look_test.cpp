@@ -23,7 +23,10 @@ std::string Scene() {
   std::string end = R"({ "id": "end", "name": "End", "components": [ { "class": "PhotoOfTheLook", "fields": {
       "leaveOut": ["@buttons"], "subjects": ["@girl"], "holders": ["@holder"], "print": "@print",
       "flash": "@flash", "failedSign": "@sign", "shutterSound": "cameraShutter" } } ], "children": [ )" +
-                    picture("girl", "Girl", "character_1_dressup") + R"(, { "id": "buttons", "name": "Buttons",
+                    picture("girl", "Girl", "character_1_dressup",
+                            R"({ "class": "BlinkAction", "fields": { "blinkEye": "@blink", "blinkTime": 0.5 } }, )", true,
+                            picture("blink", "Blink", "character_1_blink", "", false)) +
+                    R"(, { "id": "buttons", "name": "Buttons",
       "components": [ )" + panel.substr(0, panel.size() - 2) + R"( ], "children": [ )" +
                     picture("cameraPicture", "CameraPicture", "ui/button_camera") + ", " +
                     ButtonJson("Camera", 700, -300, "end", "OnCameraButtonClicked") + R"( ] },
@@ -84,6 +87,26 @@ TEST_P(Photo, LeavesTheButtonsOutThenShowsWhatBecameOfIt) {
   EXPECT_EQ(Copies(), 0u);
   TapAt("End/Buttons/Camera");
   EXPECT_EQ(photos()->shots.size(), 2u) << "and then another photo";
+}
+
+// Taken on a frame of her blink, the photo and the print show her eyes open; on the screen the
+// blink goes on and ends by itself.
+TEST_P(Photo, ShowsHerEyesOpenWhenTakenMidBlink) {
+  for (int i = 0; i < 60 && !Active("End/Girl/Blink"); ++i) Frames(1);
+  ASSERT_TRUE(Active("End/Girl/Blink"));
+  Press(At("End/Buttons/Camera"));
+  Release(At("End/Buttons/Camera"));
+  ASSERT_TRUE(Active("End/Girl/Blink")) << "the photo is taken within the blink";
+  ASSERT_EQ(photos()->shots.size(), 1u);
+  const auto& seen = photos()->shots[0];
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Girl"), seen.end());
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), "Blink"), seen.end()) << "her eyes are closed in the photo";
+  if (GetParam().answer.kept) {
+    eng::Object* copy = Find("End/Print/Holder")->children().at(0).get();
+    EXPECT_FALSE(copy->FindInSubtree("Blink", true)) << "her eyes are closed in the print";
+  }
+  Seconds(0.3f);
+  EXPECT_FALSE(Active("End/Girl/Blink"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Photo, Photo,

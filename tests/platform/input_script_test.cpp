@@ -93,6 +93,10 @@ TEST(InputScriptParser, RejectsMalformedLinesWithTheirNumber) {
       {"quit 1", "quit takes nothing"},
       {"screenshot", "needs a file path"},
       {"expect-log   ", "needs the log text"},
+      {"wait-log", "needs the log text"},
+      {"key", "key needs one of space, enter, tab"},
+      {"key escape", "key needs one of space, enter, tab"},
+      {"key space tab", "key needs one of space, enter, tab"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -245,6 +249,36 @@ TEST_F(ScriptPlayerTest, ExpectLogPassesOnSeenLinesAndFailsWithTheLine) {
   EXPECT_EQ(frames, 4);  // the quit ends the run before the back key
 }
 
+// A key press reaches the frame it is in; a wait-log holds everything after it until its line is
+// logged (lines from before it do not count), and fails the run after a minute without it.
+TEST_F(ScriptPlayerTest, KeysAndWaitLog) {
+  struct KeyProbe : Behaviour {
+    std::vector<std::string> seen;
+    void EachFrame() override {
+      auto& in = world().input;
+      if (in.selectKeyDown) seen.push_back(std::to_string(world().frameNumber()) + " select");
+      if (in.stepKeyDown) seen.push_back(std::to_string(world().frameNumber()) + " step");
+      if (world().frameNumber() == 10) Log::Info("ready");
+    }
+  };
+  auto* keys = world.CreateObject("keys")->AttachNew<KeyProbe>();
+  log.Clear();
+  player.emplace(*ParseInputScript("key space\nwait-log ready\nkey tab\nkey enter\n", "t"));
+  player->OnLogLine("ready");  // before the wait-log: not what it waits for
+  for (int frame = 0; frame < 20 && !player->finished(); ++frame) {
+    player->BeginFrame(world, 1.0f / 60);
+    world.Step(1.0f / 60);
+    for (auto& l : log.lines) player->OnLogLine(l.text);
+    log.Clear();
+  }
+  EXPECT_FALSE(player->failed()) << player->failure();
+  EXPECT_EQ(keys->seen, (std::vector<std::string>{"1 select", "11 select", "11 step"}));
+
+  int frames = Play("wait-log never\nquit\n", nullptr, 4000);
+  EXPECT_EQ(player->failure(), "line 1: waited 60 s for the log line \"never\", which did not appear");
+  EXPECT_NEAR(frames, 3601, 2);
+}
+
 TEST_F(ScriptPlayerTest, ScreenshotsAreTakenAfterTheirFrame) {
   std::vector<std::string> shots;
   Play("screenshot a.png\nwait 0.5\nscreenshot b.png\nscreenshot c.png\n", &shots);
@@ -306,4 +340,22 @@ TEST_F(ScriptPlayerTest, RecordingReplaysThePlayedInput) {
   float scale = 1920.0f / 1280.0f;  // drag deltas are screen pixels
   EXPECT_NEAR(p->dragged.x, firstDrag.x * scale, 0.5f);
   EXPECT_NEAR(p->dragged.y, firstDrag.y * scale, 0.5f);
+}
+
+// One-switch play's keys are recorded too, and read back as the keys they were.
+TEST_F(ScriptPlayerTest, RecordingKeepsTheSwitchKeys) {
+  std::ostringstream out;
+  InputRecorder recorder(out);
+  for (int frame = 0; frame < 4; ++frame) {
+    world.input.selectKeyDown = frame == 1;
+    world.input.stepKeyDown = frame == 3;
+    recorder.RecordFrame(world, 1.0f / 60);
+    world.Step(1.0f / 60);
+  }
+  auto script = ParseInputScript(out.str(), "recorded");
+  ASSERT_TRUE(script) << out.str();
+  std::vector<std::string> keys;
+  for (auto& c : script->commands)
+    if (c.kind == K::Key) keys.push_back(c.text);
+  EXPECT_EQ(keys, (std::vector<std::string>{"space", "tab"})) << out.str();
 }

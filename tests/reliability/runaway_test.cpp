@@ -6,6 +6,10 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "tests/fixture.h"
+#include "tests/reliability/run_game.h"
+
+#include <chrono>
+#include <filesystem>
 
 using namespace testing_support;
 
@@ -91,6 +95,70 @@ TEST_F(Runaway, LabelTextReachesTheRendererCutToAFewLines) {
       EXPECT_NE(static_cast<unsigned char>(c.text[drawn.size()]) & 0xc0, 0x80);
     }
   }
+}
+
+// A zero-length tween whose finish plays it twice doubles the plays at every level of the
+// chain: bounded in depth alone, one frame made about 2^32 plays.
+TEST_F(Runaway, ATweenThatFansOutRunsABoundedShareEachFrame) {
+  Load(R"({ "objects": [ { "id": "a", "name": "A", "components": [
+     { "class": "ScaleTween", "fields": { "duration": 0, "to": [2, 2, 1],
+       "whenFinished": [ { "target": "@a", "method": "RunForward" }, { "target": "@a", "method": "RunForward" } ] } } ] } ] })");
+  auto start = std::chrono::steady_clock::now();
+  Frames(120);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+  int fanOut = 0;
+  for (auto& e : log.Texts(eng::LogLevel::Error)) fanOut += e.find("start more than 1024 tweens in one frame") != std::string::npos;
+  EXPECT_EQ(fanOut, 1);
+  EXPECT_LE(log.Texts(eng::LogLevel::Error).size(), 2u);  // with the chain's own line
+  EXPECT_TRUE(Find("A")->FindComponent<eng::ui::Tween>()->enabled()) << "the game goes on";
+}
+
+// Font sizes of thousands of units took gigabytes to draw (and about 100,000 failed as if no
+// font were installed): capped where the label is made, with one line naming it.
+TEST_F(Runaway, FontSizeAndOutlineAreCappedWithOneLineEach) {
+  Load(R"({ "objects": [
+     { "name": "Huge", "components": [ { "class": "Label", "fields": { "text": "Hi", "fontSize": 6000, "outlineWidth": 500 } } ] },
+     { "name": "Usual", "components": [ { "class": "Label", "fields": { "text": "Hi", "fontSize": 72, "outlineWidth": 4 } } ] } ] })");
+  auto* huge = Find("Huge")->FindComponent<eng::ui::Label>();
+  auto* usual = Find("Usual")->FindComponent<eng::ui::Label>();
+  EXPECT_EQ(huge->fontSize, eng::ui::Label::kMaxFontSize);
+  EXPECT_EQ(huge->outlineWidth, eng::ui::Label::kMaxOutlineWidth);
+  EXPECT_EQ(usual->fontSize, 72);
+  EXPECT_EQ(usual->outlineWidth, 4);
+  auto errors = log.Texts(eng::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "Label on 'Huge': font size 6000 is more than 240; it is drawn at 240");
+  EXPECT_EQ(errors[1], "Label on 'Huge': outline width 500 is more than 24; it is drawn at 24");
+  // A size set later by code reaches the renderer capped too.
+  huge->fontSize = 1e9f;
+  for (auto& item : eng::ui::BuildDrawList(world)) EXPECT_LE(item.fontSize, eng::ui::Label::kMaxFontSize);
+}
+
+// Eight labels at size 6000 in a 1 KB scene: 3.3 GB and 13 s for the first frame of the real
+// binary; capped, a few frames take moments.
+TEST(RunawayBinary, HugeLabelsDrawQuicklyInTheRealBinary) {
+  if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+  std::string dir = TempFolder("huge_labels");
+  std::filesystem::create_directories(dir + "/scenes");
+  std::string objects;
+  for (int i = 0; i < 8; ++i)
+    objects += std::string(i ? "," : "") + R"({ "name": "L)" + std::to_string(i) + R"(", "position": [0, 0], "components": [
+      { "class": "Label", "fields": { "text": "Princess Spa", "fontSize": 6000, "outlineWidth": 60,
+        "outlineColor": [0, 0, 0, 1], "size": [1900, 1000] } } ] })";
+  WriteFile(dir + "/scenes/labels.json", R"({ "objects": [ { "name": "Root", "components": [ { "class": "LayoutRoot" } ],
+    "children": [ )" + objects + " ] } ] }");
+  auto start = std::chrono::steady_clock::now();
+  GameRun run = RunGame({"--headless", "--frames", "3", "--scenes", dir + "/scenes", "--scene", "labels", "--settings",
+                         dir + "/settings.txt"}, dir);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 8.0);
+  EXPECT_TRUE(run.exited && run.status == 0) << run.status << run.err;
+  int capped = 0;
+  for (auto& line : run.errLines()) {
+    capped += line.find("font size 6000 is more than 240") != std::string::npos;
+    EXPECT_EQ(line.find("install fonts-quicksand"), std::string::npos) << line;
+  }
+  EXPECT_EQ(capped, 8) << run.err;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

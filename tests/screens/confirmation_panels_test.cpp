@@ -109,6 +109,35 @@ TEST_F(ConfirmationPanels, PanelClosedByTheBackKeyDropsItsPendingPop) {
   EXPECT_TRUE(Errors().empty());
 }
 
+// However the quit question closes, Play works again on the main menu beneath.
+struct QuitCloseCase {
+  const char* name;
+  bool pressNo;
+  float beforeBack;  // seconds after No (or after the question grew in) before the back key; < 0: none
+};
+class QuitQuestionCloses : public ConfirmationPanels, public testing::WithParamInterface<QuitCloseCase> {};
+
+TEST_P(QuitQuestionCloses, AndTheMainMenuTakesPlayAgain) {
+  const QuitCloseCase& c = GetParam();
+  OpenQuit();
+  if (c.pressNo) TapAt("Quit/No");
+  if (c.beforeBack >= 0) {
+    Seconds(c.beforeBack);
+    BackKey();
+  }
+  Seconds(1.5f);
+  ASSERT_EQ(Stack(), (States{GameState::MainMenuPanel}));
+  EXPECT_FALSE(game()->isQuitPopupActive);
+  TapAt("Main/Play");
+  EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel, GameState::CharacterSelectionPanel}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfirmationPanels, QuitQuestionCloses,
+                         testing::Values(QuitCloseCase{"Back", false, 0}, QuitCloseCase{"NoThenBackAtOnce", true, 0},
+                                         QuitCloseCase{"NoThenBackBeforeItsPop", true, 0.25f},
+                                         QuitCloseCase{"NoAlone", true, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ConfirmationPanels, LaterPopsTheRatePanelThenPlaysThePopupCue) {
   OpenFeedback();
   TapAt("Feedback/Later");

@@ -1,5 +1,6 @@
 // The in-game menu bar: the row slides out and in with its colliders, and the sound button
 // switches the listener volume that every bar shares.
+#include "platform/audio.h"
 #include "platform/ui/physics.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -107,6 +108,21 @@ TEST_F(MenuBar, SoundButtonShowsAndSwitchesTheSoundHeard) {
   EXPECT_EQ(world.audio().ListenerVolume(), 0.0f);
   EXPECT_FALSE(Bar("barA")->isSoundEnabled);
   Frames(1);
+  EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
+}
+
+// The game muted hears nothing at all: every bar shows the sound off, and a press of the button
+// cannot turn on what is not there.
+TEST_F(MenuBar, MutedAudioShowsTheSoundOffAndKeepsItOff) {
+  world.SetAudio(std::make_unique<eng::MutedAudio>());
+  Find("barB")->SetActivation(true);
+  Frames(1);
+  EXPECT_EQ(SoundSprite("barA"), "button_sound_off");
+  EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
+  OpenRow("barB");
+  TapAt("barB/Sound");
+  Frames(1);
+  EXPECT_EQ(world.audio().ListenerVolume(), 0.0f);
   EXPECT_EQ(SoundSprite("barB"), "button_sound_off");
 }
 

@@ -178,24 +178,26 @@ def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable
 
 def menu_bar(p, depth=40):
     """The in-game bar: a menu button that slides out home, sound and replay."""
-    home, snd, rep = p + "Home", p + "Sound", p + "Replay"
+    home, snd, rep, cor = p + "Home", p + "Sound", p + "Replay", p + "Corner"
     mx, my = L.MENU_BAR_BUTTON
     row = []
-    for i, (bid, sprite, method) in enumerate([(home, "button_home", "OnHomeButtonPressed"),
-                                               (snd, "button_sound", "OnSoundButtonPressed"),
-                                               (rep, "button_replay", "OnReplayButtonPressed")]):
+    # The last of the row leads to the grown-ups' corner (through the gate).
+    for i, (bid, sprite, target, method) in enumerate([(home, "button_home", p + "MenuBar", "OnHomeButtonPressed"),
+                                                       (snd, "button_sound", p + "MenuBar", "OnSoundButtonPressed"),
+                                                       (rep, "button_replay", p + "MenuBar", "OnReplayButtonPressed"),
+                                                       (cor, "button_corner", "corner", "AskToOpen")]):
         out = [mx + L.MENU_BAR_STEP * (i + 1), my, 0]
         row.append(obj(bid, id=bid, pos=(mx, my), comps=[
             comp("SpriteWidget", sprite=sprite, fitToPicture=True, depth=1),
             comp("BoxShape", enabled=False, size=[130, 130]),
-            comp("Button", whenTapped=[bind(p + "MenuBar", method)]),
+            comp("Button", whenTapped=[bind(target, method)]),
             comp("PressSqueeze", pressedScale=0.9),
             comp("PositionTween", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
     menu = obj("MenuButton", pos=(mx, my), comps=[
         comp("SpriteWidget", sprite="button_menu", fitToPicture=True, depth=3),
         comp("BoxShape", size=[130, 130]), comp("Button", whenTapped=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
         comp("PressSqueeze", pressedScale=0.9)])
-    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
+    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep), ref(cor)])],
                children=row + [menu])
 
 
@@ -212,11 +214,12 @@ def main_menu():
                          **{"from": [700, 300, 0], "to": [-700, 300, 0]})])])
     title = obj("Title", id="title", pos=(0, 300), comps=[
         tex("ui/title", 4),
-        comp("ScaleTween", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
+        comp("ScaleTween", duration=0.7, easing="BackOut", calmJump=True, **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
              whenFinished=[bind("clouds", "PlayForwardMovement")])])
     play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", L.PLAY_BUTTON, depth=6, id="playButton"))
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
     policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", L.POLICY_BUTTON, depth=6)
+    corner = button("CornerButton", "ui/button_corner", "corner", "AskToOpen", L.CORNER_BUTTON, depth=6, id="cornerButton")
     deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
@@ -232,12 +235,14 @@ def main_menu():
         *consent_lines(),
         button("OkButton", "ui/button_ok", m, "onOkayClicked", L.CONSENT_OK, depth=4, id="consentOk"),
         button("PolicyLink", "ui/button_policy", m, "PolicyClicked", L.CONSENT_POLICY, depth=4, id="consentPolicy"),
-        obj("PolicyText", pos=(L.CONSENT_POLICY[0], -290), comps=[label("Privacy policy", 30, 4)])])
+        # Inside the board's dashed border, under its button.
+        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
              playButton=ref("playButton"))],
-        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, consent])
+        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, corner,
+                                                                                       consent])
 
 
 def character_selection():
@@ -277,22 +282,25 @@ def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):
 
 
 def tool(name, id, place, picture_path, contact_radius, controller, closing, extra_comps=(),
-         children=(), depth=2, then_say=None, contact_box=None, hand=None):
+         children=(), depth=2, then_say=None, contact_box=None, hand=None, spot=None):
     """A spa tool: grabbed by its picture, working with its tip (a circle, or a box where the
-    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place]."""
+    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place].
+    `spot`: the id of the spot on her it is brought to (its hint hand shows the way there); a
+    tool with a spot lies in the tray, which keeps the tools from hiding one another."""
     pos, contact_offset = L.TOOLS[place]
     w, h = size(picture_path)
     contact = (comp("BoxShape", size=list(contact_box), offset=list(contact_offset), touchable=False) if contact_box
                else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
     # The hint hand goes while the tool is held and comes back when it lies unused a while.
     comps = [tex(picture_path, depth),
-             comp("BoxShape", size=[w * 0.9, h * 0.9], collides=False),
+             # Never smaller than 44 CSS px on a phone held sideways (130 units), however slim the tool.
+             comp("BoxShape", size=[max(w * 0.9, 130), max(h * 0.9, 130)], collides=False),
              contact,
              comp("UIDragDropItemCustom"),
              controller,
-             comp("IdleHint", hand=ref(hand), idleSeconds=3),
+             comp("IdleHint", hand=ref(hand), idleSeconds=3, **({"towards": ref(spot)} if spot else {})),
              comp("TouchBindings", whenPressed=[bind(id, "HideIndicator"), bind(id, "OnToolPressed")],
-                  whenReleased=[bind(id, "OnToolReleased")])]
+                  whenReleased=[bind(id, "OnToolReleased")] + ([bind("spaTools", "OnToolReleased", id)] if spot else []))]
     if closing:
         comps.append(comp("ScaleTween", enabled=False, duration=0.35, easing="EaseIn",
                           **{"from": [1, 1, 1], "to": [0, 0, 1]},
@@ -300,11 +308,29 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
     return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
 
 
-def hint_hand(id, pos, to, active=True):
-    return obj("HintHand", id=id, pos=pos, active=active, comps=[
-        tex("ui/hand", 8),
-        comp("HandIndicator", handIndicator=ref(id)),
-        comp("PositionTween", enabled=False, duration=0.5, easing="EaseInOut", **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
+def hint_hand(id, pos, to, active=True, seconds=0.5, rot=None, depth=8):
+    """A hand that moves from `pos` to `to` and back (`seconds` each way); turned by `rot` (180:
+    pointing down)."""
+    return obj("HintHand", id=id, pos=pos, active=active, rot=rot, comps=[
+        tex("ui/hand", depth),
+        comp("HandIndicator", handIndicator=ref(id), **({"interval": seconds} if seconds != 0.5 else {})),
+        comp("PositionTween", enabled=False, duration=seconds, easing="EaseInOut",
+             **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
+
+
+# A tool's hint hand points at the tool and moves the way the tool has to go, to its spot on her.
+TOOL_HAND_SECONDS = 0.9
+
+
+def tool_hand(id, place, at_tool):
+    (tx, ty), _ = L.TOOLS[place]
+    sx, sy = L.on_screen(L.SPA_GIRL, L.SPA_GIRL_SCALE, *L.TOOL_SPOTS[place])
+    to = (round(at_tool[0] + sx - tx, 1), round(at_tool[1] + sy - ty, 1))
+    return hint_hand(id, at_tool, to, seconds=TOOL_HAND_SECONDS)
+
+
+def spot_id(place):
+    return "spaSpot" + place.capitalize()
 
 
 def spa():
@@ -328,35 +354,40 @@ def spa():
             comp("Panel", depth=5, alpha=0),
             comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
             picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + zones("Shampoo", "shampoo_collider", 195, 160, 380, 270, 3, 1))])
+            + zones("Shampoo", "shampoo_collider", 195, 160, 380, 270, 3, 1))]
+        # Where each tool is brought (its centre), for the hint hands.
+        + [obj("Spot" + place.capitalize(), id=spot_id(place), pos=L.on_picture(*L.TOOL_SPOTS[place]))
+           for place in L.TOOL_SPOTS])
 
     def controller(cls, hand, **extra):
         return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
 
-    tools = obj("Tools", comps=[comp("Panel", depth=20)], children=[
+    trayed = ["soapTool", "showerTool", "brushTool", "towelTool", "shampooTool"]
+    tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])], children=[
         tool("Soap", "soapTool", "soap", "spa/tool_soap", 20,
              controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted", hand="soapHand",
-             children=[hint_hand("soapHand", (70, -120), (-50, -40))]),
+             spot=spot_id("soap"), children=[tool_hand("soapHand", "soap", (70, -120))]),
         # The shower counts along its whole water, from the head the child holds down the stream.
         tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
              # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
              "OnShowerOperationCompleted", then_say="PlayApplyFaceMaskSound", contact_box=(60, 220), hand="showerHand",
-             children=[
+             spot=spot_id("shower"), children=[
                  obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
-                 hint_hand("showerHand", (150, -20), (90, 0))]),
+                 tool_hand("showerHand", "shower", (150, -20))]),
         tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
              controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted", hand="brushHand",
-             children=[hint_hand("brushHand", (80, -140), (-40, -80))]),
+             spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (-150, -150))]),
         tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
              # A smaller step than the default so that wiping the mask off takes a few seconds too.
              comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
                   VALUE=0.06, onStroke=[bind("soundManager", "PlayTowelRubbingSound")]),
-             "OnTowelOperationCompleted", hand="towelHand", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
+             "OnTowelOperationCompleted", hand="towelHand", spot=spot_id("towel"),
+             children=[tool_hand("towelHand", "towel", (90, -120))]),
         tool("ShampooBottle", "shampooTool", "shampoo", "spa/tool_shampoo", 26,
-             controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand",
+             controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand", spot=spot_id("shampoo"),
              extra_comps=[
                  comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
                       **{"from": [0, 0, 0], "to": [0, 0, 115]},
@@ -364,7 +395,7 @@ def spa():
                                   bind("soundManager", "PlayShampooSpillSound")]),
                  comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
              children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
-                       hint_hand("shampooHand", (80, -150), (-40, 0))]),
+                       tool_hand("shampooHand", "shampoo", (-90, -150))]),
         # The drop lands on her hair: its hand points from the side, clear of her eyes.
         tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
              controller("ShampooDropColliderController", "dropHand"), None, hand="dropHand",
@@ -377,7 +408,9 @@ def spa():
         tex("spa/progress_frame", 2),
         comp("PositionTween", enabled=False, duration=0.5, **{"from": [*L.BAR_ENTRANCE, 0], "to": [*L.BAR_REST, 0]})], children=[
         obj("FillHolder", pos=(0, -240), children=[
-            obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 1, pivot=[0.5, 0])])])])
+            # The fill shows inside the tube: over the tube's back, under its rim and marks.
+            obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 3, pivot=[0.5, 0])])]),
+        picture("Glass", "spa/progress_glass", depth=4)])
 
     btns = []
     for i, (bid, sprite, method) in enumerate([("spaBtnSoap", "button_soap", "OnSoapButtonClicked"),
@@ -387,23 +420,22 @@ def spa():
                                                ("spaBtnShampoo", "button_shampoo", "OnShampooButtonClicked")]):
         btns.append(button(sprite, sprite, m, method, (L.tool_button_x(i), 0), depth=6, id=bid, sprite=True,
                            color=WHITE))
-    # A hand shows a child who cannot read where to start; it shrinks away at the first press.
-    start_hint = obj("StartHint", id="spaStartHint", pos=(-300, -85), comps=[
-        tex("ui/hand", 9),
-        comp("HandIndicator", handIndicator=ref("spaStartHint")),
-        comp("PositionTween", enabled=False, duration=0.5, easing="EaseInOut",
-             **{"from": [-300, -85, 0], "to": [-335, -50, 0]}),
-        comp("ScaleTween", enabled=False, duration=0.25, **{"from": [1, 1, 1], "to": [0, 0, 1]})])
-    btns[0]["components"][2]["fields"]["whenTapped"].append(
-        {"target": ref("spaStartHint"), "method": "RunForward", "component": "ScaleTween"})
+    # A hand shows a child who cannot read which button is next: it points down at the button of
+    # the next step (the screen moves it there), from above, where all of it is on the screen.
+    x0 = L.tool_button_x(0)
+    button_hand = hint_hand("spaButtonHand", (x0, 170), (x0, 135), rot=180, depth=9)
     buttons = obj("ToolButtons", id="spaButtons", pos=L.TOOL_BUTTONS_ROW, comps=[tex("spa/buttons_bg", 5)],
-                  children=btns + [start_hint])
+                  children=btns + [button_hand])
+    # When the spa is done a hand points at the way on, over the arrow's pulse.
     arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.SPA_NEXT_ARROW, depth=8,
-                         id="spaRightArrow", active=False))
+                         id="spaRightArrow", active=False, children=[
+                             hint_hand("spaArrowHand", (0, 175), (0, 140), rot=180, depth=9)]))
     # The shower shows the arrow when the spa is done; its fading in tells the screen.
     arrow["components"].append(comp("AlphaTween", duration=0.4, **{"from": 0, "to": 1},
                                     whenFinished=[bind(m, "OnSpaFinished")]))
-    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8)
+    # Over the tools: a tool let go on the arrow does not take the tap meant for the way back.
+    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8,
+                  extra=[comp("Panel", depth=25)])
     cheer = obj("Celebration", id="spaCelebration", pos=(G[0], 120), active=False, comps=[
         comp("Panel", depth=35),
         tex("spa/celebration", 1),
@@ -417,7 +449,14 @@ def spa():
              soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
              towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
              character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
-             celebration=ref("spaCelebration"))],
+             celebration=ref("spaCelebration"), buttonHand=ref("spaButtonHand")),
+        # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
+        comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
+                                                   "dropTool")], character=ref("spaCharacter")),
+        # Say it again: her face, or a hint hand, repeats the last instruction.
+        comp("SayItAgain", character=ref("spaCharacter"), faceCentre=list(L.on_picture(*L.FACE)), faceHalf=[100, 125],
+             hands=[ref(h) for h in ("spaButtonHand", "spaArrowHand", "soapHand", "showerHand", "brushHand", "towelHand",
+                                     "shampooHand", "dropHand")])],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
 
@@ -463,14 +502,18 @@ def dressup():
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
                                         ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6))
-    # Only a necklace leads on (it shows the right arrow): left alone, its button calls for a child.
+    # Only a necklace leads on (it shows the right arrow): left alone, its button calls for a child
+    # and a hand points at it from below.
     necklace = cats[3]
+    nx, ny = necklace["position"][:2]
+    necklace_hand = hint_hand("dressNecklaceHand", (nx + 25, ny - 190), (nx + 10, ny - 160), active=False)
     cats[3] = obj("NecklaceCall", pos=necklace["position"], comps=[
         comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
              **{"from": [1, 1, 1], "to": [1.15, 1.15, 1]}),
-        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"))], children=[necklace])
+        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"), hand=ref("dressNecklaceHand"))],
+        children=[necklace])
     necklace["position"] = [0, 0]
-    nav = obj("Navigation", id="dressNav", children=cats + [
+    nav = obj("Navigation", id="dressNav", children=cats + [necklace_hand,
         button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8),
         button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", L.DRESS_REPLAY, depth=8, sprite=True),
         pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.DRESS_NEXT_ARROW, depth=8,
@@ -504,7 +547,7 @@ def popup_menu(name, id, cls, state, children, **fields):
     return obj(name, id=id, active=False, comps=[
         comp("Panel", depth=70),
         comp(cls, state=state, isPopup=True, **fields),
-        comp("ScaleTween", duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", duration=0.35, easing="BackOut", calmJump=True, **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[dim(id), picture("Board", "ui/panel", (0, 0), 1)] + children)
 
 
@@ -523,7 +566,7 @@ def quit_panel():
 def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
-        obj("Ask", pos=(0, 250), comps=[label("Grown-ups: do you like the game?", 40, 4)]),
+        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4)]),  # inside the border
         button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", L.ANSWER_YES, depth=4,
                extra=[comp("StoreLink")]),
         button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", L.ANSWER_NO, depth=4)],
@@ -537,10 +580,10 @@ def yes_no_popup():
 
 # ---- For grown-ups: the consent's words, the gate before links out, the photo of the look ------
 def consent_lines():
-    """What the game does, exactly: it goes online for nothing; its privacy page is a file in it."""
-    lines = ["This game never goes online and collects no data.",
+    """What the game does, exactly, on the desktop and in a browser alike: it sends nothing."""
+    lines = ["This game collects no data and sends nothing anywhere.",
              "No ads, no accounts, nothing to buy.",
-             "Its privacy page is a file inside the game.",
+             "Its privacy page comes with the game.",
              "Tap the tick and hand it to your little one."]
     return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3)]) for i, t in enumerate(lines)]
 
@@ -554,11 +597,12 @@ def grown_up_gate():
         keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", L.gate_key(d), depth=4,
                            id=kid, arg=kid, children=[obj("Digit", comps=[label(str(d), 72, 6, color="#5b3556")])]))
     card = obj("Card", id="gateCard", comps=[
-        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", calmJump=True,
+             **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
-            obj("Ask", pos=(-270, -15), comps=[label("Ask a grown-up!", 54, 3)]),
+            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3)]),  # inside the border
             obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
             obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b")]),
             button("Close", "ui/button_no", g, "OnCloseButtonClicked", L.GATE_CLOSE, depth=5, scale=0.8)] + keys)
@@ -568,16 +612,93 @@ def grown_up_gate():
              keys=[ref("gateKey%d" % d) for d in range(1, 10)], askVoice="voiceAskGrownUp")], children=[board])
 
 
+CORNER_ROWS = [
+    # (column, row, key, label, what it does)
+    (0, 0, "music_volume", "Music", None),
+    (0, 1, "voices_volume", "Voices", None),
+    (0, 2, "effects_volume", "Sounds", None),
+    (0, 3, "tap_to_apply", "Tap instead of drag", "Tap a tool, then tap her"),
+    (0, 4, "one_switch", "One-switch play", "Space or Enter chooses, Tab steps"),
+    (1, 0, "switch_pace_ms", "Ring's pace", "The ring's rest on each choice"),
+    (1, 1, "calm_motion", "Calm motion", "Decorations keep still"),
+    (1, 2, "play_limit_minutes", "Play-time limit", "Then a rest picture and the gate"),
+    (1, 3, "photos", "Photos", "The camera on the last screen"),
+]
+
+
+def grown_ups_corner():
+    """Behind the gate: the grown-ups' settings, big and simple, and what classroom mode does."""
+    c = "corner"
+    kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.97, 0.94, 1], size_=list(L.UI)),
+                                comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]),
+            obj("Title", pos=(0, 440), comps=[label("For grown-ups", 64, 3)]),
+            button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.75)]
+
+    def value_button(name, at, method, arg=None, text="", extra=()):
+        return button(name, "ui/corner_value", c, method, at, depth=4, arg=arg, id=arg, extra=extra,
+                      children=[obj("Value", comps=[label(text, 44, 6, color="#5b3556")])])
+
+    for column, row, key, text, about in CORNER_ROWS:
+        (lx, ly), at = L.corner_row(column, row)
+        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3)]))
+        if about:
+            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f")]))
+        kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
+                                 extra=[comp("CornerSetting", key=key)]))
+    (lx, ly), at = L.corner_row(1, 4)
+    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3)]))
+    kids.append(value_button("Privacy", at, "OnPrivacyPressed", text="Open"))
+    for i, line in enumerate(["Classroom mode (start the game with --kiosk, or \"Classroom mode\" in the Games menu):",
+                              "a child cannot leave the game and no link opens. A grown-up leaves it with Ctrl+Alt+Q."]):
+        kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f")]))
+    board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
+    return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
+               children=[board])
+
+
+def play_time_limit():
+    """When the play time is up: a sleepy moon over everything, and a way on for grown-ups only."""
+    board = obj("Board", id="restBoard", active=False, comps=[comp("Panel", depth=88)], children=[
+        obj("Dim", comps=[tex("ui/white", 0, color=[0.2, 0.15, 0.4, 0.85], size_=list(L.UI)),
+                          comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+        picture("Moon", "ui/rest", (0, 60), 2),
+        obj("Words", pos=(0, -300), comps=[label("Time for a rest!", 64, 3, color="#ffffff")]),
+        button("GrownUps", "ui/button_corner", "playTimeLimit", "OnGrownUpPressed", L.REST_GROWN_UPS, depth=4, scale=0.8)])
+    return obj("PlayTimeLimit", id="playTimeLimit", comps=[comp("PlayTimeLimit", board=ref("restBoard"),
+                                                                 restVoice="voiceTimeToRest")], children=[board])
+
+
+def turn_me():
+    """Held upright: a tablet turning on its side asks to be turned, over everything."""
+    board = obj("Board", id="turnBoard", active=False, comps=[comp("Panel", depth=97)], children=[
+        # A little larger than the layout, so that no row of the screen beneath shows at its edge.
+        obj("Back", comps=[tex("ui/white", 0, color=[1, 0.92, 0.96, 1], size_=[L.UI[0] + 16, L.UI[1] + 16]),
+                           comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+        picture("Tablet", "ui/turn_me", (0, 80), 2, scale=1.3),
+        obj("Words", pos=(0, -330), comps=[label("Please turn me on my side!", 64, 3)])])
+    return obj("TurnMe", id="turnMe", comps=[comp("TurnMe", board=ref("turnBoard"))], children=[board])
+
+
+def switch_scan():
+    """One-switch play: a golden ring that moves over what can be chosen, over every screen."""
+    return obj("SwitchScan", id="switchScan", comps=[comp("Panel", depth=99), comp("SwitchScan", highlight=ref("switchRing"))],
+               children=[obj("Ring", id="switchRing", active=False, comps=[tex("ui/switch_ring", 1)])])
+
+
 def add_photo_of_the_look(end):
     """The end screen's camera: its buttons go into one holder that the photo leaves out."""
     kids = end["children"]
     again = next(k for k in kids if k["name"] == "PlayAgain")
     kids.remove(again)
-    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6)
+    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6,
+                    id="cameraButton")
     holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
                obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
     kids += [
-        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51)], children=[again, camera]),
+        # A grown-up may switch photos off in the grown-ups' corner.
+        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51),
+                                                  comp("ShownBySetting", key="photos", target=ref("cameraButton"))],
+            children=[again, camera]),
         obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
             children=[picture("Card", "ui/photo_print", L.DRESS_GIRL, 0)] + holders),
         obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
@@ -614,7 +735,11 @@ def main_scene():
                 obj("Camera", id="camera", tag="Camera"),
                 obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
                 obj("MenuTemplates", children=menus),
-                grown_up_gate()])]}
+                grown_up_gate(),
+                grown_ups_corner(),
+                play_time_limit(),
+                turn_me(),
+                switch_scan()])]}
 
 
 def picture_file(path):

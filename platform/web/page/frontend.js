@@ -233,6 +233,7 @@ const Frontend = (() => {
     for (let i = 0; i < fr.count; ++i) {
       const o = i * kSlots;
       if (i32[o] === 1) drawPicture(ctx, f32, i32, o);
+      else if (i32[o] === 3) drawFill(ctx, f32, o);
       else drawLabel(ctx, f32, o, texts[i]);
     }
     ctx.restore();
@@ -253,6 +254,16 @@ const Frontend = (() => {
     ctx.setTransform(a * sx, b * sx, c * sy, d * sy, a * x0 + c * y1 + tx, b * x0 + d * y1 + ty);
     ctx.globalAlpha = alpha;
     ctx.drawImage(source.canvas, 0, 0);
+  }
+
+  // A plain rectangle (a dim, a flash): the item's rectangle filled with its colour.
+  function drawFill(ctx, f32, o) {
+    const [a, b, c, d, tx, ty] = f32.subarray(o + 3, o + 9);
+    const x0 = f32[o + 9], y0 = f32[o + 10], x1 = f32[o + 11], y1 = f32[o + 12];
+    ctx.setTransform(a, b, c, d, tx, ty);
+    ctx.globalAlpha = byte(f32[o + 18]) / 255;
+    ctx.fillStyle = `rgb(${byte(f32[o + 15])},${byte(f32[o + 16])},${byte(f32[o + 17])})`;
+    ctx.fillRect(Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0));
   }
 
   // A label: its lines centred as one block in its rectangle, left-aligned inside the block,
@@ -406,10 +417,9 @@ const Frontend = (() => {
 
   function onPointer(e) {
     e.preventDefault();
-    if (e.type === 'pointerdown') {
-      canvas.setPointerCapture?.(e.pointerId);
-      firstTouch();
-    }
+    if (e.type === 'pointerdown') canvas.setPointerCapture?.(e.pointerId);
+    // A mouse's press carries the user's activation; a finger's comes with its lift.
+    if (e.type === 'pointerup' || (e.type === 'pointerdown' && e.pointerType === 'mouse')) firstTouch();
     if (e.pointerType === 'mouse') onMouse(e);
     else onFinger(e);
   }
@@ -432,11 +442,19 @@ const Frontend = (() => {
   document.addEventListener('wheel', (e) => { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
 
   // ---- The back key: Escape, and the browser's back (history) --------------------------------
+  window.addEventListener('click', () => firstTouch(), true);
   window.addEventListener('keydown', (e) => {
     firstTouch();
     if (e.key === 'Escape' && !e.repeat) {
       e.preventDefault();
       back();
+    }
+    // One-switch play: Space or Enter chooses, Tab steps the highlight on.
+    const key = { ' ': 1, 'Enter': 1, 'Tab': 2 }[e.key];
+    if (key && !e.repeat && M) {
+      e.preventDefault();
+      M._web_key(key);
+      ++test.inputs;
     }
   });
   // One history entry of our own: going back from it is the back key, and it is put back.
@@ -455,16 +473,27 @@ const Frontend = (() => {
   }
 
   // ---- The first touch: sound unlocked, full screen where the browser allows it ------------
-  let touched = false;
+  // Tried at every press, lift, click and key until the sound runs: the browser allows it only
+  // in an event that carries the user's activation, which a finger's first press does not.
+  // Full screen is asked until the browser has once given it; a child who leaves it stays out.
+  let fullScreenGiven = false;
+  let fullScreenAsking = false;
+  document.addEventListener('fullscreenchange', () => {
+    if (document.fullscreenElement) fullScreenGiven = true;
+  });
   function firstTouch() {
-    if (touched) return;
-    touched = true;
     audio.unlock();
     const standalone = matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
     const root = document.documentElement;
-    if (!stepped && !standalone && document.fullscreenEnabled && !document.fullscreenElement && root.requestFullscreen) {
-      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
-    }
+    if (stepped || standalone || fullScreenGiven || fullScreenAsking || document.fullscreenElement) return;
+    if (!document.fullscreenEnabled || !root.requestFullscreen) return;
+    fullScreenAsking = true;
+    // Full screen, the page may ask to stay sideways (phones and tablets that can lock it).
+    root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      fullScreenGiven = true;
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+    }, () => {})
+      .finally(() => { fullScreenAsking = false; });
   }
 
   // ---- Sound -------------------------------------------------------------------------------
@@ -535,7 +564,7 @@ const Frontend = (() => {
           s.endsAt = 0;
           return;
         }
-        Object.assign(s, play(c.buffer, loop, volume, muted, late));
+        Object.assign(s, play(c.buffer, loop, s.volume, s.muted, late));
         s.endsAt = loop ? Infinity : ac.currentTime + c.buffer.duration - late;
       };
       if (c.buffer) begin();
@@ -572,13 +601,26 @@ const Frontend = (() => {
       if (s.gain) s.gain.gain.value = level(s.volume, muted);
     }
 
+    // The source's own clip at a new level (the music under a voice), kept for a later start.
+    function volume(source, v) {
+      const s = sources.get(source);
+      if (!s) return;
+      s.volume = v;
+      if (s.gain) s.gain.gain.value = level(v, s.muted);
+    }
+
+    // Each source's own gain as the device has it (for the browser tests).
+    function gains() {
+      return [...sources].map(([source, s]) => ({ source, file: s.file, gain: s.gain ? s.gain.gain.value : null }));
+    }
+
     function listener(volume) {
       if (master) master.gain.value = volume;
     }
 
     function unlock() {
       unlocked = true;
-      if (ac && ac.state !== 'running' && !document.hidden) ac.resume().catch(() => {});
+      if (ac && ac.state === 'suspended' && !document.hidden) ac.resume().catch(() => {});
     }
 
     function pause(hidden) {
@@ -592,7 +634,7 @@ const Frontend = (() => {
       for (const name of M.FS.readdir(folder)) if (/\.(wav|ogg)$/.test(name)) clip(folder + '/' + name);
     }
 
-    return { start, stop, oneShot, playing, mute, listener, unlock, pause, preload, context: ac };
+    return { start, stop, oneShot, playing, mute, volume, listener, unlock, pause, preload, context: ac, gains };
   })();
 
   // ---- The page hidden: the game holds its time and its music ------------------------------
@@ -611,11 +653,23 @@ const Frontend = (() => {
 
   // ---- Settings in the browser's storage -----------------------------------------------------
   let savedStamp = null;
+  let unsavedSaid = false;
+  function warn(text) {
+    log.push(text);
+    console.warn(text);
+  }
   function loadSettings() {
     M.FS.mkdirTree('/settings');
     let text = null;
     try {
       text = localStorage.getItem(kSettingsKey);
+      // The key is the game's own: a value that is not a settings file of the game (somebody's
+      // text, binary, megabytes) is replaced by the next save, as the desktop does its own file.
+      if (text !== null && !(text.length <= 65536 && text.startsWith('# settings 1\n'))) {
+        localStorage.removeItem(kSettingsKey);
+        warn('WARNING: The settings in this browser\'s storage were not the game\'s: they are replaced');
+        text = null;
+      }
     } catch (e) { /* storage switched off: the settings last until the page closes */ }
     if (text !== null) M.FS.writeFile(kSettingsFile, text);
     savedStamp = stamp();
@@ -635,7 +689,11 @@ const Frontend = (() => {
     savedStamp = s;
     try {
       localStorage.setItem(kSettingsKey, M.FS.readFile(kSettingsFile, { encoding: 'utf8' }));
-    } catch (e) { /* full or switched off */ }
+    } catch (e) {
+      // Full or switched off: said once, and the game plays on with its settings in memory.
+      if (!unsavedSaid) warn(`WARNING: The browser cannot store the settings (${e.name}): they last until the page closes`);
+      unsavedSaid = true;
+    }
   }
 
   // ---- Links --------------------------------------------------------------------------------

@@ -35,6 +35,8 @@ class RasterCache {
   // leaves the cache off.
   explicit RasterCache(std::string folder = "", uint64_t capBytes = kDefaultCap);
   bool enabled() const { return !folder_.empty(); }
+  // A bigger window's rasters are bigger: the cap grows to `bytes` when it is below.
+  void RaiseCap(uint64_t bytes) { cap_ = cap_ < bytes ? bytes : cap_; }
   const std::string& folder() const { return folder_; }
 
   // The hash of a picture file's bytes that its rasters are named by (FNV-1a, 64 bits).

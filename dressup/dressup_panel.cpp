@@ -99,7 +99,8 @@ void DressupPanel::PlayGridTween(bool forward) {
 // made with 8 cells, but a refill never writes past the cells there are). The cells are taken
 // in the grid's order, hidden ones too, so that they keep their places.
 template <class List>
-void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool& pending) {
+void DressupPanel::Refill(int32_t category, const List& list, bool& pending) {
+  const std::string gridFolder = GridFolder(category);
   if (grid) {
     std::vector<eng::Object*> cells;
     for (auto& child : grid->object()->children()) cells.push_back(child.get());
@@ -109,22 +110,23 @@ void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool&
       if (cells[i]->activeFlag() != hasItem) cells[i]->SetActivation(hasItem);
     }
   }
+  MarkWorn(category);
   PlayGridTween(true);
   pending = false;
   Cue(&SoundManager::PlayGridItemSound);
 }
 
 void DressupPanel::OnPopulateDress() {
-  if (auto* game = screens::Game()) Refill(game->dressList, GridFolder(DRESS), isDressButtonClicked);
+  if (auto* game = screens::Game()) Refill(DRESS, game->dressList, isDressButtonClicked);
 }
 void DressupPanel::OnPopulateCrown() {
-  if (auto* game = screens::Game()) Refill(game->crownList, GridFolder(CROWN), isCrownButtonClicked);
+  if (auto* game = screens::Game()) Refill(CROWN, game->crownList, isCrownButtonClicked);
 }
 void DressupPanel::OnPopulateEaring() {
-  if (auto* game = screens::Game()) Refill(game->earingList, GridFolder(EARING), isEaringButtonClicked);
+  if (auto* game = screens::Game()) Refill(EARING, game->earingList, isEaringButtonClicked);
 }
 void DressupPanel::OnPopulateNecklace() {
-  if (auto* game = screens::Game()) Refill(game->necklaceList, GridFolder(NECKLACE), isNecklaceButtonClicked);
+  if (auto* game = screens::Game()) Refill(NECKLACE, game->necklaceList, isNecklaceButtonClicked);
 }
 
 // ---- Choosing an item -------------------------------------------------------------------------
@@ -133,17 +135,71 @@ void DressupPanel::Wear(eng::Object* layer, const std::string& path, bool showCh
   if (showChild) SetChildActive(layer, 0, true);
 }
 
+void DressupPanel::TakeOff(eng::Object* layer) {
+  if (auto* widget = TextureOf(layer)) widget->SetEnabled(false);
+  SetChildActive(layer, 0, false);
+}
+
+// The layer that shows a category's item on her (the first earring for both ears).
+eng::Object* DressupPanel::LayerOf(int32_t category) const {
+  switch (category) {
+    case DRESS: return dressOnCharacter.get();
+    case EARING: return earingOnCharacter.get();
+    case NECKLACE: return necklaceOnCharacter.get();
+    default: return crownOnCharacter.get();
+  }
+}
+
+// Whether she wears the item whose in-game picture is `name`, of `category`.
+bool DressupPanel::Wears(int32_t category, const std::string& name) const {
+  auto* widget = TextureOf(LayerOf(category));
+  return widget && widget->enabled() && widget->picture() && widget->picture()->name == name;
+}
+
+bool DressupPanel::WearsAnything() const {
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE}) {
+    auto* widget = TextureOf(LayerOf(category));
+    if (widget && widget->enabled()) return true;
+  }
+  return false;
+}
+
+// Each cell's child "Worn" shows whether she wears the cell's item, read as `category`.
+void DressupPanel::MarkWorn(int32_t category) {
+  if (!grid) return;
+  for (auto& child : grid->object()->children()) {
+    eng::Object* mark = child->FindInSubtree(kWornMark, false);
+    if (!mark || mark == child.get()) continue;
+    auto* cell = TextureOf(child.get());
+    const std::string name = cell && cell->picture() ? cell->picture()->name : "";
+    const bool worn = name.size() > GRID_SUFFIX_LENGTH && Wears(category, name.substr(0, name.size() - GRID_SUFFIX_LENGTH));
+    if (mark->activeFlag() != worn) mark->SetActivation(worn);
+  }
+}
+
 // The item is found from the name of the picture the cell shows ("dress_3_grid" -> "dress_3"),
 // looked up in the selected category's folder. A cell that shows nothing, or a picture whose name
 // is too short to carry the "_grid" ending, is not an item: the click does nothing at all.
+// The item she already wears comes off again; the way on is there while she wears anything.
 void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   auto* cell = TextureOf(itemClicked);
   if (!cell || !cell->picture()) return;
   const std::string& gridName = cell->picture()->name;
   if (gridName.size() < GRID_SUFFIX_LENGTH) return;
 
+  const std::string name = gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
+  if (Wears(gridCategorySelected, name)) {
+    TakeOff(LayerOf(gridCategorySelected));
+    if (gridCategorySelected == EARING) TakeOff(earingOnCharacter_2.get());
+    if (gridCategorySelected == DRESS) SetChildActive(character.get(), 1, true);
+    MarkWorn(gridCategorySelected);
+    if (rightArrow && !WearsAnything()) rightArrow->SetActivation(false);
+    Cue(&SoundManager::PlayPrevBtnSound);
+    return;
+  }
+
   if (auto* game = screens::Game()) game->PlayRandomVoices();
-  const std::string path = InGameFolder(gridCategorySelected) + gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
+  const std::string path = InGameFolder(gridCategorySelected) + name;
   switch (gridCategorySelected) {
     case DRESS:
       Wear(dressOnCharacter.get(), path, true);
@@ -153,14 +209,12 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
       Wear(earingOnCharacter.get(), path, true);
       Wear(earingOnCharacter_2.get(), path, false);  // both ears, same picture
       break;
-    case NECKLACE:
-      Wear(necklaceOnCharacter.get(), path, true);
-      if (rightArrow) rightArrow->SetActivation(true);
-      break;
     default:
-      Wear(crownOnCharacter.get(), path, true);
+      Wear(LayerOf(gridCategorySelected), path, true);
       break;
   }
+  MarkWorn(gridCategorySelected);
+  if (rightArrow) rightArrow->SetActivation(true);
   Cue(&SoundManager::PlaySparkleSound);
 }
 

@@ -36,7 +36,7 @@ class DressupPanel : public BaseMenuVellin {
  public:
   eng::Ref<eng::ui::Grid> grid;     // the cells; its object carries the position tween
   eng::Ref<eng::Object> character;  // texture widget; child 0 blinks, child 1 goes under a dress
-  eng::Ref<eng::Object> rightArrow; // shown once a necklace is on
+  eng::Ref<eng::Object> rightArrow; // the way on, shown while she wears anything
   eng::Ref<eng::Object> endGamePanel;
   std::string fenwyckBundleID;      // the promoted game's store identifier; empty: no page
 
@@ -44,6 +44,7 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr float kNextGridSeconds = 0.5f;
   static constexpr float kEndVoiceDelay = 0.1f;
   static constexpr const char* kStorePrefix = "market://details?id=";
+  static constexpr const char* kWornMark = "Worn";  // a cell's child shown while she wears its item
 
   void BeforeFirstFrame() override;
 
@@ -69,7 +70,12 @@ class DressupPanel : public BaseMenuVellin {
  private:
   void PressCategory(int32_t category, bool& pending, const char* refill);
   template <class List>
-  void Refill(const List& list, const std::string& gridFolder, bool& pending);
+  void Refill(int32_t category, const List& list, bool& pending);
   void PlayGridTween(bool forward);
   void Wear(eng::Object* layer, const std::string& path, bool showChild);
+  void TakeOff(eng::Object* layer);
+  eng::Object* LayerOf(int32_t category) const;
+  bool Wears(int32_t category, const std::string& name) const;
+  bool WearsAnything() const;
+  void MarkWorn(int32_t category);
 };

@@ -172,10 +172,10 @@ TEST_F(ChildHands, TheSpaBackAndTheDressUpReplayAndTheRowOnTheEndFrameCanBeSeenA
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Feedback}));
 }
 
-TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
+TEST_F(ChildHands, TheWardrobeCallsAChildWhoIsStuckUntilSheWearsSomething) {
   ToSpa();
   mm()->PushMenu(GameState::Dressup);
-  Object* call = MustFind("NecklaceCall");
+  Object* call = MustFind("Grid");
   ASSERT_NE(call, nullptr);
   auto* pulse = call->FindComponent<ui::ScaleTween>();
   Seconds(3);
@@ -190,6 +190,10 @@ TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
   ASSERT_NE(Live("RightArrow"), nullptr);
   Seconds(8);
   EXPECT_FALSE(pulse->enabled()) << "the way on is open: no more calling";
+  TapOn("Cell2");  // off again: nothing leads on, and the call comes back
+  EXPECT_EQ(Live("RightArrow"), nullptr);
+  Seconds(8);
+  EXPECT_TRUE(pulse->enabled());
 }
 
 }  // namespace

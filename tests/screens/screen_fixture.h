@@ -148,7 +148,7 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
         { "class": "TextureWidget", "fields": { "texture": "GridItemsDressup/Crown/crown_)" + std::to_string(k) + R"(_grid" } },
         { "class": "BoxShape", "fields": { "size": [150, 150] } },
         { "class": "Button", "fields": { "whenTapped": [ { "target": "@dress", "method": "OnGridButtonClicked", "arg": "@)" +
-                 id + R"(" } ] } } ] })";
+                 id + R"(" } ] } } ], "children": [ { "name": "Worn", "active": false } ] })";
   }
   std::string dressup = R"({ "id": "dress", "name": "Dressup", "components": [ { "class": "DressupPanel", "fields": {
         "state": "Dressup", "dressOnCharacter": "@DressLayer", "crownOnCharacter": "@CrownLayer",

@@ -179,6 +179,15 @@ def cell():
     return s
 
 
+def cell_worn():
+    """Laid over a cell whose item she wears: a pink ring round the card and a tick badge."""
+    s = Svg(200, 200, "cellworn")
+    s.rect(8, 8, 184, 180, 34, None, PAL["pink_d"], 9)
+    s.circle(168, 34, 24, PAL["pink_d"], OUT, W_MID)
+    tick(s, 168, 35, 0.36)
+    return s
+
+
 def category(kind):
     s = Svg(170, 170, "cat" + kind)
     col = {"dress": PAL["pink"], "crown": PAL["lemon"], "earing": PAL["sky"], "necklace": PAL["mint"]}[kind]
@@ -348,6 +357,7 @@ def build(root):
     save(stars(), root, "ui/stars")
     save(quit_door(), root, "ui/quit_door")
     save(cell(), root, "ui/cell")
+    save(cell_worn(), root, "ui/cell_worn")
     for k in ("dress", "crown", "earing", "necklace"):
         save(category(k), root, "ui/cat_" + k)
     save(pedestal(), root, "ui/pedestal")

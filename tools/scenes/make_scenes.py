@@ -455,10 +455,18 @@ def dressup():
             tex("GridItemsDressup/Crown/crown_%d_grid" % k, 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
-            comp("PressSqueeze", pressedScale=0.9)], children=[picture("Card", "ui/cell", depth=3)]))
+            comp("PressSqueeze", pressedScale=0.9)], children=[
+                picture("Card", "ui/cell", depth=3),
+                # shown while she wears the cell's item (a tap on it takes it off)
+                obj("Worn", id=cid + "Worn", active=False, comps=[tex("ui/cell_worn", 5)])]))
     grid_pos = L.GRID
+    # Anything she puts on leads on (it shows the right arrow): left alone, the wardrobe gently
+    # calls for a child until she wears something.
     grid = obj("Grid", id="dressGrid", pos=grid_pos, comps=[
         comp("Grid", cellWidth=L.GRID_CELL, cellHeight=L.GRID_CELL, perRow=L.GRID_PER_ROW),
+        comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
+             **{"from": [1, 1, 1], "to": [1.04, 1.04, 1]}),
+        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow")),
         comp("PositionTween", enabled=False, duration=0.35, easing="EaseOut",
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
@@ -466,13 +474,6 @@ def dressup():
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
                                         ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6))
-    # Only a necklace leads on (it shows the right arrow): left alone, its button calls for a child.
-    necklace = cats[3]
-    cats[3] = obj("NecklaceCall", pos=necklace["position"], comps=[
-        comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
-             **{"from": [1, 1, 1], "to": [1.15, 1.15, 1]}),
-        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"))], children=[necklace])
-    necklace["position"] = [0, 0]
     nav = obj("Navigation", id="dressNav", children=cats + [
         button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8),
         button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", L.DRESS_REPLAY, depth=8, sprite=True),

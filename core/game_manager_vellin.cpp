@@ -19,6 +19,7 @@ void GameManagerVellin::OnCreated() {
   crownList = DataProvider::GetCrownData();
   earingList = DataProvider::GetEaringData();
   necklaceList = DataProvider::GetNecklaceData();
+  shoesList = DataProvider::GetShoesData();
 
   // The first manager gets itself here (the accessor is re-entrant); a duplicate gets the kept one.
   if (GameManagerVellin* gm = GameManagerVellin::Instance()) {

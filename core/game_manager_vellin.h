@@ -31,6 +31,7 @@ class GameManagerVellin : public Singleton<GameManagerVellin> {
   std::vector<Crown> crownList;
   std::vector<Earing> earingList;
   std::vector<Necklace> necklaceList;
+  std::vector<Shoes> shoesList;
 
   int32_t count = 0;                     // main menu starts in this run
   bool isPopupActive = false;

@@ -15,7 +15,7 @@ class BaseItem {
   virtual ~BaseItem() = default;
 
   std::string id;         // number within its kind, "1".."8"
-  std::string name;       // the kind word: "dress", "crown", "earing", "necklace"
+  std::string name;       // the kind word: "dress", "crown", "earing", "necklace", "shoes"
   std::string imageName;  // kind word, "_" and the number: "dress_3"
   bool isLocked = false;  // carried only; every item can be chosen
   int32_t coin_price = 0; // carried only
@@ -46,6 +46,7 @@ WARDROBE_KIND(Dress, "Dress")
 WARDROBE_KIND(Crown, "Crown")
 WARDROBE_KIND(Earing, "Earing")
 WARDROBE_KIND(Necklace, "Necklace")
+WARDROBE_KIND(Shoes, "Shoes")
 
 #undef WARDROBE_KIND
 

@@ -17,3 +17,4 @@ std::vector<Dress> DataProvider::GetDressData() { return Build<Dress>(8, "dress"
 std::vector<Crown> DataProvider::GetCrownData() { return Build<Crown>(8, "crown", false); }
 std::vector<Earing> DataProvider::GetEaringData() { return Build<Earing>(8, "earing", false); }
 std::vector<Necklace> DataProvider::GetNecklaceData() { return Build<Necklace>(7, "necklace", false); }
+std::vector<Shoes> DataProvider::GetShoesData() { return Build<Shoes>(6, "shoes", false); }

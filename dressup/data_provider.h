@@ -1,4 +1,4 @@
-// The fixed wardrobe: 8 dresses, 8 crowns, 8 earrings and 7 necklaces. Each call builds new
+// The fixed wardrobe: 8 dresses, 8 crowns, 8 earrings, 7 necklaces and 6 pairs of shoes. Each call builds new
 // items in a new list (position i holds item number i + 1), owned by the caller.
 #pragma once
 #include <vector>
@@ -12,4 +12,5 @@ class DataProvider {
   static std::vector<Crown> GetCrownData();
   static std::vector<Earing> GetEaringData();
   static std::vector<Necklace> GetNecklaceData();
+  static std::vector<Shoes> GetShoesData();
 };

@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "dressup/base_item.h"
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -20,6 +21,7 @@ const char* GridFolder(int32_t category) {
     case DressupPanel::DRESS: return Dress::GRID_IMAGE_FOLDER;
     case DressupPanel::EARING: return Earing::GRID_IMAGE_FOLDER;
     case DressupPanel::NECKLACE: return Necklace::GRID_IMAGE_FOLDER;
+    case DressupPanel::SHOES: return Shoes::GRID_IMAGE_FOLDER;
     default: return Crown::GRID_IMAGE_FOLDER;
   }
 }
@@ -28,6 +30,7 @@ const char* InGameFolder(int32_t category) {
     case DressupPanel::DRESS: return Dress::IN_GAME_IMAGE_FOLDER;
     case DressupPanel::EARING: return Earing::IN_GAME_IMAGE_FOLDER;
     case DressupPanel::NECKLACE: return Necklace::IN_GAME_IMAGE_FOLDER;
+    case DressupPanel::SHOES: return Shoes::IN_GAME_IMAGE_FOLDER;
     default: return Crown::IN_GAME_IMAGE_FOLDER;
   }
 }
@@ -86,6 +89,7 @@ void DressupPanel::OnEaringButtonClicked() { PressCategory(EARING, isEaringButto
 void DressupPanel::OnNecklaceButtonClicked() {
   PressCategory(NECKLACE, isNecklaceButtonClicked, "OnPopulateNecklace");
 }
+void DressupPanel::OnShoesButtonClicked() { PressCategory(SHOES, isShoesButtonClicked, "OnPopulateShoes"); }
 
 void DressupPanel::PlayGridTween(bool forward) {
   if (!grid) return;
@@ -128,6 +132,9 @@ void DressupPanel::OnPopulateEaring() {
 void DressupPanel::OnPopulateNecklace() {
   if (auto* game = screens::Game()) Refill(NECKLACE, game->necklaceList, isNecklaceButtonClicked);
 }
+void DressupPanel::OnPopulateShoes() {
+  if (auto* game = screens::Game()) Refill(SHOES, game->shoesList, isShoesButtonClicked);
+}
 
 // ---- Choosing an item -------------------------------------------------------------------------
 void DressupPanel::Wear(eng::Object* layer, const std::string& path, bool showChild) {
@@ -146,6 +153,7 @@ eng::Object* DressupPanel::LayerOf(int32_t category) const {
     case DRESS: return dressOnCharacter.get();
     case EARING: return earingOnCharacter.get();
     case NECKLACE: return necklaceOnCharacter.get();
+    case SHOES: return shoesOnCharacter.get();
     default: return crownOnCharacter.get();
   }
 }
@@ -157,7 +165,7 @@ bool DressupPanel::Wears(int32_t category, const std::string& name) const {
 }
 
 bool DressupPanel::WearsAnything() const {
-  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE}) {
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
     auto* widget = TextureOf(LayerOf(category));
     if (widget && widget->enabled()) return true;
   }
@@ -195,6 +203,7 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
     MarkWorn(gridCategorySelected);
     if (rightArrow && !WearsAnything()) rightArrow->SetActivation(false);
     Cue(&SoundManager::PlayPrevBtnSound);
+    eng::Log::Info("Taken off: " + name);
     return;
   }
 

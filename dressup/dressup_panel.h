@@ -14,6 +14,7 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr int32_t CROWN = 2;
   static constexpr int32_t EARING = 3;
   static constexpr int32_t NECKLACE = 4;
+  static constexpr int32_t SHOES = 5;
 
  private:
   int32_t gridCategorySelected = CROWN;  // what the grid shows, or is about to show
@@ -21,6 +22,7 @@ class DressupPanel : public BaseMenuVellin {
   bool isCrownButtonClicked = false;
   bool isEaringButtonClicked = false;
   bool isNecklaceButtonClicked = false;
+  bool isShoesButtonClicked = false;
 
  public:
   // The girl's layers; each has a texture widget and (but the second earring) a child 0.
@@ -29,6 +31,7 @@ class DressupPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> earingOnCharacter;
   eng::Ref<eng::Object> earingOnCharacter_2;
   eng::Ref<eng::Object> necklaceOnCharacter;
+  eng::Ref<eng::Object> shoesOnCharacter;
 
  private:
   float GRID_APPEARANCE_DELAY = 0.75f;  // from a category press to the refill
@@ -52,10 +55,12 @@ class DressupPanel : public BaseMenuVellin {
   void OnCrownButtonClicked();
   void OnEaringButtonClicked();
   void OnNecklaceButtonClicked();
+  void OnShoesButtonClicked();
   void OnPopulateDress();
   void OnPopulateCrown();
   void OnPopulateEaring();
   void OnPopulateNecklace();
+  void OnPopulateShoes();
   void OnGridButtonClicked(eng::Object* itemClicked);
   void OnNextButtonPressed();
   void OnBackButtonPressed();

@@ -85,9 +85,14 @@ GRID_CELL = 220
 GRID_PER_ROW = 4
 
 
+CATEGORIES = 5  # their row is centred over the grid
+CATEGORY_STEP = 165
+CATEGORY_SCALE = 0.9
+
+
 def category_button(i):
-    """The i-th category button (dresses, crowns, earrings, necklaces)."""
-    return (140 + 220 * i, 330)
+    """The i-th category button (dresses, crowns, earrings, necklaces, shoes)."""
+    return (GRID[0] + CATEGORY_STEP * (i - (CATEGORIES - 1) / 2), 330)
 
 
 DRESS_NEXT_ARROW = (830, -420)

@@ -37,6 +37,7 @@ TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
   std::vector<Crown> c1, c2;
   std::vector<Earing> e1, e2;
   std::vector<Necklace> n1, n2;
+  std::vector<Shoes> s1, s2;
   const std::vector<Kind> kinds = {
       {"dress", "Dress", 8, true, [&] { return Rows(d1 = DataProvider::GetDressData()); },
        [&] { return Rows(d2 = DataProvider::GetDressData()); }},
@@ -46,6 +47,8 @@ TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
        [&] { return Rows(e2 = DataProvider::GetEaringData()); }},
       {"necklace", "Necklace", 7, false, [&] { return Rows(n1 = DataProvider::GetNecklaceData()); },
        [&] { return Rows(n2 = DataProvider::GetNecklaceData()); }},
+      {"shoes", "Shoes", 6, false, [&] { return Rows(s1 = DataProvider::GetShoesData()); },
+       [&] { return Rows(s2 = DataProvider::GetShoesData()); }},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.word);

@@ -158,7 +158,7 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
   EXPECT_TRUE(Active("Dressup/RightArrow")) << "anything she wears leads on";
   EXPECT_TRUE(Active("Dressup/Grid/Cell3/Worn"));
   EXPECT_FALSE(Active("Dressup/Grid/Cell2/Worn"));
-  for (const char* other : {"DressLayer", "CrownLayer", "EaringLayer", "NecklaceLayer"}) {
+  for (const char* other : {"DressLayer", "CrownLayer", "EaringLayer", "NecklaceLayer", "ShoesLayer"}) {
     bool worn = false;
     for (auto& s : c.shows) worn |= s.first == other;
     if (!worn) {
@@ -177,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WearCase{"Earrings", "EaringButton", {{"EaringLayer", "earing_3"}, {"Earing2Layer", "earing_3"}},
                              "EaringLayer/Glow", false},
                     WearCase{"Necklace", "NecklaceButton", {{"NecklaceLayer", "necklace_3"}}, "NecklaceLayer/Glow", false},
+                    WearCase{"Shoes", "ShoesButton", {{"ShoesLayer", "shoes_3"}}, "ShoesLayer/Glow", false},
                     WearCase{"NoPressIsACrown", "", {{"CrownLayer", "crown_3"}}, "CrownLayer/Glow", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

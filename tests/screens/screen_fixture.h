@@ -135,7 +135,7 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
   };
   const std::string glow = R"({ "name": "Glow", "active": false })";
   std::string layers;
-  for (const char* layer : {"Dress", "Crown", "Earing", "Necklace"})
+  for (const char* layer : {"Dress", "Crown", "Earing", "Necklace", "Shoes"})
     layers += R"(, { "id": ")" + std::string(layer) + R"(Layer", "name": ")" + layer +
               R"(Layer", "components": [ { "class": "TextureWidget", "enabled": false } ], "children": [ )" + glow + " ] }";
   layers += R"(, { "id": "Earing2Layer", "name": "Earing2Layer", "components": [ { "class": "TextureWidget", "enabled": false } ] })";
@@ -153,6 +153,7 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
   std::string dressup = R"({ "id": "dress", "name": "Dressup", "components": [ { "class": "DressupPanel", "fields": {
         "state": "Dressup", "dressOnCharacter": "@DressLayer", "crownOnCharacter": "@CrownLayer",
         "earingOnCharacter": "@EaringLayer", "earingOnCharacter_2": "@Earing2Layer", "necklaceOnCharacter": "@NecklaceLayer",
+        "shoesOnCharacter": "@ShoesLayer",
         "grid": "@grid", "character": "@character", "rightArrow": "@arrow", "endGamePanel": "@endgame",
         "fenwyckBundleID": "com.studio.fenwyck" } } ],
       "children": [ )" +
@@ -175,6 +176,7 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
       ButtonJson("CrownButton", -800, 250, "dress", "OnCrownButtonClicked") + ", " +
       ButtonJson("EaringButton", -800, 100, "dress", "OnEaringButtonClicked") + ", " +
       ButtonJson("NecklaceButton", -800, -50, "dress", "OnNecklaceButtonClicked") + ", " +
+      ButtonJson("ShoesButton", -800, -200, "dress", "OnShoesButtonClicked") + ", " +
       ButtonJson("NextButton", 800, -450, "dress", "OnNextButtonPressed") + ", " +
       ButtonJson("BackButton", -800, -450, "dress", "OnBackButtonPressed") + ", " +
       ButtonJson("ReplayButton", -600, -450, "dress", "OnReplayButtonClicked") + ", " +

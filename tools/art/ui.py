@@ -190,7 +190,8 @@ def cell_worn():
 
 def category(kind):
     s = Svg(170, 170, "cat" + kind)
-    col = {"dress": PAL["pink"], "crown": PAL["lemon"], "earing": PAL["sky"], "necklace": PAL["mint"]}[kind]
+    col = {"dress": PAL["pink"], "crown": PAL["lemon"], "earing": PAL["sky"], "necklace": PAL["mint"],
+           "shoes": PAL["lav"]}[kind]
     round_button(s, 85, 82, 72, col)
     s.circle(85, 82, 56, "#ffffff", None, opacity=0.75)
     if kind == "dress":
@@ -199,6 +200,8 @@ def category(kind):
         bbox, draw = (212, 100, 362, 214), lambda: WD.crown(s, 1)
     elif kind == "earing":
         bbox, draw = (172, 364, 212, 424), lambda: WD.earring(s, 2)
+    elif kind == "shoes":
+        bbox, draw = (214, 930, 360, 996), lambda: WD.shoes(s, 1)
     else:
         bbox, draw = (240, 444, 334, 540), lambda: WD.necklace(s, 2)
     x0, y0, x1, y1 = bbox
@@ -358,7 +361,7 @@ def build(root):
     save(quit_door(), root, "ui/quit_door")
     save(cell(), root, "ui/cell")
     save(cell_worn(), root, "ui/cell_worn")
-    for k in ("dress", "crown", "earing", "necklace"):
+    for k in ("dress", "crown", "earing", "necklace", "shoes"):
         save(category(k), root, "ui/cat_" + k)
     save(pedestal(), root, "ui/pedestal")
     for k in ("menu", "home", "replay", "sound", "sound_off"):

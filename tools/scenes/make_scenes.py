@@ -440,6 +440,7 @@ def dressup():
     character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 1)], children=[
         obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
         picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
+        layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
         layer("DressLayer", "dressDress", (120, -120), depth=3),
         layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
         layer("EarringLayer", "dressEaring", (-95, 90), depth=5),
@@ -472,8 +473,10 @@ def dressup():
 
     cats = []
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
-                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
-        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6))
+                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked"),
+                                        ("shoes", "OnShoesButtonClicked")]):
+        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
+                           scale=L.CATEGORY_SCALE))
     nav = obj("Navigation", id="dressNav", children=cats + [
         button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8),
         button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", L.DRESS_REPLAY, depth=8, sprite=True),
@@ -497,7 +500,8 @@ def dressup():
         comp("Panel", depth=0),
         comp("DressupPanel", state="Dressup",
              dressOnCharacter=ref("dressDress"), crownOnCharacter=ref("dressCrown"), earingOnCharacter=ref("dressEaring"),
-             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"), grid=ref("dressGrid"),
+             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"),
+             shoesOnCharacter=ref("dressShoes"), grid=ref("dressGrid"),
              character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
              fenwyckBundleID=FENWYCK_BUNDLE_ID)],
         # The bar stays above the end frame, so its row can be seen and pressed there too.

@@ -20,6 +20,7 @@ void GameManagerVellin::OnCreated() {
   earingList = DataProvider::GetEaringData();
   necklaceList = DataProvider::GetNecklaceData();
   shoesList = DataProvider::GetShoesData();
+  hairList = DataProvider::GetHairData();
 
   // The first manager gets itself here (the accessor is re-entrant); a duplicate gets the kept one.
   if (GameManagerVellin* gm = GameManagerVellin::Instance()) {

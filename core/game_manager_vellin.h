@@ -32,6 +32,7 @@ class GameManagerVellin : public Singleton<GameManagerVellin> {
   std::vector<Earing> earingList;
   std::vector<Necklace> necklaceList;
   std::vector<Shoes> shoesList;
+  std::vector<Hair> hairList;
 
   int32_t count = 0;                     // main menu starts in this run
   bool isPopupActive = false;

@@ -22,6 +22,7 @@ const char* GridFolder(int32_t category) {
     case DressupPanel::EARING: return Earing::GRID_IMAGE_FOLDER;
     case DressupPanel::NECKLACE: return Necklace::GRID_IMAGE_FOLDER;
     case DressupPanel::SHOES: return Shoes::GRID_IMAGE_FOLDER;
+    case DressupPanel::HAIR: return Hair::GRID_IMAGE_FOLDER;
     default: return Crown::GRID_IMAGE_FOLDER;
   }
 }
@@ -31,6 +32,7 @@ const char* InGameFolder(int32_t category) {
     case DressupPanel::EARING: return Earing::IN_GAME_IMAGE_FOLDER;
     case DressupPanel::NECKLACE: return Necklace::IN_GAME_IMAGE_FOLDER;
     case DressupPanel::SHOES: return Shoes::IN_GAME_IMAGE_FOLDER;
+    case DressupPanel::HAIR: return Hair::IN_GAME_IMAGE_FOLDER;
     default: return Crown::IN_GAME_IMAGE_FOLDER;
   }
 }
@@ -69,6 +71,8 @@ void DressupPanel::BeforeFirstFrame() {
   if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
     ShowPicture(character.get(), who + "_dressup");
     if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who + "_blink");
+    ownHair = hairStyle = hairColour = who.back() - '0';
+    ShowHair();
   }
   game->PlayRandomVoices();
 }
@@ -90,6 +94,7 @@ void DressupPanel::OnNecklaceButtonClicked() {
   PressCategory(NECKLACE, isNecklaceButtonClicked, "OnPopulateNecklace");
 }
 void DressupPanel::OnShoesButtonClicked() { PressCategory(SHOES, isShoesButtonClicked, "OnPopulateShoes"); }
+void DressupPanel::OnHairButtonClicked() { PressCategory(HAIR, isHairButtonClicked, "OnPopulateHair"); }
 
 void DressupPanel::PlayGridTween(bool forward) {
   if (!grid) return;
@@ -135,6 +140,9 @@ void DressupPanel::OnPopulateNecklace() {
 void DressupPanel::OnPopulateShoes() {
   if (auto* game = screens::Game()) Refill(SHOES, game->shoesList, isShoesButtonClicked);
 }
+void DressupPanel::OnPopulateHair() {
+  if (auto* game = screens::Game()) Refill(HAIR, game->hairList, isHairButtonClicked);
+}
 
 // ---- Choosing an item -------------------------------------------------------------------------
 void DressupPanel::Wear(eng::Object* layer, const std::string& path, bool showChild) {
@@ -154,17 +162,21 @@ eng::Object* DressupPanel::LayerOf(int32_t category) const {
     case EARING: return earingOnCharacter.get();
     case NECKLACE: return necklaceOnCharacter.get();
     case SHOES: return shoesOnCharacter.get();
+    case HAIR: return hairFrontOnCharacter.get();
     default: return crownOnCharacter.get();
   }
 }
 
 // Whether she wears the item whose in-game picture is `name`, of `category`.
 bool DressupPanel::Wears(int32_t category, const std::string& name) const {
+  if (category == HAIR)
+    return name == HAIR_STYLE_WORD + std::to_string(hairStyle) || name == HAIR_COLOUR_WORD + std::to_string(hairColour);
   auto* widget = TextureOf(LayerOf(category));
   return widget && widget->enabled() && widget->picture() && widget->picture()->name == name;
 }
 
 bool DressupPanel::WearsAnything() const {
+  if (hairStyle != ownHair || hairColour != ownHair) return true;
   for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
     auto* widget = TextureOf(LayerOf(category));
     if (widget && widget->enabled()) return true;
@@ -196,6 +208,16 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   if (gridName.size() < GRID_SUFFIX_LENGTH) return;
 
   const std::string name = gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
+  if (gridCategorySelected == HAIR) {
+    // Her hair never comes off: a tap on the style or colour she wears does nothing.
+    if (Wears(HAIR, name) || !WearHair(name)) return;
+    if (auto* game = screens::Game()) game->PlayRandomVoices();
+    SetChildActive(hairFrontOnCharacter.get(), 0, true);
+    MarkWorn(HAIR);
+    if (rightArrow) rightArrow->SetActivation(true);
+    Cue(&SoundManager::PlaySparkleSound);
+    return;
+  }
   if (Wears(gridCategorySelected, name)) {
     TakeOff(LayerOf(gridCategorySelected));
     if (gridCategorySelected == EARING) TakeOff(earingOnCharacter_2.get());
@@ -225,6 +247,38 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   MarkWorn(gridCategorySelected);
   if (rightArrow) rightArrow->SetActivation(true);
   Cue(&SoundManager::PlaySparkleSound);
+}
+
+// "hairstyle_3" or "haircolour_2": that style or colour with the other as it is; false for any
+// other name (and then nothing changes).
+bool DressupPanel::WearHair(const std::string& name) {
+  auto number = [&](const char* word) {
+    const std::string prefix = word;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    int n = 0;
+    for (char ch : name.substr(prefix.size())) {
+      if (ch < '0' || ch > '9') return 0;
+      n = n * 10 + (ch - '0');
+    }
+    return n;
+  };
+  if (int style = number(HAIR_STYLE_WORD)) {
+    hairStyle = style;
+    if (!hairColour) hairColour = 1;
+  } else if (int colour = number(HAIR_COLOUR_WORD)) {
+    hairColour = colour;
+    if (!hairStyle) hairStyle = 1;
+  } else {
+    return false;
+  }
+  ShowHair();
+  return true;
+}
+
+void DressupPanel::ShowHair() {
+  if (!hairStyle || !hairColour) return;
+  Wear(hairBackOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "back"), false);
+  Wear(hairFrontOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "front"), false);
 }
 
 // ---- Leaving ----------------------------------------------------------------------------------

@@ -15,6 +15,7 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr int32_t EARING = 3;
   static constexpr int32_t NECKLACE = 4;
   static constexpr int32_t SHOES = 5;
+  static constexpr int32_t HAIR = 6;
 
  private:
   int32_t gridCategorySelected = CROWN;  // what the grid shows, or is about to show
@@ -23,6 +24,10 @@ class DressupPanel : public BaseMenuVellin {
   bool isEaringButtonClicked = false;
   bool isNecklaceButtonClicked = false;
   bool isShoesButtonClicked = false;
+  bool isHairButtonClicked = false;
+  int32_t ownHair = 0;     // the girl's number: her own style and colour (0: not known)
+  int32_t hairStyle = 0;   // what she wears; 0: the scene's pictures
+  int32_t hairColour = 0;
 
  public:
   // The girl's layers; each has a texture widget and (but the second earring) a child 0.
@@ -32,6 +37,8 @@ class DressupPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> earingOnCharacter_2;
   eng::Ref<eng::Object> necklaceOnCharacter;
   eng::Ref<eng::Object> shoesOnCharacter;
+  eng::Ref<eng::Object> hairBackOnCharacter;   // under her picture
+  eng::Ref<eng::Object> hairFrontOnCharacter;  // over her face; child 0 like the other layers
 
  private:
   float GRID_APPEARANCE_DELAY = 0.75f;  // from a category press to the refill
@@ -56,11 +63,13 @@ class DressupPanel : public BaseMenuVellin {
   void OnEaringButtonClicked();
   void OnNecklaceButtonClicked();
   void OnShoesButtonClicked();
+  void OnHairButtonClicked();
   void OnPopulateDress();
   void OnPopulateCrown();
   void OnPopulateEaring();
   void OnPopulateNecklace();
   void OnPopulateShoes();
+  void OnPopulateHair();
   void OnGridButtonClicked(eng::Object* itemClicked);
   void OnNextButtonPressed();
   void OnBackButtonPressed();
@@ -71,6 +80,8 @@ class DressupPanel : public BaseMenuVellin {
 
   int32_t selectedCategory() const { return gridCategorySelected; }
   float gridAppearanceDelay() const { return GRID_APPEARANCE_DELAY; }
+  int32_t wornHairStyle() const { return hairStyle; }
+  int32_t wornHairColour() const { return hairColour; }
 
  private:
   void PressCategory(int32_t category, bool& pending, const char* refill);
@@ -83,4 +94,6 @@ class DressupPanel : public BaseMenuVellin {
   bool Wears(int32_t category, const std::string& name) const;
   bool WearsAnything() const;
   void MarkWorn(int32_t category);
+  bool WearHair(const std::string& name);
+  void ShowHair();
 };

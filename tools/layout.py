@@ -83,15 +83,16 @@ DRESS_GIRL_SCALE = 0.8
 GRID = (470, -90)
 GRID_CELL = 220
 GRID_PER_ROW = 4
+GRID_CELLS = 12  # three rows: the longest list is the hair's (its styles, then its colours)
 
 
-CATEGORIES = 5  # their row is centred over the grid
+CATEGORIES = 6  # their row is centred over the grid
 CATEGORY_STEP = 165
 CATEGORY_SCALE = 0.9
 
 
 def category_button(i):
-    """The i-th category button (dresses, crowns, earrings, necklaces, shoes)."""
+    """The i-th category button (dresses, crowns, earrings, necklaces, shoes, hair)."""
     return (GRID[0] + CATEGORY_STEP * (i - (CATEGORIES - 1) / 2), 330)
 
 

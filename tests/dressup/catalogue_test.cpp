@@ -109,3 +109,20 @@ TEST(WardrobeCatalogue, MakeCloneOverwritesAllFiveFields) {
   EXPECT_TRUE(target.isLocked);
 }
 }  // namespace
+
+// The hair: its styles, then its colours, in one list of one kind; each is drawn in every
+// combination as a back and a front picture.
+TEST(WardrobeCatalogue, HairListsItsStylesThenItsColours) {
+  const std::vector<Hair> hair = DataProvider::GetHairData();
+  ASSERT_EQ(hair.size(), size_t(DataProvider::kHairStyles + DataProvider::kHairColours));
+  for (size_t i = 0; i < hair.size(); ++i) {
+    const bool style = i < size_t(DataProvider::kHairStyles);
+    const std::string image = (style ? std::string("hairstyle_") + std::to_string(i + 1)
+                                     : std::string("haircolour_") + std::to_string(i + 1 - DataProvider::kHairStyles));
+    EXPECT_EQ(hair[i].id, std::to_string(i + 1));
+    EXPECT_EQ(hair[i].name, "hair");
+    EXPECT_EQ(hair[i].imageName, image);
+    EXPECT_EQ(GridImagePath(hair[i]), "GridItemsDressup/Hair/" + image + "_grid");
+  }
+  EXPECT_EQ(HairPicturePath(4, 2, "front"), "InGameItemsDressup/Hair/hair_4_2_front");
+}

@@ -226,6 +226,49 @@ TEST_F(Dressup, CellsMarkWhatSheWearsOfTheCategoryShown) {
   EXPECT_TRUE(Active("Dressup/RightArrow")) << "the crown still leads on";
 }
 
+// Her hair: the set-up shows her own (style and colour of her number); a style keeps the colour
+// she has and a colour the style; both cells are marked; a tap on what she has changes nothing
+// and is silent, since hair never comes off; any change leads on.
+TEST_F(Dressup, HairStylesAndColoursChangeOneAtATime) {
+  Open("character_2", 12);
+  EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_2_2_back");
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_2_2_front");
+  Category("HairButton");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(Cell(k), "hairstyle_" + std::to_string(k) + "_grid");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(Cell(5 + k), "haircolour_" + std::to_string(k) + "_grid");
+  EXPECT_FALSE(Active("Dressup/Grid/Cell11"));
+  EXPECT_TRUE(Active("Dressup/Grid/Cell2/Worn"));
+  EXPECT_TRUE(Active("Dressup/Grid/Cell7/Worn"));
+  EXPECT_FALSE(Active("Dressup/RightArrow")) << "her own hair is not something she put on";
+
+  Seconds(1);
+  ClearCues();
+  TapCell(2);  // the style she has
+  TapCell(7);  // the colour she has
+  EXPECT_TRUE(Cues().empty());
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_2_2_front");
+
+  TapCell(4);
+  EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_4_2_back");
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_2_front");
+  EXPECT_EQ(NonPraiseCues(), (Clips{"sparkleSound"}));
+  EXPECT_TRUE(Active("Dressup/HairFrontLayer/Glow"));
+  EXPECT_TRUE(Active("Dressup/RightArrow"));
+  TapCell(10);
+  EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_4_5_back");
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_5_front");
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(Active("Dressup/Grid/Cell" + std::to_string(k) + "/Worn"), k == 4 || k == 10) << k;
+  EXPECT_EQ(panel()->wornHairStyle(), 4);
+  EXPECT_EQ(panel()->wornHairColour(), 5);
+
+  // A picture of the hair folder whose name is no style or colour changes nothing.
+  Widget("Dressup/Grid/Cell3")->SetTexture(std::make_shared<eng::Texture>(eng::Texture{"hairstyle_x_grid", "", "", 10, 10}));
+  ClearCues();
+  TapCell(3);
+  EXPECT_TRUE(Cues().empty());
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_5_front");
+}
+
 // Cells that show no item picture are not items: nothing happens, not even a sound.
 TEST_F(Dressup, CellWithoutAnItemPictureDoesNothing) {
   Open();

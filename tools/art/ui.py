@@ -5,6 +5,7 @@ from svg import (Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, lighten, heart, ro
                  bumpy_circle, save, f)
 import characters as C
 import wardrobe as WD
+import hair as H
 import geometry as G
 
 
@@ -191,7 +192,7 @@ def cell_worn():
 def category(kind):
     s = Svg(170, 170, "cat" + kind)
     col = {"dress": PAL["pink"], "crown": PAL["lemon"], "earing": PAL["sky"], "necklace": PAL["mint"],
-           "shoes": PAL["lav"]}[kind]
+           "shoes": PAL["lav"], "hair": PAL["peach"]}[kind]
     round_button(s, 85, 82, 72, col)
     s.circle(85, 82, 56, "#ffffff", None, opacity=0.75)
     if kind == "dress":
@@ -200,6 +201,9 @@ def category(kind):
         bbox, draw = (212, 100, 362, 214), lambda: WD.crown(s, 1)
     elif kind == "earing":
         bbox, draw = (172, 364, 212, 424), lambda: WD.earring(s, 2)
+    elif kind == "hair":
+        bbox, draw = (150, 150, 424, 610), H.style_thumb_drawing(4)
+        draw = (lambda d=draw: d(s))
     elif kind == "shoes":
         bbox, draw = (214, 930, 360, 996), lambda: WD.shoes(s, 1)
     else:
@@ -361,7 +365,7 @@ def build(root):
     save(quit_door(), root, "ui/quit_door")
     save(cell(), root, "ui/cell")
     save(cell_worn(), root, "ui/cell_worn")
-    for k in ("dress", "crown", "earing", "necklace", "shoes"):
+    for k in ("dress", "crown", "earing", "necklace", "shoes", "hair"):
         save(category(k), root, "ui/cat_" + k)
     save(pedestal(), root, "ui/pedestal")
     for k in ("menu", "home", "replay", "sound", "sound_off"):

@@ -512,10 +512,12 @@ def shoes(s, k):
 # ----------------------------------------------------------------- thumbnails
 CARD = {"Dress": (PAL["pink_l"], "#ffb3d3"), "Crown": (PAL["lemon_l"], "#ffd98a"),
         "Earing": (PAL["sky_l"], "#a8dcff"), "Necklace": (PAL["mint_l"], "#9fe3c9"),
-        "Shoes": (PAL["lav_l"], "#cfb6f7")}
+        "Shoes": (PAL["lav_l"], "#cfb6f7"), "Hair": (PAL["sky_l"], "#a8dcff"),
+        "HairColour": ("#fff3e8", "#ffc9a3")}
 
 BBOX = {"Dress": (108, 452, 466, 876), "Crown": (212, 90, 362, 224), "Earing": (168, 364, 216, 424),
-        "Necklace": (246, 444, 328, 545), "Shoes": (214, 874, 360, 996)}
+        "Necklace": (246, 444, 328, 545), "Shoes": (214, 874, 360, 996),
+        "Hair": (150, 150, 424, 610), "HairColour": (200, 190, 400, 530)}
 
 
 def thumb(cat, k, draw):

@@ -160,15 +160,29 @@ def with_touch_shield(menu):
     return menu
 
 
+def own_hair(n, part):
+    """Girl n's own hair (style n in colour n), its part under or over her dress-up picture."""
+    return "InGameItemsDressup/Hair/hair_%d_%d_%s" % (n, n, part)
+
+
 def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
     """A girl with blinking eyes. outfit: list of in-game item paths drawn over her."""
     kids = [obj("Blink", id=prefix + "Blink", pos=L.BLINK_ON_PICTURE, active=False,
                 comps=[tex("character_%d_blink" % n, 9)])]
     if kind == "dressup":
-        kids.append(picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2))
+        # her dress-up picture has no hair: her own is laid under and over it
+        kids += [picture("HairBack", own_hair(n, "back"), depth=1), picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2)]
     for i, item in enumerate(outfit or []):
         kids.append(picture("Outfit%d" % i, item, depth=3 + i))
-    comps = [tex("character_%d_%s" % (n, kind), 1), comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
+    if kind == "dressup":
+        kids.append(picture("HairFront", own_hair(n, "front"), depth=3 + len(outfit or [])))
+        # the crown stays on top of the hair
+        if outfit:
+            kids[-1], kids[-2] = kids[-2], kids[-1]
+            kids[-1]["components"][0]["fields"]["depth"], kids[-2]["components"][0]["fields"]["depth"] = \
+                kids[-2]["components"][0]["fields"]["depth"], kids[-1]["components"][0]["fields"]["depth"]
+    comps = [tex("character_%d_%s" % (n, kind), 2 if kind == "dressup" else 1),
+             comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
     if clickable:
         target, method = clickable
         comps += [comp("BoxShape", size=[460, 900], offset=[0, -20]),
@@ -437,12 +451,16 @@ def dressup():
                 comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
                 comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
 
-    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 1)], children=[
+    hair_front = layer("HairFrontLayer", "dressHairFront", (80, 260), depth=5)
+    hair_front["components"][0] = tex(own_hair(1, "front"), 5)
+    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 2)], children=[
         obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
         picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
+        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(1, "back"), 1)]),
         layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
         layer("DressLayer", "dressDress", (120, -120), depth=3),
         layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
+        hair_front,
         layer("EarringLayer", "dressEaring", (-95, 90), depth=5),
         obj("EarringLayer2", id="dressEaring2", pos=(190, 0), comps=[comp("TextureWidget", enabled=False, depth=5)]),
         layer("CrownLayer", "dressCrown", (0, 330), depth=6)])
@@ -450,10 +468,11 @@ def dressup():
     character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
 
     cells = []
-    for k in range(1, 9):
+    for k in range(1, L.GRID_CELLS + 1):
         cid = "cell%d" % k
-        cells.append(obj("Cell%d" % k, id=cid, comps=[
-            tex("GridItemsDressup/Crown/crown_%d_grid" % k, 4),
+        # the cells past the eight crowns stay hidden until a longer list fills them
+        cells.append(obj("Cell%d" % k, id=cid, active=k <= 8, comps=[
+            tex("GridItemsDressup/Crown/crown_%d_grid" % min(k, 8), 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
             comp("PressSqueeze", pressedScale=0.9)], children=[
@@ -474,7 +493,7 @@ def dressup():
     cats = []
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
                                         ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked"),
-                                        ("shoes", "OnShoesButtonClicked")]):
+                                        ("shoes", "OnShoesButtonClicked"), ("hair", "OnHairButtonClicked")]):
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
                            scale=L.CATEGORY_SCALE))
     nav = obj("Navigation", id="dressNav", children=cats + [
@@ -501,7 +520,8 @@ def dressup():
         comp("DressupPanel", state="Dressup",
              dressOnCharacter=ref("dressDress"), crownOnCharacter=ref("dressCrown"), earingOnCharacter=ref("dressEaring"),
              earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"),
-             shoesOnCharacter=ref("dressShoes"), grid=ref("dressGrid"),
+             shoesOnCharacter=ref("dressShoes"), hairBackOnCharacter=ref("dressHairBack"),
+             hairFrontOnCharacter=ref("dressHairFront"), grid=ref("dressGrid"),
              character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
              fenwyckBundleID=FENWYCK_BUNDLE_ID)],
         # The bar stays above the end frame, so its row can be seen and pressed there too.

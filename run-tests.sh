@@ -39,8 +39,9 @@ TSAN_OPTIONS=halt_on_error=1 ./build-tsan/princess-spa --headless --mute --frame
 TSAN_OPTIONS=halt_on_error=1 xvfb-run -a ./build-tsan/princess-spa --mute --frames 30 --settings "$tsan_work/w.txt"
 rm -rf "$tsan_work"
 
-# Bounded fuzzing of the scene loader, the settings parser, the input-script parser and the
-# raster cache's file check.
+# Bounded fuzzing of the scene loader, the settings parser, the input-script parser, the
+# raster cache's file check, the pre-made rasters (index and bands) and the picture and clip
+# probes; any one input slower than 10 s fails.
 tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 
 # ---- The browser version -----------------------------------------------------------------
@@ -49,4 +50,5 @@ tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 tools/web/build.sh build-web
 ctest --test-dir build-web --output-on-failure
 tests/web/road_test.sh build build-web build/web_road
+tests/web/storage_test.sh build-web
 # ---- end of the browser version ------------------------------------------------------------

@@ -11,7 +11,6 @@ using eng::ui::ScaleTween;
 namespace {
 constexpr float BLINK_CLOSED = 0.2f;
 constexpr float BLINK_OPEN = 2.5f;
-constexpr float HAND_INTERVAL = 0.5f;
 
 template <class T>
 T* TweenOf(Object* o) {
@@ -35,7 +34,14 @@ void BlinkAction::hideBlinkImage() {
 
 // ---- HandIndicator ---------------------------------------------------------------------------
 
-void HandIndicator::BeforeFirstFrame() { CallLater("PlayReverseTween", HAND_INTERVAL); }
+void HandIndicator::BeforeFirstFrame() {
+  if (!HasPendingCalls()) CallLater("PlayReverseTween", interval);
+}
+
+void HandIndicator::Restart() {
+  CancelCalls();
+  PlayReverseTween();
+}
 
 void HandIndicator::EachFrame() {
   if (!object()->activeInTree()) CancelCalls();
@@ -49,12 +55,12 @@ void HandIndicator::OnDeactivated() {
 
 void HandIndicator::PlayReverseTween() {
   if (auto* t = TweenOf<PositionTween>(handIndicator.get())) t->RunBackward();
-  CallLater("PlayForwardTween", HAND_INTERVAL);
+  CallLater("PlayForwardTween", interval);
 }
 
 void HandIndicator::PlayForwardTween() {
   if (auto* t = TweenOf<PositionTween>(handIndicator.get())) t->RunForward();
-  CallLater("PlayReverseTween", HAND_INTERVAL);
+  CallLater("PlayReverseTween", interval);
 }
 
 // ---- TweenJumpContinous ----------------------------------------------------------------------

@@ -24,8 +24,12 @@ class BlinkAction : public eng::Behaviour {
 class HandIndicator : public eng::Behaviour {
  public:
   eng::Ref<eng::Object> handIndicator;
+  float interval = 0.5f;  // seconds each way (a longer way, from a tool to the girl, takes longer)
 
   void BeforeFirstFrame() override;
+  // Starts the back-and-forth again from its beginning (a hand shown anew); the first frame
+  // then starts no second one.
+  void Restart();
   void EachFrame() override;
   void OnDeactivated() override;
   void PlayReverseTween();

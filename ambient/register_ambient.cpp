@@ -11,6 +11,7 @@ void RegisterAmbientClasses() {
       .method("hideBlinkImage", &BlinkAction::hideBlinkImage);
   r.Add<HandIndicator>("HandIndicator")
       .field(SCENE_FIELD(HandIndicator, handIndicator))
+      .field(SCENE_FIELD(HandIndicator, interval))
       .method("PlayReverseTween", &HandIndicator::PlayReverseTween)
       .method("PlayForwardTween", &HandIndicator::PlayForwardTween);
   r.Add<TweenJumpContinous>("TweenJumpContinous")

@@ -23,37 +23,61 @@ void SoundManager::PlayEffect(const Clip& clip, float volumeScale, int copies) {
     if (same >= copies) return;
     effects_.push_back({clip->name, now + clip->seconds});
   }
-  PlayOnce(clip, volumeScale * PlaySettings::Gain(PlaySettings::Of(world()).effectsVolume));
+  volumeScale *= PlaySettings::Gain(PlaySettings::Of(world()).effectsVolume);
+  if (now < voiceUntil_) {
+    volumeScale *= kUnderVoice;  // under the voice, never over it
+  } else if (volumeScale >= kLoudEffect) {
+    effectClear_ = std::max(effectClear_, now + kEffectClear);
+  }
+  PlayOnce(clip, volumeScale);
 }
 
-void SoundManager::Speak(const Clip& clip) {
-  voiceUntil_ = world().realClock() + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
+void SoundManager::Speak(const Clip& clip, bool praise) {
+  const double now = world().realClock();
+  voiceUntil_ = now + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
+  if (praise) praisedAt_ = now;
   PlayOnce(clip, PlaySettings::Gain(PlaySettings::Of(world()).voicesVolume));
 }
 
-// An instruction is never lost: it waits for the voice that speaks; only a newer instruction
-// takes its place in the queue, so a burst of them ends with the latest.
+bool SoundManager::VoiceMustWait() const {
+  const double now = world().realClock();
+  return now < voiceUntil_ || now < effectClear_ || waitingVoice_ || waitingPraise_;
+}
+
+// An instruction is never lost: it waits for the voice that speaks (and for a loud effect to
+// pass, and for a praise held back by one); only a newer instruction takes its place in the
+// queue, so a burst of them ends with the latest.
 void SoundManager::PlayInstruction(const Clip& clip) {
   if (!clip) return;
-  if (world().realClock() < voiceUntil_ || waitingVoice_) {
+  if (VoiceMustWait()) {
     waitingVoice_ = clip;
     return;
   }
-  Speak(clip);
+  Speak(clip, false);
 }
 
+// Late praise praises nothing: it is dropped while a voice speaks or waits, and within
+// kPraiseGap of the last one. Only a loud effect that has just begun holds it a moment.
 void SoundManager::PlayPraise(const Clip& clip) {
   if (!clip) return;
-  if (world().realClock() < voiceUntil_ || waitingVoice_) return;  // late praise praises nothing
-  Speak(clip);
+  const double now = world().realClock();
+  if (now < voiceUntil_ || waitingVoice_ || waitingPraise_ || now < praisedAt_ + kPraiseGap) return;
+  if (now < effectClear_) {
+    waitingPraise_ = clip;
+    praisedAt_ = now;
+    return;
+  }
+  Speak(clip, true);
 }
 
 void SoundManager::EachFrame() {
   const double now = world().realClock();
-  if (waitingVoice_ && now >= voiceUntil_) {
-    Clip next = std::move(waitingVoice_);
-    waitingVoice_ = nullptr;
-    Speak(next);
+  if ((waitingPraise_ || waitingVoice_) && now >= voiceUntil_ && now >= effectClear_) {
+    // The praise was asked for first: an instruction that came after it follows it.
+    const bool praise = waitingPraise_ != nullptr;
+    Clip next = std::move(praise ? waitingPraise_ : waitingVoice_);
+    (praise ? waitingPraise_ : waitingVoice_) = nullptr;
+    Speak(next, praise);
   }
   // The music slides down under a voice and back up after it, without a click.
   const float target = now < voiceUntil_ ? kDuckGain : 1.0f;

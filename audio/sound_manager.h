@@ -5,7 +5,9 @@
 // The mix stays clear for small ears: one voice speaks at a time (an instruction that comes while
 // another voice speaks waits for it; a praise voice is for the moment and is dropped), the music
 // ducks under a voice, and no effect sounds in more than two copies at once (a rubbing sound in
-// one), however fast the taps and strokes come.
+// one), however fast the taps and strokes come. No effect masks the start of a voice: a voice
+// waits a moment after a loud effect, and effects under a voice play lower. Praise stays special:
+// one every few seconds at most, however many taps earn it.
 #pragma once
 #include <memory>
 #include <string>
@@ -85,6 +87,9 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayPrevBtnSound();
   void PlaySpaDoneSound();
 
+  // A voice line of another screen's own, spoken as an instruction (it waits its turn).
+  void PlayInstructionClip(const Clip& clip) { PlayInstruction(clip); }
+
   // Background: choose the source's clip (when the field is set); neither starts anything.
   void PlayBackgroundSound();
   void PlayBackgroundSoundEnd();
@@ -97,9 +102,15 @@ class SoundManager : public Singleton<SoundManager> {
   static constexpr float kDuckGain = 0.35f; // the music under a voice (about -9 dB)
   static constexpr float kDuckSeconds = 0.15f;
   static constexpr float kVoiceGap = 0.15f;  // a breath between two voices
+  static constexpr float kEffectClear = 0.35f;  // a voice starts this long after a loud effect
+                                                // (0.3 s, and a mixer buffer or two to spare)
+  static constexpr float kLoudEffect = 0.3f;    // an effect played at this scale or more is loud
+                                                // (the face-mask brush is; the rubbing is not)
+  static constexpr float kUnderVoice = 0.35f;   // an effect under a voice (about -9 dB)
+  static constexpr float kPraiseGap = 8.0f;     // seconds from one praise to the next, at least
 
   // A voice waiting for the one that speaks.
-  bool voiceWaiting() const { return waitingVoice_ != nullptr; }
+  bool voiceWaiting() const { return waitingVoice_ != nullptr || waitingPraise_ != nullptr; }
 
  private:
   eng::SoundSource* Source() const;  // looked up each time: the scene may change it
@@ -107,15 +118,19 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayEffect(const Clip& clip, float volumeScale = 1.0f, int copies = kEffectCopies);
   void PlayInstruction(const Clip& clip);
   void PlayPraise(const Clip& clip);
-  void Speak(const Clip& clip);
+  void Speak(const Clip& clip, bool praise);
+  bool VoiceMustWait() const;
 
   struct Sounding {
     std::string clip;
     double until;  // real time
   };
   std::vector<Sounding> effects_;  // effects of known length still sounding
-  double voiceUntil_ = 0;          // the voice speaking ends then (real time)
-  Clip waitingVoice_;
+  double voiceUntil_ = 0;           // the voice speaking ends then (real time)
+  double effectClear_ = 0;          // a voice may start from then on (real time)
+  double praisedAt_ = -kPraiseGap;  // the last praise began then
+  Clip waitingVoice_;   // an instruction
+  Clip waitingPraise_;  // a praise held back by a loud effect
   float duck_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "dressup/attention_call.h"
 
+#include "ambient/ambient.h"
 #include "platform/ui/tween.h"
 #include "platform/world.h"
 
@@ -8,6 +9,7 @@ void AttentionCall::Calm() {
   idle_ = 0;
   if (!calling_) return;
   calling_ = false;
+  if (hand) hand->SetActivation(false);
   if (auto* pulse = object()->FindComponent<eng::ui::ScaleTween>()) {
     pulse->SetEnabled(false);
     object()->localScale = pulse->from;
@@ -25,4 +27,8 @@ void AttentionCall::EachFrame() {
   if (calling_ || idle_ < idleSeconds) return;
   calling_ = true;
   if (auto* pulse = object()->FindComponent<eng::ui::ScaleTween>()) pulse->RunForward();
+  if (hand && !hand->activeFlag()) {
+    hand->SetActivation(true);
+    if (auto* loop = hand->FindComponent<HandIndicator>()) loop->Restart();
+  }
 }

@@ -10,6 +10,7 @@ class AttentionCall : public eng::Behaviour {
  public:
   float idleSeconds = 5;      // without a touch before the call starts
   eng::Ref<eng::Object> until;  // once this is active, the call is over for good
+  eng::Ref<eng::Object> hand;   // a hint hand shown while it calls (may be left out)
 
   void EachFrame() override;
 

@@ -10,7 +10,8 @@ void RegisterDressupScreensClasses() {
 
   r.Add<AttentionCall>("AttentionCall")
       .field(SCENE_FIELD(AttentionCall, idleSeconds))
-      .field(SCENE_FIELD(AttentionCall, until));
+      .field(SCENE_FIELD(AttentionCall, until))
+      .field(SCENE_FIELD(AttentionCall, hand));
 
   r.Add<DressupPanel, BaseMenuVellin>("DressupPanel")
       .field(SCENE_FIELD(DressupPanel, dressOnCharacter))

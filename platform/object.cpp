@@ -1,5 +1,7 @@
 #include "platform/object.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/world.h"
@@ -141,6 +143,13 @@ void Object::MoveUnder(Object* newParent, bool keepWorldPlacement) {
   }
   bool after = activeInTree();
   if (before != after) PropagateActivation(after);
+}
+
+void Object::SetAsLastSibling() {
+  if (!parent_ || destroyed_) return;
+  auto& sib = parent_->children_;
+  auto it = std::find_if(sib.begin(), sib.end(), [this](const std::shared_ptr<Object>& c) { return c.get() == this; });
+  if (it != sib.end()) std::rotate(it, it + 1, sib.end());
 }
 
 Component* Object::AttachNew(const ClassInfo& info) {

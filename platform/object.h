@@ -47,6 +47,8 @@ class Object : public std::enable_shared_from_this<Object> {
   // stays where it is on screen; otherwise its local placement is kept.
   void MoveUnder(Object* newParent, bool keepWorldPlacement = true);
   size_t IndexInParent() const;
+  // Moves this object after its siblings: among equal depths it is drawn, and picked, on top.
+  void SetAsLastSibling();
   bool IsDescendantOf(const Object* ancestor) const;  // true for the object itself too
   // The first object of that name in this subtree, depth first (this object included); with
   // activeOnly, inactive objects and what lies under them are passed over.

@@ -10,6 +10,9 @@
 #include <string>
 
 #include "platform/clip_length.h"
+#include "platform/file_read.h"
+#include "platform/log.h"
+#include "platform/text_escape.h"
 
 namespace eng {
 namespace {
@@ -45,7 +48,8 @@ bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
       std::string v = tag.substr(q + 1, end - q - 1);
       char* stop = nullptr;
       double d = std::strtod(v.c_str(), &stop);
-      if (stop == v.c_str() || d <= 0 || d > 16384) return false;
+      // At least one whole pixel: width=".1" would be a picture of none.
+      if (stop == v.c_str() || !(d >= 0.5) || d > 16384) return false;
       out = static_cast<int>(d + 0.5);
       return true;
     }
@@ -53,39 +57,67 @@ bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
   }
   return false;
 }
-// The pixel size of an open SVG or PNG file (read from its start); false when it is not such
-// a picture.
-bool ProbeOpenPicture(int fd, int& width, int& height) {
-  char head[4096] = {};
-  size_t n = 0;
-  while (n < sizeof head - 1) {
-    ssize_t got = ::read(fd, head + n, sizeof head - 1 - n);
-    if (got <= 0) break;
-    n += static_cast<size_t>(got);
+// The first bytes of an open file, up to `n`.
+std::string Head(int fd, size_t n) {
+  std::string head(n, '\0');
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = ::read(fd, head.data() + got, n - got);
+    if (r <= 0) break;
+    got += static_cast<size_t>(r);
   }
+  head.resize(got);
+  return head;
+}
+
+// How many numbers a text holds (coordinates, mostly): what drawing an SVG costs grows with it.
+size_t CountNumbers(const std::string& text) {
+  size_t count = 0;
+  bool inNumber = false;
+  for (char ch : text) {
+    bool part = (ch >= '0' && ch <= '9') || ch == '.';
+    if (part && !inNumber) ++count;
+    inNumber = part;
+  }
+  return count;
+}
+}  // namespace
+
+bool ProbePicture(const std::string& bytes, int& width, int& height, std::string* why) {
+  auto refuse = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
   static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (n >= 24 && std::memcmp(head, kPng, 8) == 0 && std::memcmp(head + 12, "IHDR", 4) == 0) {
-    auto be32 = [&](int o) {
-      auto* u = reinterpret_cast<unsigned char*>(head + o);
+  if (bytes.size() >= 24 && std::memcmp(bytes.data(), kPng, 8) == 0 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+    auto be32 = [&](size_t o) {
+      auto* u = reinterpret_cast<const unsigned char*>(bytes.data() + o);
       return (uint32_t(u[0]) << 24) | (uint32_t(u[1]) << 16) | (uint32_t(u[2]) << 8) | uint32_t(u[3]);
     };
     uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    if (w == 0 || h == 0) return refuse("is a PNG of no pixels");
+    if (w > uint32_t(kMaxPictureSide) || h > uint32_t(kMaxPictureSide))
+      return refuse("is a PNG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                    std::to_string(kMaxPictureSide) + " a side");
     width = int(w);
     height = int(h);
     return true;
   }
-  std::string text(head, static_cast<size_t>(n));
+  // The root element's size: within the first few kilobytes, as SVG writers put it.
+  std::string text = bytes.substr(0, 4096);
   size_t svg = text.find("<svg");
-  if (svg == std::string::npos) return false;
+  if (svg == std::string::npos) return refuse("is not an SVG or PNG picture");
   size_t close = text.find('>', svg);
-  if (close == std::string::npos) return false;
+  if (close == std::string::npos) return refuse("is not an SVG or PNG picture");
   std::string tag = text.substr(svg, close - svg);
   for (char& ch : tag)
     if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
-  return NumberAttribute(tag, "width", width) && NumberAttribute(tag, "height", height);
+  if (!NumberAttribute(tag, "width", width) || !NumberAttribute(tag, "height", height))
+    return refuse("has no plain pixel width and height");
+  if (size_t numbers = CountNumbers(bytes); numbers > kMaxSvgNumbers)
+    return refuse("holds " + std::to_string(numbers) + " numbers (points), more than " + std::to_string(kMaxSvgNumbers));
+  return true;
 }
-}  // namespace
 
 bool IsSafeResourcePath(const std::string& path) {
   if (path.empty() || path.size() > 256 || path[0] == '/') return false;
@@ -120,12 +152,27 @@ std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resource
     int fd = OpenRegularFile(file);
     if (fd < 0) continue;
     int w = 0, h = 0;
-    bool picture = ProbeOpenPicture(fd, w, h);
+    std::string why;
+    // An SVG is looked at whole (what drawing it costs); of a PNG the header says it all.
+    std::string bytes;
+    if (ext[1] == 's') {
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) > kMaxPictureBytes)
+        why = "is larger than " + std::to_string(kMaxPictureBytes) + " bytes";
+      else
+        bytes = Head(fd, kMaxPictureBytes);
+    } else {
+      bytes = Head(fd, 4096);
+    }
     ::close(fd);
+    bool picture = why.empty() && ProbePicture(bytes, w, h, &why);
     if (picture) {
       tex = std::make_shared<Texture>(Texture{LastComponent(resourcePath), resourcePath, file, w, h});
       break;
     }
+    // Too big to draw is said; anything else not a picture is as a missing one.
+    if (why.find("more than") != std::string::npos || why.find("larger than") != std::string::npos)
+      Log::Warning("Picture '" + OneLine(file) + "' " + why + "; it is not drawn.");
   }
   textures_[resourcePath] = tex;
   return tex;
@@ -139,6 +186,13 @@ std::shared_ptr<SoundClip> ResourceLoader::LoadClip(const std::string& resourceP
     std::string file = root_ + "/audio/" + resourcePath + ext;
     int fd = OpenRegularFile(file);
     if (fd < 0) continue;
+    // Held whole in memory by the mixer: a huge (or sparse) file is not a clip of this game.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) > kMaxClipBytes) {
+      ::close(fd);
+      Log::Warning("Sound '" + OneLine(file) + "' is larger than " + std::to_string(kMaxClipBytes) + " bytes; it is not played.");
+      break;
+    }
     clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSecondsOfOpenFile(fd)});
     ::close(fd);
     break;

@@ -1,7 +1,9 @@
 // Textures and audio clips by resource path. A texture is named after the last component of
 // its path. A missing path, or a file that is not a picture (or not a sound), gives none and
-// reports nothing.
+// reports nothing; a picture or clip too big to draw or play gives none with one warning
+// naming the file.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,6 +39,16 @@ class ResourceLoader {
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
   std::unordered_map<std::string, std::shared_ptr<SoundClip>> clips_;
 };
+
+// Bounds of what the loader takes: a PNG's pixels a side, an SVG's numbers (coordinates: a
+// polyline of 200,000 points took minutes to draw), a clip's bytes (the mixer holds it whole).
+constexpr int kMaxPictureSide = 4096;
+constexpr size_t kMaxSvgNumbers = 40000;
+constexpr uint64_t kMaxClipBytes = 32u << 20;
+
+// The pixel size of a picture file's bytes (an SVG whole, at least the first 24 bytes of a
+// PNG); false with `why` ("is not an SVG or PNG picture", "... more than ...") otherwise.
+bool ProbePicture(const std::string& bytes, int& width, int& height, std::string* why = nullptr);
 
 // Resource paths come from scene data; they never climb out of the asset folder.
 bool IsSafeResourcePath(const std::string& path);

@@ -54,10 +54,9 @@ void GrownUpGate::Open(const std::string& url) {
   if (card) screens::GrowIn(*card.get());
   eng::Log::Info("Grown-up's gate opened: tap" + answer);
   screens::Cue(&SoundManager::PlayPopupAppearedSound);
-  // The voice goes through the sound manager's source, so the sound switch silences it too.
-  if (auto* sound = screens::Sound())
-    if (auto* source = sound->sceneObject().FindComponent<eng::SoundSource>(); source && askVoice)
-      source->PlayOnce(askVoice, PlaySettings::Gain(PlaySettings::Of(world()).voicesVolume));
+  // The voice goes through the sound manager, so the sound switch silences it too and it keeps
+  // clear of other voices and of the popup's sound.
+  if (auto* sound = screens::Sound()) sound->PlayInstructionClip(askVoice);
 }
 
 void GrownUpGate::OnKeyPressed(eng::Object* key) {

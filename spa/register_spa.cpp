@@ -1,6 +1,7 @@
 // The spa classes as scene files, bindings and delayed calls name them.
 #include "platform/registry.h"
 #include "spa/idle_hint.h"
+#include "spa/tool_tray.h"
 #include "spa/managers.h"
 #include "spa/spa_panel.h"
 #include "spa/tap_to_apply.h"
@@ -52,6 +53,7 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(SpaPanel, soapBubble))
       .field(SCENE_FIELD(SpaPanel, mask))
       .field(SCENE_FIELD(SpaPanel, celebration))
+      .field(SCENE_FIELD(SpaPanel, buttonHand))
       .method("OnBackButtonPressed", &SpaPanel::OnBackButtonPressed)
       .method("OnNextButtonPressed", &SpaPanel::OnNextButtonPressed)
       .method("OnSoapButtonClicked", &SpaPanel::OnSoapButtonClicked)
@@ -81,9 +83,15 @@ void RegisterSpaClasses() {
   r.Add<IdleHint>("IdleHint")
       .field(SCENE_FIELD(IdleHint, hand))
       .field(SCENE_FIELD(IdleHint, idleSeconds))
+      .field(SCENE_FIELD(IdleHint, towards))
       .method("OnToolPressed", &IdleHint::OnToolPressed)
       .method("OnToolReleased", &IdleHint::OnToolReleased)
       .method("ShowHand", &IdleHint::ShowHand);
+
+  r.Add<ToolTray>("ToolTray")
+      .field(SCENE_FIELD(ToolTray, tools))
+      .field(SCENE_FIELD(ToolTray, flySeconds))
+      .method("OnToolReleased", &ToolTray::OnToolReleased);
 
   Rubbing<SoapColliderController>("SoapColliderController");
   Rubbing<BrushColliderController>("BrushColliderController");

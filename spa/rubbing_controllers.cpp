@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr float kDrySeconds = 0.5f;
+
 void LogContact(eng::ContactShape& other) { eng::Log::Info("Item is " + other.object()->name); }
 
 // The end of a treatment: mark it, show the bar full, hide the hint hand's picture and close
@@ -88,16 +90,22 @@ void TowelColliderController::BeforeFirstFrame() { PlayItemAppear(); }
 
 void TowelColliderController::OnContact(eng::ContactShape& other) {
   LogContact(other);
-  // The towel dries the zone the shower wet; what it takes away is the face mask.
+  // The towel is wiped over the zone the shower wet: it dries her (the water layer goes down)
+  // and takes the face mask away.
   if (other.tag() != "shower_collider") return;
-  spa::AddAlpha(spa::ZoneLayer(other), VALUE);
+  eng::ui::Panel* wet = spa::ZoneLayer(other);
+  spa::AddAlpha(wet, -VALUE);
   eng::ui::Panel* mask = spa::PanelOf(maskPanel);
   spa::AddAlpha(mask, -VALUE);
   counter += VALUE;
   spa::SetFillHeight(pbFill, counter);
   eng::CallAll(onStroke);
   // Without a mask panel there is nothing to wipe away, so the towel never completes.
-  if (mask && mask->alpha() <= 0.1f && !stopOnTriggerEnter) Complete(*this, stopOnTriggerEnter, pbFill, handIndicator, true);
+  if (mask && mask->alpha() <= 0.1f && !stopOnTriggerEnter) {
+    Complete(*this, stopOnTriggerEnter, pbFill, handIndicator, true);
+    // Done wiping: what is still wet dries off (all of her, when there was no mask to wipe).
+    if (wet) eng::ui::AlphaTween::Begin(wet->object(), kDrySeconds, 0);
+  }
 }
 
 void TowelColliderController::PlayReverseTween() { CloseTool(*this, pbFill); }

@@ -5,10 +5,13 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "platform/world.h"
+#include "spa/hint_hands.h"
+#include "spa/idle_hint.h"
 #include "spa/managers.h"
 #include "spa/spa_layout.h"
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
+#include "spa/tool_tray.h"
 
 namespace {
 
@@ -70,6 +73,7 @@ void SpaPanel::BeforeFirstFrame() {
     }
   }
   CallLater("PlaySound", 1);
+  Guide(kSoap);
 }
 
 void SpaPanel::PlaySound() {
@@ -88,12 +92,90 @@ void SpaPanel::BringBarIn() {
   eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarRest);
 }
 
+// ---- Steps and hints -------------------------------------------------------------------------
+
+const eng::Ref<eng::Object>& SpaPanel::ButtonOf(int step) const {
+  switch (step) {
+    case kSoap: return soapButton;
+    case kMask: return maskButton;
+    case kTowel: return towelButton;
+    case kShampoo: return shampooButton;
+    default: return showerButton;
+  }
+}
+
+const eng::Ref<eng::Object>& SpaPanel::ToolOf(int step) const {
+  switch (step) {
+    case kSoap: return soapDraggable;
+    case kMask: return maskDraggable;
+    case kTowel: return towelDraggable;
+    case kShampoo: return shampooDraggable;
+    default: return showerDraggable;
+  }
+}
+
+bool SpaPanel::Accepted(int step) const {
+  const bool accepted[kSteps] = {isSoapButtonClicked,  isShowerButtonClicked,  isMaskButtonClicked,
+                                 isTowelButtonClicked, isShampooButtonClicked, isShowerAgainButtonClicked};
+  return accepted[step];
+}
+
+void SpaPanel::BringOut(const eng::Ref<eng::Object>& tool) {
+  HideButtonHand();
+  eng::Object* t = tool.get();
+  if (!t) return;
+  t->SetActivation(true);
+  if (auto* tray = ToolTray::Of(t)) tray->BroughtOut(t);
+  if (auto* hint = t->FindComponent<IdleHint>()) hint->ShowHand();
+}
+
+void SpaPanel::StepOver(int step) {
+  over_[step] = true;
+  Tint(ButtonOf(step), kGray);
+  for (int next = step + 1; next < kSteps; ++next) {
+    if (over_[next]) continue;
+    Tint(ButtonOf(next), kWhite);
+    Guide(next);
+    return;
+  }
+}
+
+void SpaPanel::Guide(int step) {
+  if (!Accepted(step)) {
+    PointAt(ButtonOf(step));
+    return;
+  }
+  eng::Object* tool = ToolOf(step).get();
+  if (tool && tool->activeInTree())
+    if (auto* hint = tool->FindComponent<IdleHint>()) hint->ShowHand();
+}
+
+// The hand keeps the way the scene gave it at the soap button, moved over to the button.
+void SpaPanel::PointAt(const eng::Ref<eng::Object>& button) {
+  eng::Object* hand = buttonHand.get();
+  auto* way = hand ? hand->FindComponent<eng::ui::PositionTween>() : nullptr;
+  if (!way || !button) return;
+  if (!handKnown_) {
+    handKnown_ = true;
+    handFrom_ = way->from;
+    handTo_ = way->to;
+    handAtX_ = soapButton ? soapButton->localPosition.x : 0;
+  }
+  const eng::Vec3 shift{button->localPosition.x - handAtX_, 0, 0};
+  way->from = handFrom_ + shift;
+  way->to = handTo_ + shift;
+  hand->localPosition = way->from;
+  spa::ShowOnlyHand(hand);
+}
+
+void SpaPanel::HideButtonHand() { spa::SetActivation(buttonHand, false); }
+
 // ---- Tool buttons ---------------------------------------------------------------------------
 
 void SpaPanel::OnSoapButtonClicked() {
   if (isSoapButtonClicked) return;
   isSoapButtonClicked = true;
-  spa::SetActivation(soapDraggable, true);
+  BringOut(soapDraggable);
   spa::SetActivation(progressBar, true);  // the first bar stands where the scene put it
   if (auto* s = spa::Sound()) s->PlayShowerClickSound();
 }
@@ -107,12 +189,15 @@ void SpaPanel::OnShowerButtonClicked() {
     auto* game = spa::Game();
     if (!game || !game->isFirstPassOfShowerDone) return;
     isShowerAgainButtonClicked = true;
-    // The shower comes back at full size and rises from below, whatever its closing left.
+    // The shower comes back at full size and rises from below, whatever its closing left; its
+    // hand, switched off when the first pass ended, shows the way to her again.
     if (showerDraggable) {
       showerDraggable->localPosition = spa::layout::kShowerBelow;
       showerDraggable->localScale = {1, 1, 1};
-      showerDraggable->SetActivation(true);
+      if (auto* shower = showerDraggable->FindComponent<ShowerColliderController>(); shower && shower->handIndicator)
+        if (auto* picture = shower->handIndicator->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(true);
       eng::ui::PositionTween::Begin(showerDraggable.get(), 0.5f, spa::layout::kShowerRest);
+      BringOut(showerDraggable);
     }
     BringBarIn();
     if (auto* s = spa::Sound()) s->PlayClickSoundSound();
@@ -120,14 +205,14 @@ void SpaPanel::OnShowerButtonClicked() {
   }
   if (!isSoapButtonClicked) return;
   isShowerButtonClicked = true;
-  spa::SetActivation(showerDraggable, true);
+  BringOut(showerDraggable);
   BringBarIn();
 }
 
 void SpaPanel::OnMaskButtonClicked() {
   if (isMaskButtonClicked || !isShowerButtonClicked) return;
   isMaskButtonClicked = true;
-  spa::SetActivation(maskDraggable, true);
+  BringOut(maskDraggable);
   BringBarIn();
   if (auto* s = spa::Sound()) s->PlayClickSoundSound();
 }
@@ -135,7 +220,7 @@ void SpaPanel::OnMaskButtonClicked() {
 void SpaPanel::OnTowelButtonClicked() {
   if (isTowelButtonClicked || !isMaskButtonClicked) return;
   isTowelButtonClicked = true;
-  spa::SetActivation(towelDraggable, true);
+  BringOut(towelDraggable);
   BringBarIn();
   if (auto* s = spa::Sound()) s->PlayClickSoundSound();
 }
@@ -143,42 +228,39 @@ void SpaPanel::OnTowelButtonClicked() {
 void SpaPanel::OnShampooButtonClicked() {
   if (isShampooButtonClicked || !isTowelButtonClicked) return;
   isShampooButtonClicked = true;
-  spa::SetActivation(shampooDraggable, true);
+  BringOut(shampooDraggable);
   BringBarIn();
   if (auto* g = spa::Game()) g->PlayRandomVoices();
 }
 
 // ---- Treatment ends -------------------------------------------------------------------------
 
+// A step that ends after a later one (the mask painted after the towel's wipe, the soap after
+// the shower) whitens no button of a step already over: white is only ever the next step.
 void SpaPanel::OnSoapOperationCompleted() {
-  Tint(soapButton, kGray);
-  Tint(showerButton, kWhite);
+  StepOver(kSoap);
   if (auto* s = spa::Sound()) s->PlayVoiceShowerSound();
 }
 
 void SpaPanel::OnShowerOperationCompleted() {
-  PutAwayUnfinished(soapDraggable, soapButton);  // she is washed: the soap's time is over
-  Tint(showerButton, kGray);
-  Tint(maskButton, kWhite);
+  PutAwayUnfinished(soapDraggable, kSoap);  // she is washed: the soap's time is over
+  StepOver(kShower);
   if (auto* s = spa::Sound()) s->PlayShowerEndSound();
 }
 
 void SpaPanel::OnMaskOperationCompleted() {
-  Tint(maskButton, kGray);
-  Tint(towelButton, kWhite);
+  StepOver(kMask);
   if (auto* s = spa::Sound()) s->PlayVoiceUseTowelSound();
 }
 
 void SpaPanel::OnTowelOperationCompleted() {
-  PutAwayUnfinished(maskDraggable, maskButton);  // the mask is wiped off: no more painting it
-  Tint(towelButton, kGray);
-  Tint(shampooButton, kWhite);
+  PutAwayUnfinished(maskDraggable, kMask);  // the mask is wiped off: no more painting it
+  StepOver(kTowel);
   if (auto* s = spa::Sound()) s->PlayVoiceUseShampooSound();
 }
 
 void SpaPanel::OnShampooOperationCompleted() {
-  Tint(shampooButton, kGray);
-  Tint(showerButton, kWhite);
+  StepOver(kShampoo);
   if (auto* s = spa::Sound()) s->PlayVoiceShowerSound();
 }
 
@@ -194,13 +276,11 @@ void SpaPanel::DisableShampoo() {
   if (auto* closing = shampooDraggable->FindComponent<eng::ui::ScaleTween>()) closing->SetEnabled(true);
 }
 
-void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) {
-  if (eng::IsAlive(indicator)) indicator->SetActivation(true);
-}
+void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) { spa::ShowOnlyHand(indicator); }
 
 // ---- The end of the spa ----------------------------------------------------------------------
 
-void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, const eng::Ref<eng::Object>& button) {
+void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step) {
   eng::Object* t = tool.get();
   if (!t || !t->activeInTree() || t->localScale.x == 0) return;
   if (EndedByItself<SoapColliderController, BrushColliderController, TowelColliderController,
@@ -208,15 +288,17 @@ void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, const eng::R
     return;  // it closes itself and tells the screen
   // Begun from code, the closing tween finishes silently: no completion handler, no voice.
   eng::ui::ScaleTween::Begin(t, kPutAwaySeconds, {0, 0, 1});
-  Tint(button, kGray);
+  StepOver(step);
 }
 
 void SpaPanel::OnSpaFinished() {
-  PutAwayUnfinished(soapDraggable, soapButton);
-  PutAwayUnfinished(maskDraggable, maskButton);
-  PutAwayUnfinished(towelDraggable, towelButton);
-  PutAwayUnfinished(shampooDraggable, shampooButton);
-  PutAwayUnfinished(shampooDropDraggable, shampooButton);
+  HideButtonHand();
+  over_[kShowerAgain] = true;
+  PutAwayUnfinished(soapDraggable, kSoap);
+  PutAwayUnfinished(maskDraggable, kMask);
+  PutAwayUnfinished(towelDraggable, kTowel);
+  PutAwayUnfinished(shampooDraggable, kShampoo);
+  PutAwayUnfinished(shampooDropDraggable, kShampoo);
   // A mask painted after the towel's wipe would stay on her face.
   if (spa::PanelOf(mask)) eng::ui::AlphaTween::Begin(mask.get(), kMaskWashSeconds, 0);
   spa::SetActivation(celebration, true);

@@ -36,6 +36,9 @@ class SpaPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> soapBubble;
   eng::Ref<eng::Object> mask;
   eng::Ref<eng::Object> celebration;  // shown when the spa is done (may be left out)
+  // A hint hand among the tool buttons: it points at the button of the next step until that
+  // button is pressed (may be left out).
+  eng::Ref<eng::Object> buttonHand;
 
   void BeforeFirstFrame() override;
 
@@ -63,8 +66,29 @@ class SpaPanel : public BaseMenuVellin {
   void OnSpaFinished();
 
  private:
+  // The steps in their order; the shower's button serves two.
+  enum Step { kSoap, kShower, kMask, kTowel, kShampoo, kShowerAgain, kSteps };
+  const eng::Ref<eng::Object>& ButtonOf(int step) const;
+  const eng::Ref<eng::Object>& ToolOf(int step) const;
+  bool Accepted(int step) const;
+
   void BringBarIn();
+  // A tool comes out (or back) on top at its place, and its hand shows the way to her.
+  void BringOut(const eng::Ref<eng::Object>& tool);
+  // A step is over (its treatment ended, or its tool was put away unused): its button goes
+  // gray, and the next step not yet over goes white and is shown.
+  void StepOver(int step);
+  // Shows the way to a step: the hand on its button, or, with its tool already out and unused,
+  // the tool's hand.
+  void Guide(int step);
+  void PointAt(const eng::Ref<eng::Object>& button);
+  void HideButtonHand();
   // A tool still out whose step is over shrinks away with its closing tween, without telling
-  // the screen that its treatment ended (it did not); its button goes gray.
-  void PutAwayUnfinished(const eng::Ref<eng::Object>& tool, const eng::Ref<eng::Object>& button);
+  // the screen that its treatment ended (it did not); its step is over.
+  void PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step);
+
+  bool over_[kSteps] = {};
+  eng::Vec3 handFrom_, handTo_;  // the button hand's way at the soap button, as the scene gave it
+  float handAtX_ = 0;            // that button's x
+  bool handKnown_ = false;
 };

@@ -31,6 +31,8 @@ class TapToApply : public eng::Behaviour {
 
   void EachFrame() override;
   void OnDeactivated() override;
+  // The component's own tap stays as it is; the tap at a place below is this behaviour's.
+  using eng::Component::OnTap;
 
  private:
   struct Press {

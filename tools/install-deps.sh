@@ -11,13 +11,20 @@ if [ "$what" = test ]; then
   packages+=(python3 googletest libgtest-dev zlib1g-dev libbenchmark-dev xvfb xauth xdotool libx11-dev clang libclang-rt-14-dev)
   # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.
   packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file strace)
+  # A file system image as a settings file that is not the game's (mkfs.ext4).
+  packages+=(e2fsprogs)
+  # The voices measured: sox, and a speech recogniser with its US English model.
+  packages+=(sox libsox-fmt-all pocketsphinx pocketsphinx-en-us)
 fi
-# ---- The browser version: emscripten, the Chromium its tests drive, Node and npm ----------
+# ---- The browser version: emscripten, the browsers its tests drive, Node and npm ----------
 if [ "$what" = web ] || [ "$what" = test ]; then
-  packages+=(emscripten chromium googletest)
-  # A Node from elsewhere (with its own npm) is kept; Debian's otherwise.
+  packages+=(emscripten chromium firefox-esr googletest)
+  # A Node from elsewhere (with its own npm) is kept; Debian's otherwise. The browser tests run
+  # on Debian's Node all the same (tools/web/debian_node.sh unpacks it beside a newer one), and
+  # it loads these of its built-in modules from Debian's packages.
   command -v node > /dev/null || packages+=(nodejs)
   command -v npm > /dev/null || packages+=(npm)
+  packages+=(node-acorn node-cjs-module-lexer node-undici)
 fi
 # ---- end of the browser version's packages -------------------------------------------------
 missing=()

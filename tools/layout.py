@@ -38,8 +38,8 @@ BACK_ARROW = (-830, -420)  # the way back, bottom left, on the spa and the dress
 
 # ---- Main menu ----------------------------------------------------------------------------------
 PLAY_BUTTON = (0, -110)
-CONSENT_OK = (170, -170)
-CONSENT_POLICY = (-170, -170)
+CONSENT_OK = (170, -145)
+CONSENT_POLICY = (-170, -145)
 RATE_BUTTON = (830, -440)
 POLICY_BUTTON = (-830, -440)
 
@@ -55,14 +55,23 @@ SPA_GIRL = (20, 0)
 SPA_GIRL_SCALE = 0.85
 BAR_REST = (-313, 0)
 BAR_ENTRANCE = (-1003, 0)  # off the left edge; the bar slides in from here
-# Where each tool lies, and where on it it works (its tip, from its centre).
+# Where each tool lies, and where on it it works (its tip, from its centre). Each lies at a place
+# of its own, right of the girl, none over another: a child grabs the tool she sees.
 TOOLS = {
-    "soap": ((430, -80), (0, 0)),
+    "soap": ((660, 280), (0, 0)),
     "shower": ((394, 0), (0, -90)),  # it works along its water, a box from its head down the stream
-    "brush": ((440, -40), (0, -120)),
-    "towel": ((430, -80), (0, 0)),
-    "shampoo": ((440, -20), (0, 130)),
+    "brush": ((830, 215), (0, -120)),
+    "towel": ((665, -205), (0, 0)),
+    "shampoo": ((860, -160), (0, 130)),
     "drop": ((30, 250), (0, 0)),
+}
+# Where on her (canvas pixels) each tool is brought: its hint hand shows the way there.
+TOOL_SPOTS = {
+    "soap": (287, 610),     # her tummy
+    "shower": (287, 330),   # its head over hers, the water down her
+    "brush": (287, 300),    # the tip on her face
+    "towel": (287, 560),
+    "shampoo": (287, 368),  # the bottle's mouth on her hair
 }
 TOOL_BUTTONS_ROW = (0, -440)  # the row of tool buttons, in the order the spa asks for them
 
@@ -84,6 +93,7 @@ GRID = (470, -90)
 GRID_CELL = 220
 GRID_PER_ROW = 4
 GRID_CELLS = 12  # three rows: the longest list is the hair's (its styles, then its colours)
+GRID_ROWS = (GRID_CELLS + GRID_PER_ROW - 1) // GRID_PER_ROW
 
 
 CATEGORIES = 6  # their row is centred over the grid

@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <system_error>
 #include <thread>
 
 #include "platform/file_read.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/shown_texels.h"
 
 namespace eng::sdl {
 namespace {
+
+constexpr size_t kMaxIndexBytes = 4u << 20;  // a line a raster: tens of thousands of rasters
+constexpr int kMaxRasterSide = 16384;       // as the raster cache reads its files
 
 // A band of a packed raster: a zstd frame holding `rows` whole rows from row `firstRow` on.
 struct Band {
@@ -84,25 +88,49 @@ bool ReadBands(const std::string& folder, const PremadeRasters::Raster& raster, 
 bool PremadeRasters::Open(const std::string& folder) {
   byHash_.clear();
   folder_ = folder;
-  std::ifstream in(folder + "/index.txt");
-  if (!in) return false;
+  // Read as every file the game reads: a FIFO, a link to /dev/zero or a huge file is refused.
+  FileRead index = ReadRegularFile(folder + "/index.txt", kMaxIndexBytes);
+  return index.ok && OpenIndex(folder, index.bytes);
+}
+
+bool PremadeRasters::OpenIndex(const std::string& folder, const std::string& indexText) {
+  byHash_.clear();
+  folder_ = folder;
+  std::istringstream in(indexText);
+  auto isHex = [](const std::string& s) {
+    return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+  };
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::string hash;
+    std::string hash, opaque, checksum, rest;
     Raster r;
-    int opaque = 0;
-    if (!(fields >> hash >> r.width >> r.height >> opaque >> r.file) || hash.size() != 16 || r.width < 1 ||
-        r.height < 1 || r.file.find('/') != std::string::npos ||
-        hash.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    bool ok = static_cast<bool>(fields >> hash >> r.width >> r.height >> opaque >> r.file >> checksum) &&
+              !(fields >> rest) && isHex(hash) && isHex(checksum) && r.width >= 1 && r.height >= 1 &&
+              r.width <= kMaxRasterSide && r.height <= kMaxRasterSide && (opaque == "0" || opaque == "1");
+    if (ok) {
+      // The file is named by the raster cache's key it was made under: this picture at a size.
+      int keyW = 0, keyH = 0, end = 0;
+      ok = r.file.size() > 4 && r.file.compare(r.file.size() - 4, 4, ".zst") == 0 && r.file.rfind(hash + "-", 0) == 0 &&
+           std::sscanf(r.file.c_str() + 17, "%5dx%5d.zst%n", &keyW, &keyH, &end) == 2 && size_t(end) == r.file.size() - 17 &&
+           keyW >= 1 && keyH >= 1;
+      if (ok) r.key = r.file.substr(0, r.file.size() - 4);
+    }
+    if (!ok) {
       byHash_.clear();  // a damaged index serves nothing rather than the wrong pictures
       return false;
     }
-    r.opaque = opaque != 0;
+    r.opaque = opaque == "1";
+    r.checksum = std::stoull(checksum, nullptr, 16);
     byHash_[std::stoull(hash, nullptr, 16)].push_back(std::move(r));
   }
   return !byHash_.empty();
+}
+
+bool PremadeRasters::Matches(const Raster& raster, const void* rows, int pitch) {
+  return RowsChecksum(raster.key, rows, raster.width, raster.height, pitch) == raster.checksum &&
+         RowsOpaque(rows, raster.width, raster.height, pitch) == raster.opaque;
 }
 
 const PremadeRasters::Raster* PremadeRasters::Find(uint64_t hash, int wantW, int wantH, float shrink,
@@ -127,12 +155,19 @@ bool PremadeRasters::Load(const Raster& raster, std::vector<uint32_t>& pixels) c
 }
 
 bool PremadeRasters::LoadInto(const Raster& raster, void* rows, int pitch) const {
-  std::string bytes;
+  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, MaxPackedBytes(4ull * size_t(raster.width), raster.height));
+  return f.ok && UnpackFile(raster, f.bytes, rows, pitch);
+}
+
+bool PremadeRasters::UnpackFile(const Raster& raster, const std::string& bytes, void* rows, int pitch) {
+  const size_t rowBytes = 4ull * size_t(raster.width);
   std::vector<Band> bands;
-  if (!ReadBands(folder_, raster, pitch, bytes, bands)) return false;
+  if (pitch < 0 || size_t(pitch) < rowBytes || bytes.size() > MaxPackedBytes(rowBytes, raster.height) ||
+      !SplitBands(bytes, rowBytes, raster.height, bands))
+    return false;
   for (const Band& b : bands)
     if (!UnpackBand(b, 4ull * size_t(raster.width), rows, pitch)) return false;
-  return true;
+  return Matches(raster, rows, pitch);
 }
 
 void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) const {
@@ -176,6 +211,7 @@ void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) co
       const size_t rowBytes = 4ull * size_t(job.raster->width);
       if (!UnpackBand(w.bands[tasks[i].band], rowBytes, job.rows, job.pitch)) w.failed = true;
       if (w.left.fetch_sub(1) != 1 || w.failed) continue;
+      if (!Matches(*job.raster, job.rows, job.pitch)) continue;
       job.shown = ShownTexels(job.rows, job.raster->width, job.raster->height, job.pitch);
       job.ok = true;
     }

@@ -1,9 +1,13 @@
 // Rasters of the SVG pictures made when the game is built, at the sizes the layout draws them
 // in the common window sizes, so that even a first start copies pixels instead of rasterising.
 // A folder holds "index.txt" (one line a raster: the picture's content hash in hex, width,
-// height, opaque 0/1, file name) and the rasters, each one or more zstd frames of ARGB8888
-// rows, one after the other: a big raster comes in bands of whole rows, so that its bands
-// unpack on several threads at once.
+// height, opaque 0/1, file name "<hash>-<w>x<h>.zst" (the raster cache's key: the size asked
+// for, which the raster's may differ from by its ratio), and the
+// checksum of its pixels made for that key (RowsChecksum), in hex) and the rasters, each one or
+// more zstd frames of ARGB8888 rows, one after the other: a big raster comes in bands of whole
+// rows, so that its bands unpack on several threads at once. A raster is served only when its
+// pixels match the checksum and the opaque flag, as the raster cache checks its files; else
+// the picture is rasterised as if there were none.
 // Made by tools/rasters/make_rasters.sh; an edited picture has another hash and is not served.
 #pragma once
 #include <SDL.h>
@@ -21,10 +25,18 @@ class PremadeRasters {
     int width = 0, height = 0;
     bool opaque = false;
     std::string file;  // inside the folder
+    std::string key;   // the file's name without ".zst"
+    uint64_t checksum = 0;
   };
 
   // Reads the folder's index; false (and nothing served) when there is none or it is damaged.
   bool Open(const std::string& folder);
+  // The same from the index's text (tests, fuzzing).
+  bool OpenIndex(const std::string& folder, const std::string& indexText);
+  // The same from the bytes of a raster's file (tests, fuzzing).
+  static bool UnpackFile(const Raster& raster, const std::string& bytes, void* rows, int pitch);
+  // Whether the rows unpacked for `raster` are its pixels: the checksum and the opaque flag.
+  static bool Matches(const Raster& raster, const void* rows, int pitch);
   bool empty() const { return byHash_.empty(); }
 
   // The raster of the picture with content hash `hash` that serves a drawing wantW x wantH: the

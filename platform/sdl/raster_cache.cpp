@@ -95,10 +95,33 @@ int64_t Nanos(const struct timespec& t) { return int64_t(t.tv_sec) * 1'000'000'0
 
 }  // namespace
 
+uint64_t RowsChecksum(const std::string& key, const void* rows, int w, int h, int pitch) {
+  const uint8_t* p = static_cast<const uint8_t*>(rows);
+  const size_t rowBytes = 4ull * size_t(w);
+  uint64_t sum = Checksum(reinterpret_cast<const uint8_t*>(key.data()), key.size(), uint64_t(w) << 32 | uint32_t(h));
+  for (int y = 0; y < h; ++y) {
+    uint64_t row = Checksum(p + size_t(y) * size_t(pitch), rowBytes, sum + uint64_t(y));
+    sum = Checksum(reinterpret_cast<const uint8_t*>(&row), 8, sum);
+  }
+  return sum;
+}
+
+bool RowsOpaque(const void* rows, int w, int h, int pitch) {
+  const uint8_t* p = static_cast<const uint8_t*>(rows);
+  for (int y = 0; y < h; ++y)
+    if (!AllOpaque(p + size_t(y) * size_t(pitch), 4ull * size_t(w))) return false;
+  return true;
+}
+
 const uint32_t* CachedRaster::pixels() const { return reinterpret_cast<const uint32_t*>(file.data() + kHeaderBytes); }
 
 RasterCache::RasterCache(std::string folder, uint64_t capBytes) : folder_(std::move(folder)), cap_(capBytes) {
   if (folder_.empty()) return;
+  if (const char* mib = std::getenv("PRINCESS_SPA_RASTER_CACHE_MIB")) {
+    char* end = nullptr;
+    const long n = std::strtol(mib, &end, 10);
+    if (end != mib && *end == '\0' && n >= 1 && n <= 4096) cap_ = uint64_t(n) << 20;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (!std::filesystem::is_directory(folder_, ec)) folder_.clear();  // no cache, as before

@@ -32,7 +32,10 @@ class RasterCache {
   static constexpr uint64_t kDefaultCap = 96ull << 20;
 
   // An empty folder: no cache. The folder is made when missing; one that cannot be made
-  // leaves the cache off.
+  // leaves the cache off. PRINCESS_SPA_RASTER_CACHE_MIB=N (1 to 4096) in the environment keeps
+  // up to N MiB instead of `capBytes`, for every renderer of the process (the window's and the
+  // photos', which share the folder): the build's rasters are made from one whole road at each
+  // window size, more than the cache keeps by default.
   explicit RasterCache(std::string folder = "", uint64_t capBytes = kDefaultCap);
   bool enabled() const { return !folder_.empty(); }
   const std::string& folder() const { return folder_; }
@@ -72,6 +75,12 @@ class RasterCache {
   std::vector<Entry> entries_;
   uint64_t used_ = 0;
 };
+
+// The checksum of w x h ARGB8888 rows `pitch` bytes apart, made for `key` (another key, size or
+// any changed, moved or swapped pixel gives another), which the pre-made rasters' index keeps;
+// and whether every pixel of them is opaque.
+uint64_t RowsChecksum(const std::string& key, const void* rows, int w, int h, int pitch);
+bool RowsOpaque(const void* rows, int w, int h, int pitch);
 
 // "$XDG_CACHE_HOME/princess-spa/rasters", else "~/.cache/princess-spa/rasters"; empty when
 // neither is known.

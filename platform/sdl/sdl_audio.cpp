@@ -111,7 +111,9 @@ void MixerAudio::ApplyVolume(int ch) {
 void MixerAudio::ApplyMusicVolume() {
   auto s = sources_.find(musicSource_);
   bool muted = s != sources_.end() && s->second.muted;
-  mix_.VolumeMusic(MixVolume(muted ? 0 : musicVolume_ * listener_));
+  const int v = MixVolume(muted ? 0 : musicVolume_ * listener_);
+  mix_.VolumeMusic(v);
+  if (cueLog_.is_open()) cueLog_ << framesMixed_.load() << " music " << v << '\n' << std::flush;
 }
 
 void MixerAudio::StartSource(int source, const SoundClip* clip, bool loop, float volume, bool muted) {

@@ -22,7 +22,8 @@ namespace eng::sdl {
 // The mix never clips: every channel and the music play at kHeadroom of their volume, and a
 // limiter on the finished mix holds its peaks under kCeiling (it only acts when many sounds
 // meet). With PRINCESS_SPA_AUDIO_LOG set to a file, every one-shot that starts is written there
-// with the mix position it starts at (for the audio tests that record the output).
+// with the mix position it starts at, and every change of the music's volume as clip "music"
+// (for the audio tests that record the output).
 class MixerAudio : public AudioBackend {
  public:
   // Opens the device; nothing when there is none (SDL's reason in `why`).

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
+#include "platform/plain_picture.h"
 #include "platform/resources.h"
 #include "platform/ui/letterbox.h"
 #include "platform/web/web_photo.h"
@@ -95,7 +97,16 @@ void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int
     r.m[0] = m.a, r.m[1] = m.b, r.m[2] = m.c, r.m[3] = m.d, r.m[4] = m.tx, r.m[5] = m.ty;
     r.x0 = at.x0, r.y0 = at.y0, r.x1 = at.x1, r.y1 = at.y1;
     r.tint[0] = item.color.r, r.tint[1] = item.color.g, r.tint[2] = item.color.b, r.tint[3] = item.color.a;
-    if (item.texture && !item.texture->file.empty() && at.pictureW >= 1 && at.pictureH >= 1) {
+    const Color* plain = item.texture ? PlainColourOf(item.texture->file) : nullptr;
+    if (plain) {
+      // A plain rectangle is a fill, as the SDL renderer draws it: a stretched picture is drawn
+      // keeping its view box's aspect by some browsers.
+      const Color c = *plain * item.color;
+      r.kind = 3;
+      r.tint[0] = c.r, r.tint[1] = c.g, r.tint[2] = c.b, r.tint[3] = c.a;
+      if (c.a > 0) out.push_back(r);
+      r.tint[0] = item.color.r, r.tint[1] = item.color.g, r.tint[2] = item.color.b, r.tint[3] = item.color.a;
+    } else if (item.texture && !item.texture->file.empty() && at.pictureW >= 1 && at.pictureH >= 1) {
       r.kind = 1;
       r.picture = PictureId(item.texture->file);
       r.width = static_cast<float>(at.pictureW);
@@ -115,6 +126,19 @@ void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int
       out.push_back(r);
     }
   }
+}
+
+const Color* WebFrontend::PlainColourOf(const std::string& file) {
+  auto it = plain_.find(file);
+  if (it == plain_.end()) {
+    std::optional<Color> c;
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0) {
+      FileRead f = ReadRegularFile(file, 2048);
+      if (f.ok) c = PlainFillOf(f.bytes);
+    }
+    it = plain_.emplace(file, c).first;
+  }
+  return it->second ? &*it->second : nullptr;
 }
 
 bool WebFrontend::Screenshot(const std::string& path) {

@@ -15,7 +15,7 @@ namespace eng::web {
 
 // One thing to draw, as the page's script reads it: 24 four-byte slots, ints and floats.
 struct DrawRecord {
-  int32_t kind;       // 1 picture, 2 label
+  int32_t kind;       // 1 picture, 2 label, 3 a plain rectangle filled with the tint
   int32_t picture;    // picture id (see WebFrontend::PictureId); labels: the text's address
   int32_t textBytes;  // labels: the text's length in bytes
   float m[6];         // item units -> canvas pixels: a, b, c, d, tx, ty (y down)
@@ -68,6 +68,9 @@ class WebFrontend : public Frontend {
   int32_t PictureId(const std::string& file);
 
  private:
+  // The colour of a picture that is one plain rectangle (platform/plain_picture.h), or null.
+  const Color* PlainColourOf(const std::string& file);
+
   bool fixedClock_;
   long fixedFrames_ = 0;
   bool visible_ = true;
@@ -78,6 +81,7 @@ class WebFrontend : public Frontend {
   std::optional<Vec2> mouse_;
   std::vector<PointerEvent> pending_;
   std::unordered_map<std::string, int32_t> pictureIds_;
+  std::unordered_map<std::string, std::optional<Color>> plain_;
   std::vector<DrawRecord> records_;
 };
 

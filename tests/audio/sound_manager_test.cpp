@@ -60,7 +60,8 @@ TEST_F(SoundManagerTest, EveryCuePlaysItsClipOnceAtItsVolumeScale) {
   ASSERT_NE(sm, nullptr);
   for (const Cue& c : cues) {
     SCOPED_TRACE(c.method);
-    Seconds(2);  // the cue before has ended (voices speak one at a time)
+    // The cue before has ended (voices speak one at a time; praise comes every kPraiseGap at most).
+    Seconds(std::string(c.method).find("Voice") != std::string::npos ? SoundManager::kPraiseGap : 2);
     Events().clear();
     Call(sm, c.method);
     ASSERT_EQ(Events().size(), 1u);  // one one-shot: the background is neither stopped nor restarted
@@ -174,6 +175,49 @@ TEST_F(SoundManagerTest, PraiseWhileAVoiceSpeaksIsDroppedAndABurstOfInstructions
   sm->PlayVoiceGreatSound();
   Seconds(3);
   EXPECT_EQ(OneShotsOf(Events()), (std::vector<std::string>{"voiceNice", "voiceUseShampoo"}));
+}
+
+// No effect masks a voice: a voice waits for a loud effect that has just begun, effects under a
+// voice play lower, quiet rubbing does not hold a voice back; praise comes every kPraiseGap at most.
+TEST_F(SoundManagerTest, EffectsKeepClearOfVoicesAndPraiseIsRateLimited) {
+  SoundManager* sm = StartSound(true);
+  struct Case {
+    const char* what;
+    void (SoundManager::*effect)();
+    void (SoundManager::*voice)();
+    bool voiceWaits;
+  };
+  for (const Case& c : {Case{"sparkle, then praise", &SoundManager::PlaySparkleSound, &SoundManager::PlayVoiceGreatSound, true},
+                        Case{"shower end, then the next step", &SoundManager::PlayShowerEndSound,
+                             &SoundManager::PlayApplyFaceMaskSound, true},
+                        Case{"a quiet rub, then the next step", &SoundManager::PlaySoapRubbingSound,
+                             &SoundManager::PlayVoiceShowerSound, false}}) {
+    SCOPED_TRACE(c.what);
+    Seconds(SoundManager::kPraiseGap);
+    Events().clear();
+    (sm->*c.effect)();
+    (sm->*c.voice)();
+    EXPECT_EQ(OneShotsOf(Events()).size(), c.voiceWaits ? 1u : 2u);
+    Seconds(SoundManager::kEffectClear - 0.05f);
+    EXPECT_EQ(OneShotsOf(Events()).size(), c.voiceWaits ? 1u : 2u);
+    Seconds(0.1f);
+    ASSERT_EQ(OneShotsOf(Events()).size(), 2u) << "the voice speaks once the effect has begun";
+    // An effect while the voice speaks: well under it.
+    sm->PlayClickSoundSound();
+    ASSERT_EQ(OneShotsOf(Events()).size(), 3u);
+    EXPECT_FLOAT_EQ(Events().back().volume, SoundManager::kUnderVoice);
+  }
+
+  Seconds(SoundManager::kPraiseGap);
+  Events().clear();
+  sm->PlayVoiceNiceSound();
+  Seconds(2);
+  sm->PlayVoiceWellDoneSound();  // the first has ended, but it is too soon for another
+  Seconds(SoundManager::kPraiseGap - 2 - 0.1f);
+  sm->PlayVoiceGreatSound();
+  Seconds(0.2f);
+  sm->PlayVoiceYouMadeItSound();
+  EXPECT_EQ(OneShotsOf(Events()), (std::vector<std::string>{"voiceNice", "voiceYouMadeit"}));
 }
 
 TEST_F(SoundManagerTest, AnEffectSoundsInTwoCopiesAtMostAndARubInOne) {

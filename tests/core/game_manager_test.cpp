@@ -108,7 +108,7 @@ TEST_F(GameManagerTest, RandomPraiseVoicesAreEquallyLikely) {
   const int n = 800;
   for (int i = 0; i < n; ++i) {
     gm->PlayRandomVoices();
-    Frames(1, 1.0f);  // each praise has ended before the next (one voice at a time)
+    Frames(1, SoundManager::kPraiseGap);  // praise comes every kPraiseGap at most
   }
   std::map<std::string, int> counts;
   for (auto& clip : audio->ClipsPlayedOnce()) ++counts[clip];

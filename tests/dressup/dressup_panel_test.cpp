@@ -145,7 +145,7 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
   const WearCase& c = GetParam();
   Open();
   if (*c.button) Category(c.button);
-  Seconds(1);  // the screen's greeting has been spoken: this praise is heard
+  Seconds(SoundManager::kPraiseGap);  // the screen's greeting praise is long past: this praise is heard
   ClearCues();
   TapCell(3);
   for (auto& [layer, picture] : c.shows) {

@@ -27,7 +27,7 @@ class EndGame : public ScreenTest {
     menus()->PushMenu(GameState::Dressup);
     Frames(1);
     probe = Find("Dressup/EndGame/Frame")->AttachNew<AlphaAtActivation>();
-    Seconds(1);  // the screen's own praise has been spoken
+    Seconds(SoundManager::kPraiseGap);  // the screen's own praise is long past
     ClearCues();
   }
   AlphaAtActivation* probe = nullptr;
@@ -46,14 +46,15 @@ TEST_F(EndGame, SetUpHidesTheArrowsFadesTheFrameInFromNothingAndPraises) {
   EXPECT_TRUE(fade->enabled() && fade->playingForward());
   EXPECT_LT(frame()->alpha(), 0.1f);
 
-  // The next button's cue and the panel's praise; the screen's end voice, asked for 0.1 s after
-  // the press, waits until the praise has been spoken (one voice at a time).
-  Seconds(0.1f);
+  // The next button's cue and the panel's praise, a moment after the button's sound; the screen's
+  // end voice, asked for 0.1 s after the press, waits until the praise has been spoken (one voice
+  // at a time).
+  Seconds(SoundManager::kEffectClear + 0.05f);
   Clips cues = Cues();
   ASSERT_EQ(cues.size(), 2u);
   EXPECT_EQ(cues[0], "nextBtnSound");
   EXPECT_TRUE(IsPraise(cues[1])) << cues[1];
-  Seconds(0.7f);
+  Seconds(0.8f);
   cues = Cues();
   ASSERT_EQ(cues.size(), 3u);
   EXPECT_EQ(cues[2], "voiceEndGame");

@@ -39,6 +39,7 @@ broken image and font libraries |                       | @stand_ins            
 recording to a full disk   |                            | --headless --frames 3 --settings $work/s.txt --record /dev/full | 1 | err | ERROR: cannot write the recording /dev/full
 muted plays nothing        |                            | @mute                                     | 0 | - |
 kiosk: only the chord quits|                            | @kiosk                                    | 0 | - |
+kiosk: SIGTERM, SIGINT end |                            | @end_signals                              | 0 | - |
 ROWS
 
 fail=0
@@ -82,7 +83,7 @@ proc_kiosk() {
   have_window || { echo "SKIP: $name (no Xvfb, xdotool or the close tool)"; return 77; }
   cat > "$work/kiosk.txt" <<'SCRIPT'
 wait 1
-tap 170 -170
+tap 170 -145
 wait 0.5
 back
 wait 0.8
@@ -123,6 +124,28 @@ SCRIPT
   for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2> /dev/null; then say_fail "the close button does not quit outside kiosk mode"; kill "$pid"; fi
   wait "$pid"
+}
+
+# A logout or a service stop (SIGTERM) and Ctrl+C (SIGINT) end the game, kiosk mode or not:
+# kiosk mode keeps a child in, not the system out. (A background job of a script starts with
+# SIGINT ignored, which the game keeps: env gives it the default back first.)
+proc_end_signals() {
+  have_window || { echo "SKIP: $name (no Xvfb or xdotool)"; return 77; }
+  local sig pid
+  for sig in TERM INT; do
+    env --default-signal=INT PRINCESS_SPA_STAMP_FIRST_FRAME=1 "$game" --kiosk --window 640x360 \
+      --settings "$work/signal_settings.txt" 2> "$work/signal.log" &
+    pid=$!
+    for _ in $(seq 200); do grep -q "^First frame shown" "$work/signal.log" && break; sleep 0.05; done
+    grep -q "^First frame shown" "$work/signal.log" || say_fail "SIG$sig: no first frame"
+    kill -"$sig" "$pid"
+    for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2> /dev/null; then say_fail "SIG$sig did not end the kiosk game"; kill -KILL "$pid"; fi
+    wait "$pid"
+    local status=$?
+    [ "$status" = 0 ] || say_fail "SIG$sig: exit status $status"
+    grep -q "^Asked to end by SIG$sig$" "$work/signal.log" || { say_fail "SIG$sig: not said"; cat "$work/signal.log"; }
+  done
 }
 
 while IFS='|' read -r name envs args want stream expect; do

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ambient/ambient.h"
 #include "dressup/dressup_panel.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/event_camera.h"
@@ -47,6 +48,48 @@ class ChildHands : public GameTest {
     return out;
   }
   static bool PutAway(Object* tool) { return !tool->activeInTree() || tool->localScale.x == 0; }
+  // The hint hands drawn now (a hand shrunk away with its tool is not seen).
+  std::vector<const Object*> ShownHands() {
+    std::vector<const Object*> out;
+    for (auto& item : ui::BuildDrawList(world))
+      if (item.object && item.object->FindComponent<HandIndicator>() && std::fabs(item.transform.Det()) > 0.01f &&
+          item.color.a > 0.01f)
+        out.push_back(item.object);
+    return out;
+  }
+  // The one hand shown, or a failure naming the ones there are.
+  const Object* TheHand() {
+    auto hands = ShownHands();
+    if (hands.size() == 1) return hands[0];
+    std::string where;
+    for (auto* h : hands) where += " " + (h->parent() ? h->parent()->name : std::string("?"));
+    ADD_FAILURE() << hands.size() << " hands shown:" << where;
+    return nullptr;
+  }
+  // The one hand shown points at `button` (from above, over its middle).
+  void ExpectHandOnButton(const std::string& button) {
+    SCOPED_TRACE("the hand on " + button);
+    const Object* hand = TheHand();
+    Object* b = MustFind(button);
+    if (!hand || !b) return;
+    EXPECT_NEAR(hand->WorldPosition().x, Where(b).x, 1);
+    EXPECT_GT(hand->WorldPosition().y, Where(b).y);
+    EXPECT_LT(hand->WorldPosition().y + 85, 540) << "all of it on the screen";
+  }
+  // The one hand shown is the tool's, and its way goes from the tool to her spot for it.
+  void ExpectHandFromToolToHer(const std::string& tool, const std::string& spot) {
+    SCOPED_TRACE("the hand of " + tool);
+    const Object* hand = TheHand();
+    Object* t = MustFind(tool);
+    Object* s = Any(spot);
+    if (!hand || !t || !s) return;
+    EXPECT_EQ(hand->parent(), t);
+    auto* way = hand->FindComponent<ui::PositionTween>();
+    Vec2 go = Where(s) - Where(t);
+    EXPECT_NEAR(way->to.x - way->from.x, go.x, 1);
+    EXPECT_NEAR(way->to.y - way->from.y, go.y, 1);
+    EXPECT_GT(std::hypot(go.x, go.y), 200) << "a way, not a wiggle in place";
+  }
 
 };
 
@@ -131,6 +174,24 @@ TEST_F(ChildHands, HintHandsKeepOffHerEyes) {
   }
 }
 
+// A tool let go on the back arrow lies under it: the tap meant for the arrow goes back.
+TEST_F(ChildHands, AToolLyingOnTheBackArrowLeavesItsTapToTheArrow) {
+  ToSpa();
+  TapOn("button_soap");
+  Object* soap = MustFind("Soap");
+  Object* back = MustFind("BackButton");
+  ASSERT_TRUE(soap && back);
+  Seconds(0.5f);
+  Vec2 from = Where(soap), to = Where(back);
+  Press(from);
+  for (int k = 1; k <= 20; ++k) MoveTo(from + (to - from) * (float(k) / 20));
+  Release(to);
+  Seconds(0.5f);
+  ASSERT_LT(std::hypot(Where(soap).x - to.x, Where(soap).y - to.y), 5) << "the soap lies on the arrow";
+  TapOn("BackButton");
+  EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
+}
+
 // Each control of the screens is on screen, drawn, and takes the press.
 TEST_F(ChildHands, TheSpaBackAndTheDressUpReplayAndTheRowOnTheEndFrameCanBeSeenAndPressed) {
   ToSpa();
@@ -172,6 +233,81 @@ TEST_F(ChildHands, TheSpaBackAndTheDressUpReplayAndTheRowOnTheEndFrameCanBeSeenA
   EXPECT_EQ(Stack(), (std::vector<GameState>{GameState::MainMenuPanel, GameState::Feedback}));
 }
 
+// Every step is shown by one hand: on the next step's button until it is pressed, then moving
+// from the tool to her; when the spa is done, on the way on.
+TEST_F(ChildHands, EveryStepIsShownByOneHandOnItsButtonThenFromTheToolToHer) {
+  ToSpa("Girl2");
+  struct Step {
+    const char* button;
+    const char* tool;
+    const char* spot;
+    Vec2 where;  // canvas pixels of the part of her it treats
+    float half, dy;
+    std::function<bool()> done;
+    float after;  // seconds for the step to close
+  };
+  const Step steps[] = {
+      {"button_soap", "Soap", "SpotSoap", {287, 610}, 110, 40, [&] { return PanelAlpha("SudsLayer") >= 1; }, 1},
+      {"button_shower", "Shower", "SpotShower", {287, 500}, 130, 120, [&] { return PanelAlpha("WaterLayer") >= 1; }, 4},
+      {"button_mask", "Brush", "SpotBrush", {287, 340}, 70, 30, [&] { return PanelAlpha("MaskLayer") >= 1; }, 1},
+      {"button_towel", "Towel", "SpotTowel", {287, 500}, 130, 120, [&] { return PanelAlpha("MaskLayer") <= 0.1f; }, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.tool);
+    ExpectHandOnButton(s.button);
+    TapOn(s.button);
+    ExpectHandFromToolToHer(s.tool, s.spot);
+    Object* tool = MustFind(s.tool);
+    ASSERT_NE(tool, nullptr);
+    RubUntil(tool, At(s.where.x, s.where.y), s.half, s.done, 80, s.dy);
+    ASSERT_TRUE(s.done());
+    Seconds(s.after);
+  }
+  ExpectHandOnButton("button_shampoo");
+  TapOn("button_shampoo");
+  ExpectHandFromToolToHer("ShampooBottle", "SpotShampoo");
+  Rub(MustFind("ShampooBottle"), {At(287, 225)}, 10);
+  Seconds(2.5f);
+  Object* drop = MustFind("ShampooDrop");
+  ASSERT_NE(drop, nullptr);
+  const Object* dropHand = TheHand();
+  EXPECT_TRUE(dropHand && dropHand->parent() == drop) << "the drop's hand shows where to rub";
+  RubUntil(drop, At(287, 225), 80, [&] { return PanelAlpha("LatherLayer") >= 1; }, 80, 25);
+  Seconds(1.5f);
+  ExpectHandOnButton("button_shower");
+  TapOn("button_shower");
+  Seconds(0.6f);
+  ExpectHandFromToolToHer("Shower", "SpotShower");
+  Rub(MustFind("Shower"), {At(287, 500), At(200, 500), At(380, 500)});
+  Seconds(7);
+  const Object* last = TheHand();
+  EXPECT_TRUE(last && last->parent() == Live("RightArrow")) << "the way on is shown";
+}
+
+// Tapping ahead, the towel wiped before the shower: the brush goes back unused, and no button of
+// a step that is over turns white again when a step before it ends (white is the next step).
+TEST_F(ChildHands, AButtonWhoseStepIsOverNeverTurnsWhiteAgain) {
+  const Color white{1, 1, 1, 1}, gray{0.5f, 0.5f, 0.5f, 1};
+  ToSpa();
+  for (const char* b : {"button_soap", "button_shower", "button_mask", "button_towel"}) TapOn(b);
+  Object* towel = MustFind("Towel");
+  ASSERT_NE(towel, nullptr);
+  RubUntil(towel, At(287, 500), 130, [&] { return towel->FindComponent<TowelColliderController>()->stopOnTriggerEnter; },
+           20, 120);
+  Seconds(1);
+  EXPECT_TRUE(PutAway(Any("Brush"))) << "the towel wiped: the brush's time is over";
+  EXPECT_EQ(SpriteColor("button_mask"), gray);
+  EXPECT_EQ(SpriteColor("button_towel"), gray);
+  EXPECT_EQ(SpriteColor("button_shampoo"), white);
+  Object* shower = MustFind("Shower");
+  RubUntil(shower, At(287, 500), 130, [&] { return PanelAlpha("WaterLayer") >= 1; }, 80, 120);
+  Seconds(1);
+  for (const char* b : {"button_soap", "button_shower", "button_mask", "button_towel"})
+    EXPECT_EQ(SpriteColor(b), gray) << b;
+  EXPECT_EQ(SpriteColor("button_shampoo"), white);
+  ExpectHandOnButton("button_shampoo");
+}
+
 TEST_F(ChildHands, TheWardrobeCallsAChildWhoIsStuckUntilSheWearsSomething) {
   ToSpa();
   mm()->PushMenu(GameState::Dressup);
@@ -180,10 +316,17 @@ TEST_F(ChildHands, TheWardrobeCallsAChildWhoIsStuckUntilSheWearsSomething) {
   auto* pulse = call->FindComponent<ui::ScaleTween>();
   Seconds(3);
   EXPECT_FALSE(pulse->enabled()) << "not while the child is busy";
+  EXPECT_TRUE(ShownHands().empty());
   Seconds(3);
   EXPECT_TRUE(pulse->enabled()) << "after a few idle seconds";
+  const Object* hand = TheHand();
+  ASSERT_NE(hand, nullptr) << "a hand points at the wardrobe's first cell";
+  Vec2 h = hand->WorldPosition(), b = Where(MustFind("Cell1"));
+  EXPECT_NEAR(h.x, b.x, 40);
+  EXPECT_LT(h.y, b.y) << "from below it";
   TapOn("Cat_necklace");
   EXPECT_FALSE(pulse->enabled()) << "a touch calms it";
+  EXPECT_TRUE(ShownHands().empty()) << "and takes the hand away";
   EXPECT_EQ(call->localScale, (Vec3{1, 1, 1}));
   Seconds(1.5f);
   TapOn("Cell2");

@@ -23,7 +23,9 @@ void RegisterTicker() { eng::Registry::Get().Add<Ticker>("WeekTicker").method("T
 
 class GameTime : public testing_support::WorldTest {
  protected:
-  GameTime() { testing_support::RegisterOnce(RegisterTicker); }
+  GameTime() {
+    testing_support::RegisterOnce([] { RegisterTicker(); });
+  }
 };
 
 TEST_F(GameTime, AWeekOfFramesKeepsTimeAndDelayedCallsAndTweensComeDue) {

@@ -13,6 +13,7 @@ class CharacterSelection : public ScreenTest {
     Load(MainMenuSceneJson());
     Frames(2);
     TapAt("Main/Play");
+    Seconds(SoundManager::kEffectClear);  // the Play button's sound has begun long enough ago
     ClearCues();
   }
 };

@@ -197,7 +197,7 @@ TEST_F(TowelStrokes, SeventhStrokeOfPointFifteenWipesTheMaskAway) {
   EXPECT_GT(Alpha("MaskLayer"), 0.1f) << "six float steps leave the mask a rounding step above 0.1";
   EXPECT_EQ(towel->counter, sum);
   EXPECT_EQ(FillHeight(), sum);
-  EXPECT_EQ(Alpha("ShowerZoneLayer"), 1.0f) << "the wet layer stays full";
+  EXPECT_EQ(Alpha("ShowerZoneLayer"), mask) << "she dries as the towel wipes";
   Stroke(tool, "ShowerZoneLayer/ShowerZone");
   EXPECT_TRUE(towel->stopOnTriggerEnter);
   EXPECT_EQ(Alpha("MaskLayer"), 0.0f) << "clamped at empty";
@@ -208,6 +208,18 @@ TEST_F(TowelStrokes, SeventhStrokeOfPointFifteenWipesTheMaskAway) {
   Seconds(0.15f);
   EXPECT_FALSE(Find("Bar")->activeFlag());
   EXPECT_TRUE(tool->FindComponent<ScaleTween>()->enabled());
+  Seconds(0.5f);
+  EXPECT_EQ(Alpha("ShowerZoneLayer"), 0.0f) << "the towel leaves her dry";
+}
+
+// A mask never painted is wiped at the first stroke: she is dried all the same.
+TEST_F(TowelStrokes, DriesHerWhenThereWasNoMaskToWipe) {
+  auto* towel = LoadTowel();
+  Find("MaskLayer")->FindComponent<Panel>()->SetAlpha(0);
+  Stroke(Find("Tool"), "ShowerZoneLayer/ShowerZone");
+  EXPECT_TRUE(towel->stopOnTriggerEnter);
+  Seconds(0.6f);
+  EXPECT_EQ(Alpha("ShowerZoneLayer"), 0.0f);
 }
 
 TEST_F(TowelStrokes, StepComesFromTheSceneAndOnlyTheShowerZoneCounts) {

@@ -152,3 +152,21 @@ export function compareImages(a, b) {
   const worstTile = Math.max(...tiles) / (kTile * kTile);
   return { sizeMismatch: false, farShare: far / (w * h), mean: sum / (w * h), worstTile, diff: { width: w, height: h, rgba: diff } };
 }
+
+// The largest difference (0-255) between the mean colours of the two pictures' four corners,
+// squares of `side` pixels: a dim or a flash over the whole screen changes every corner alike,
+// where edges and text seldom reach.
+export function cornerDifference(a, b, side = 96) {
+  let worst = 0;
+  for (const [x0, y0] of [[0, 0], [a.width - side, 0], [0, a.height - side], [a.width - side, a.height - side]]) {
+    const sum = [0, 0, 0, 0, 0, 0];
+    for (let y = y0; y < y0 + side; ++y) {
+      for (let x = x0; x < x0 + side; ++x) {
+        const i = (y * a.width + x) * 4;
+        for (let c = 0; c < 3; ++c) sum[c] += a.rgba[i + c], sum[3 + c] += b.rgba[i + c];
+      }
+    }
+    for (let c = 0; c < 3; ++c) worst = Math.max(worst, Math.abs(sum[c] - sum[3 + c]) / (side * side));
+  }
+  return worst;
+}

@@ -1,8 +1,9 @@
-// Plays the game's page in headless Chromium with real input events.
+// Plays the game's page in headless Chromium or Firefox (--browser chromium|firefox, Chromium
+// when not given) with real input events.
 //
 //   node road.mjs road   --url URL --seed N --plan PLAN --native DIR --out DIR --log NATIVE_LOG
 //     The road of a whole game, frame by frame on the page's fixed clock: each frame's pointer
-//     events (the mouse, as CDP input) and back key (Escape) from PLAN (tests/web/road_plan),
+//     events (the mouse, as the browser's input) and back key (Escape) from PLAN (tests/web/road_plan),
 //     then the frame. Checks the game's log lines against the native replay's, the consent key
 //     in the browser's storage (and, after a reload, that the consent is not asked again), and
 //     each screenshot against the native one of the same frame.
@@ -11,21 +12,24 @@
 //   node road.mjs photo-fails --url URL --plan PLAN --out DIR
 //     The road up to the photo in a browser that cannot make the picture: no download, the
 //     game says the photo was not saved (and shows its sign).
-//   node road.mjs tablet --url URL --plan PLAN --out DIR
+//   node road.mjs first-touch --url URL --plan PLAN --out DIR
+//     A touch tablet's first finger tap, with nothing run in the page before it (a script run
+//     by the driver would hand the page a user activation that a finger's touch does not have):
+//     the sound runs and the page is full screen after that one tap.
+//   node road.mjs tablet --url URL --plan PLAN --out DIR   (Chromium)
 //     A 1024 x 768 touch screen at device pixel ratio 2 on the page's own clock and animation
 //     frames: taps and finger drags (CDP touch events) play up to the end of the first
 //     treatment, in real time; then the browser's back goes to the quit question.
-//   node road.mjs offline --url URL
-//     The page can be installed (no installability errors), its service worker keeps its files,
+//   node road.mjs offline --url URL --served LOG   (Chromium)
+//     A first visit downloads each file once, its service worker on (LOG: the server's, see
+//     serve.mjs). The page can be installed (no installability errors), its service worker keeps its files,
 //     and a reload without a network starts the game.
 //
-// Chromium is the one on PATH (or $CHROMIUM). Exits 0 when all passed.
-import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+// The browsers are the ones on PATH (browsers.mjs). Exits 0 when all passed.
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
-import { compareImages, readPng, writePng } from './images.mjs';
+import { launch, sleep } from './browsers.mjs';
+import { compareImages, cornerDifference, readPng, writePng } from './images.mjs';
 
 // Screenshots of the same frame may differ in this share of their pixels (edges drawn by two
 // rasterisers; text hinted differently), by this much on average (0-255), and in no tile of
@@ -34,6 +38,8 @@ import { compareImages, readPng, writePng } from './images.mjs';
 const kFarShareLimit = 0.01;
 const kMeanLimit = 4.0;
 const kTileLimit = 0.5;
+// The mean colours of the screen's corners may differ by this much (0-255).
+const kCornerLimit = 6;
 // What the browser leaves out on purpose, in UI units (centre x, y, width, height): the store
 // button of the rate panel (a web page has no store page). There the two pictures must differ,
 // and elsewhere they are compared as usual.
@@ -53,6 +59,24 @@ function asInTheBrowser(nativeLines) {
     if (state === 'Feedback' && line.startsWith('Grown-up\'s gate ')) continue;
     out.push(photoLine(line));
   }
+  return out;
+}
+// WebDriver BiDi moves the pointer by whole CSS pixels, and the road's drags lie between them:
+// a drag passes the zones it crosses a frame earlier or later. There the zones touched on each
+// screen ("Item is ..." lines) are compared as a set, the rest of the log line for line.
+function zonesAsSets(lines) {
+  const out = [];
+  let zones = new Set();
+  const flush = () => { out.push(...[...zones].sort()); zones = new Set(); };
+  for (const line of lines) {
+    if (line.startsWith('Item is ')) {
+      zones.add(line);
+      continue;
+    }
+    if (line.startsWith('Game state: ')) flush();
+    out.push(line);
+  }
+  flush();
   return out;
 }
 function photoLine(line) {
@@ -87,20 +111,13 @@ function args() {
   return a;
 }
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch (e) { /* next */ }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
-const launchArgs = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
-async function launch() {
-  return chromium.launch({ executablePath: chromiumPath(), args: launchArgs });
+// The files the browser has finished downloading into `folder`, once `count` are there (or the
+// time is up).
+async function downloaded(folder, count, ms = 10000) {
+  const done = () => readdirSync(folder).filter((f) => !/\.(crdownload|part)$/.test(f));
+  for (const until = Date.now() + ms; done().length < count && Date.now() < until;) await sleep(100);
+  await sleep(300);  // a download being renamed into place
+  return done();
 }
 
 const failures = [];
@@ -115,12 +132,11 @@ function watch(page, pageErrors) {
   page.on('requestfailed', (r) => pageErrors.push(`cannot load ${r.url()}: ${r.failure()?.errorText}`));
 }
 
-async function openStepped(context, url, seed) {
-  const page = await context.newPage();
+async function openStepped(page, url, seed) {
   const pageErrors = [];
   watch(page, pageErrors);
   await page.goto(url + '?stepped' + (seed ? `&seed=${seed}` : ''));
-  await page.waitForFunction(() => window.gameTest && window.gameTest.started, null, { timeout: 60000 });
+  await page.waitForFunction(() => window.gameTest && window.gameTest.started, { timeout: 60000 });
   return { page, pageErrors };
 }
 
@@ -158,7 +174,7 @@ async function play(page, steps, out, shots) {
       ++inputs;
     }
     // The events reach the page's handlers in their own time: the frame waits for them.
-    await page.waitForFunction((n) => window.gameTest.inputs >= n, inputs);
+    await page.waitForFunction((n) => window.gameTest.inputs >= n, {}, inputs);
     await advance(1);
     frame += 1;
     for (const path of step.screenshots || []) {
@@ -183,14 +199,11 @@ function alike(c) {
 async function road(a) {
   const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
   mkdirSync(a.out, { recursive: true });
-  const browser = await launch();
-  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
-  const { page, pageErrors } = await openStepped(context, a.url, a.seed);
+  const b = await launch(a.browser || 'chromium');
+  const { page, pageErrors } = await openStepped(b.page, a.url, a.seed);
   const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
   check(canvasPixels[0] === 1920 && canvasPixels[1] === 1080, `the canvas is 1920 x 1080 (${canvasPixels})`);
 
-  const downloads = [];
-  page.on('download', (d) => downloads.push(d));
   const shots = [];
   const { held, frame } = await play(page, plan.events, a.out, shots);
   if (plan.frames > frame) await page.evaluate((k) => window.gameTest.advance(k), plan.frames - frame);
@@ -204,22 +217,25 @@ async function road(a) {
   check(JSON.stringify(gameStates(log)) === JSON.stringify(expectedStates),
     `the screens in order: ${gameStates(log).join(' ')}`);
   for (const line of plan.expectedLog) check(log.includes(line), `the log has "${line}"`);
-  const expected = asInTheBrowser(native), seen = log.map(photoLine);
+  const wholePixels = a.browser === 'firefox';
+  const expected = (wholePixels ? zonesAsSets : (l) => l)(asInTheBrowser(native));
+  const seen = (wholePixels ? zonesAsSets : (l) => l)(log.map(photoLine));
   const firstDifferent = expected.findIndex((l, i) => l !== seen[i]);
   check(firstDifferent < 0 && seen.length === expected.length,
-    firstDifferent < 0 ? `the log equals the native replay's (${log.length} lines)`
+    firstDifferent < 0 ? `the log equals the native replay's (${log.length} lines${wholePixels ? ', the zones of each screen as a set' : ''})`
       : `the log equals the native replay's: line ${firstDifferent + 1} is "${seen[firstDifferent]}", natively "${expected[firstDifferent]}"`);
   check(!log.some((l) => /^(ERROR|WARNING): /.test(l)), 'the game reported no errors');
 
   // The photo: one download, named as the desktop names its files, the picture of its moment.
   const photoLog = log.filter((l) => l.startsWith('Photo '));
-  check(downloads.length === 1, `the camera's photo is one download (${downloads.map((d) => d.suggestedFilename())})`);
+  const downloads = await downloaded(b.downloads, 1);
+  check(downloads.length === 1, `the camera's photo is one download (${downloads})`);
   if (downloads.length === 1) {
-    const name = downloads[0].suggestedFilename();
+    const name = downloads[0];
     check(kPhotoName.test(name) && photoLog.length === 1 && photoLog[0] === `Photo saved: ${name}`,
       `the download is named by the date and time, as the log says (${name}; ${photoLog})`);
     const file = join(a.out, 'photo.png');
-    await downloads[0].saveAs(file);
+    copyFileSync(join(b.downloads, name), file);
     const photo = readPng(file);
     check(photo.width === 1920 && photo.height === 1080, `the photo is 1920 x 1080 (${photo.width} x ${photo.height})`);
     const folder = join(a.native, 'pictures', 'Princess Spa & Dress Up');
@@ -249,15 +265,17 @@ async function road(a) {
       check(apart > 0.3, `${name}: left out in the browser at ${rect.slice(0, 2)} (${(apart * 100).toFixed(0)} % apart)`);
     }
     const c = compareImages(browserShot, nativeShot);
-    report.push(`${name}: ${compareFigures(c)}`);
+    const corners = c.sizeMismatch ? 255 : cornerDifference(browserShot, nativeShot);
+    report.push(`${name}: ${compareFigures(c)}, corners ${corners.toFixed(1)} apart`);
     if (c.diff) writePng(join(a.out, name.replace(/\.png$/, '.diff.png')), c.diff);
-    check(alike(c), `${name} looks like the native ${kNativeStandIn[name] || 'one'} (${compareFigures(c)})`);
+    check(alike(c) && corners <= kCornerLimit, `${name} looks like the native ${kNativeStandIn[name] || 'one'} ` +
+      `(${compareFigures(c)}, corners ${corners.toFixed(1)} apart)`);
   }
   writeFileSync(join(a.out, 'compare.txt'), report.join('\n') + '\n');
 
   // A reload: the consent is remembered, so the main menu shows without its panel.
   await page.close();
-  const again = await openStepped(context, a.url);
+  const again = await openStepped(await b.browser.newPage(), a.url);
   await again.page.evaluate(() => window.gameTest.advance(60));
   await again.page.waitForFunction(() => window.gameTest.frameShown());
   const reloaded = join(a.out, 'reload_main_menu.png');
@@ -269,20 +287,17 @@ async function road(a) {
     `${(withPanel.farShare * 100).toFixed(2)} % from the consent panel)`);
   pageErrors.push(...again.pageErrors);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
-  await browser.close();
+  await b.close();
 }
 
 // ---- A photo the browser cannot make ---------------------------------------------------------
 async function photoFails(a) {
   const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
   mkdirSync(a.out, { recursive: true });
-  const browser = await launch();
-  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+  const b = await launch(a.browser || 'chromium');
   // As a canvas whose pixels the browser could not give (a tablet short of memory) encodes.
-  await context.addInitScript(() => { HTMLCanvasElement.prototype.toDataURL = () => 'data:,'; });
-  const { page, pageErrors } = await openStepped(context, a.url, a.seed);
-  const downloads = [];
-  page.on('download', (d) => downloads.push(d));
+  await b.page.evaluateOnNewDocument(() => { HTMLCanvasElement.prototype.toDataURL = () => 'data:,'; });
+  const { page, pageErrors } = await openStepped(b.page, a.url, a.seed);
   // The road up to the moment the print would be in its corner; only the photo's pictures taken.
   const last = plan.events.findIndex((e) => (e.screenshots || []).some((p) => p.endsWith('13b_photo_print.png')));
   const steps = plan.events.slice(0, last + 1)
@@ -293,33 +308,113 @@ async function photoFails(a) {
   const photoLog = log.filter((l) => l.startsWith('Photo '));
   check(photoLog.length === 1 && photoLog[0] === 'Photo not saved: the browser cannot make a PNG of the photo',
     `the game knows the photo was not saved (${photoLog})`);
-  check(downloads.length === 0, `nothing was downloaded (${downloads.map((d) => d.suggestedFilename())})`);
+  const downloads = await downloaded(b.downloads, 1, 1000);
+  check(downloads.length === 0, `nothing was downloaded (${downloads})`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
-  await browser.close();
+  await b.close();
+}
+
+// ---- The first finger touch ------------------------------------------------------------------
+// Nothing is run in the page until the tap has had its effect. What happens is told by a watcher
+// put in before the page's own scripts (which hands the page no activation): every audio context
+// the page makes and the full screen say their states in the console, and each time the page
+// asks for the sound or full screen it is said in which event and whether that event carried the
+// user's activation. Only then is the page asked.
+// Headless Firefox has no sound output and no full screen: there the asks are what is checked.
+function watchSoundAndFullScreen() {
+  const asked = (what) => console.debug(`Asked for ${what} in ${window.event ? window.event.type : 'no event'}` +
+    `${navigator.userActivation && navigator.userActivation.isActive ? ' with' : ' without'} activation`);
+  const Real = window.AudioContext || window.webkitAudioContext;
+  if (Real) {
+    const resume = Real.prototype.resume;
+    Real.prototype.resume = function (...args) { asked('the sound'); return resume.apply(this, args); };
+    const Watched = class extends Real {
+      constructor(...args) {
+        super(...args);
+        console.debug(`Sound: ${this.state}`);
+        this.addEventListener('statechange', () => console.debug(`Sound: ${this.state}`));
+      }
+    };
+    window.AudioContext = Watched;
+    if (window.webkitAudioContext) window.webkitAudioContext = Watched;
+  }
+  document.addEventListener('fullscreenchange',
+    () => console.debug(`Full screen: ${document.fullscreenElement ? 'on' : 'off'}`));
+  const full = Element.prototype.requestFullscreen;
+  Element.prototype.requestFullscreen = function (...args) { asked('full screen'); return full.apply(this, args); };
+}
+async function firstTouch(a) {
+  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
+  mkdirSync(a.out, { recursive: true });
+  const b = await launch(a.browser || 'chromium', { width: 1024, height: 768, scale: 2, touch: true });
+  const page = b.page;
+  const pageErrors = [];
+  watch(page, pageErrors);
+  const said = [];
+  let menu;
+  const menuShown = new Promise((resolve) => { menu = resolve; });
+  page.on('console', (m) => {
+    said.push(m.text());
+    if (m.text() === 'Game state: MainMenuPanel') menu();
+  });
+  await page.evaluateOnNewDocument(watchSoundAndFullScreen);
+  await page.goto(a.url);
+  await Promise.race([menuShown, sleep(60000)]);
+  await sleep(1500);  // the consent panel has grown in
+  const state = (lines) => ({
+    sound: lines.filter((l) => l.startsWith('Sound: ')).pop()?.slice(7) || 'none',
+    fullScreen: lines.filter((l) => l.startsWith('Full screen: ')).pop()?.slice(13) || 'off',
+  });
+  const before = state(said);
+  // The tablet road's first tap (the plan is in the canvas's pixels, twice the CSS pixels).
+  const first = plan.events.flatMap((e) => e.pointers || []).find(([type]) => type === 0);
+  await page.touchscreen.tap(first[2] / 2, first[3] / 2);
+  await sleep(1500);
+  const after = state(said);
+  const asks = said.filter((l) => l.startsWith('Asked for '));
+  console.log(`     before the tap: sound ${before.sound}, full screen ${before.fullScreen}; ` +
+    `1.5 s after one finger tap: sound ${after.sound}, full screen ${after.fullScreen}`);
+  check(before.sound === 'suspended', `the sound waits for a touch (${before.sound})`);
+  for (const what of ['the sound', 'full screen']) {
+    const first = asks.find((l) => l.startsWith(`Asked for ${what} `));
+    check(first && first.endsWith(' with activation'), `the tap asks for ${what} in an event with the user's activation (${first})`);
+  }
+  if (b.name === 'chromium') {
+    check(after.sound === 'running', `one finger tap starts the sound (${after.sound})`);
+    check(after.fullScreen === 'on', `one finger tap makes the page full screen (${after.fullScreen})`);
+  }
+  const asked = await page.evaluate(() => ({
+    sound: Frontend.audio.context.state, fullScreen: document.fullscreenElement ? 'on' : 'off',
+    inputs: Frontend.test.inputs,
+  }));
+  check(asked.sound === after.sound && asked.fullScreen === after.fullScreen,
+    `the page says the same when asked (sound ${asked.sound}, full screen ${asked.fullScreen})`);
+  check(asked.inputs === 2, `the tap reached the game as a press and a lift (${asked.inputs} events)`);
+  await page.screenshot({ path: join(a.out, 'first_touch.png') });
+  writeFileSync(join(a.out, 'console.txt'), said.join('\n') + '\n');
+  check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  await b.close();
 }
 
 // ---- The tablet: fingers in real time ----------------------------------------------------
 async function tablet(a) {
   const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
   mkdirSync(a.out, { recursive: true });
-  const browser = await launch();
-  const context = await browser.newContext({
-    viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
-  const page = await context.newPage();
+  const b = await launch('chromium', { width: 1024, height: 768, scale: 2, touch: true });
+  const page = b.page;
   const pageErrors = [];
   watch(page, pageErrors);
-  const cdp = await context.newCDPSession(page);
+  const cdp = await page.createCDPSession();
   // The sources' gains as Web Audio has them, read every 50 ms from the page's start (without the
   // driver calling into the page, which would hand it a user activation).
-  await page.addInitScript(() => {
+  await page.evaluateOnNewDocument(() => {
     window.sampledGains = [];
     setInterval(() => {
       if (typeof Frontend !== 'undefined' && Frontend.audio.context) window.sampledGains.push(Frontend.audio.gains());
     }, 50);
   });
   await page.goto(a.url);
-  await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), null, { timeout: 60000 });
+  await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), { timeout: 60000 });
   const canvasPixels = await page.evaluate(() => [Frontend.canvas.width, Frontend.canvas.height]);
   check(canvasPixels[0] === 2048 && canvasPixels[1] === 1536, `the canvas has the device's pixels, 2048 x 1536 (${canvasPixels})`);
 
@@ -346,7 +441,7 @@ async function tablet(a) {
     if (wait > 0) await new Promise((r) => setTimeout(r, wait));
     for (const [type, id, x, y] of step.pointers || []) await touch(type, id < 0 ? 0 : id, x, y);
   }
-  await page.waitForTimeout(1500);
+  await sleep(1500);
   await page.screenshot({ path: join(a.out, 'tablet_spa_soaped.png') });
   const log = await page.evaluate(() => Frontend.test.log.slice());
   writeFileSync(join(a.out, 'tablet.log'), log.join('\n') + '\n');
@@ -365,28 +460,25 @@ async function tablet(a) {
 
   // The browser's back is the game's back key: from the spa it asks first.
   await page.goBack().catch(() => {});
-  await page.waitForFunction(() => Frontend.test.log.filter((l) => l.startsWith('Game state: ')).length > 3, null,
+  await page.waitForFunction(() => Frontend.test.log.filter((l) => l.startsWith('Game state: ')).length > 3,
     { timeout: 5000 }).catch(() => {});
   const after = gameStates(await page.evaluate(() => Frontend.test.log.slice()));
   check(after.length > 3 && page.url().startsWith(a.url), `the browser's back stays in the game and goes on (${after.slice(3).join(' ') || 'nothing'})`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
-  await browser.close();
+  await b.close();
 }
 
 // ---- Offline and installable ----------------------------------------------------------------
 async function offline(a) {
-  // A profile of its own: in a private window nothing can be installed.
-  const profile = mkdtempSync(join(tmpdir(), 'princess-spa-profile-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), args: launchArgs, viewport: { width: 1280, height: 720 },
-  });
-  const browser = { close: () => context.close().then(() => rmSync(profile, { recursive: true, force: true })) };
-  const page = context.pages()[0] || await context.newPage();
+  // A profile of its own (launch makes one): in a private window nothing can be installed.
+  const b = await launch('chromium', { width: 1280, height: 720 });
+  const page = b.page;
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(e.message));
+  const servedBefore = readFileSync(a.served, 'utf8').length;
   await page.goto(a.url);
-  await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), null, { timeout: 60000 });
-  const cdp = await context.newCDPSession(page);
+  await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), { timeout: 60000 });
+  const cdp = await page.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0,
     `the page can be added to a home screen${installabilityErrors.length ? ': ' + JSON.stringify(installabilityErrors) : ''}`);
@@ -397,42 +489,63 @@ async function offline(a) {
     return (await cache.keys()).length;
   });
   check(kept >= 10, `the service worker keeps the page's files (${kept})`);
+  // What crossed the network for the page and its service worker's store together.
+  const sent = new Map();
+  let bytes = 0;
+  for (const line of readFileSync(a.served, 'utf8').slice(servedBefore).split('\n').filter(Boolean)) {
+    const [, path, status, size] = line.split(' ');
+    if (status !== '200') continue;
+    sent.set(path, (sent.get(path) || 0) + 1);
+    bytes += Number(size);
+  }
+  const twice = [...sent].filter(([, n]) => n > 1).map(([path, n]) => `${path} ${n} times`);
+  check(twice.length === 0 && sent.has('/game.data') && sent.has('/game.wasm'),
+    `a first visit downloads each file once, the service worker's store included (${(bytes / 1048576).toFixed(2)} MiB ` +
+    `in ${[...sent.values()].reduce((x, y) => x + y, 0)} downloads${twice.length ? '; ' + twice.join(', ') : ''})`);
   // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate (the
   // number words of its task tapped on its keypad).
   const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
-  await page.waitForTimeout(1500);  // the consent panel has grown in
-  await page.mouse.click(...at(-170, -170));
+  await sleep(1500);  // the consent panel has grown in
+  await page.mouse.click(...at(-170, -145));
   const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
-    .find((m) => m)?.slice(1).map(Number), null, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+    .find((m) => m)?.slice(1).map(Number), { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
   check(task !== null, `the privacy button asks a grown-up first (${task})`);
-  await page.waitForTimeout(600);  // the gate's card has grown in
+  await sleep(600);  // the gate's card has grown in
   const keyAt = (d) => at(100 + 155 * ((d - 1) % 3), 135 - 160 * Math.floor((d - 1) / 3));
   for (const d of (task || []).slice(0, -1)) await page.mouse.click(...keyAt(d));
   const [privacy] = await Promise.all([
-    context.waitForEvent('page', { timeout: 10000 }).catch(() => null),
+    b.browser.waitForTarget((t) => t.type() === 'page' && t !== page.target(), { timeout: 10000 })
+      .then(async (t) => { const p = await t.page(); await p.waitForNetworkIdle({ idleTime: 200 }).catch(() => {}); return p; },
+        () => null),
     task ? page.mouse.click(...keyAt(task[2])) : Promise.resolve(),
   ]);
-  if (privacy) await privacy.waitForLoadState().catch(() => {});
   check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/privacy.html'),
     `the privacy button opens the privacy page beside the game in a new tab (${privacy ? privacy.url() : 'no tab'})`);
   if (privacy) await privacy.close();
-  // The second visit without a network: everything comes from the service worker.
-  await context.setOffline(true);
+  // The second visit without a network, for the page and its service worker alike:
+  // everything comes from what the first visit kept.
+  await page.setOfflineMode(true);
+  for (const t of b.browser.targets().filter((t) => t.type() === 'service_worker')) {
+    const sw = await t.createCDPSession();
+    await sw.send('Network.enable');
+    await sw.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
   await page.reload();
-  const started = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), null,
+  const started = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'),
     { timeout: 30000 }).then(() => true, () => false);
   check(started, 'without a network the page starts from what the first visit kept');
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
-  await browser.close();
+  await b.close();
 }
 
 const a = args();
 try {
   if (a.mode === 'road') await road(a);
   else if (a.mode === 'photo-fails') await photoFails(a);
+  else if (a.mode === 'first-touch') await firstTouch(a);
   else if (a.mode === 'tablet') await tablet(a);
   else if (a.mode === 'offline') await offline(a);
-  else throw new Error('usage: road.mjs road|photo-fails|tablet|offline --url URL ...');
+  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|offline --url URL ...');
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.stack || e.message}`);

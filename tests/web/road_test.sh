@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# The game's page in headless Chromium (playwright-core from tests/web/package-lock.json, with
-# the chromium on PATH): the whole road of tests/e2e/road.txt with real mouse events, frame by
-# frame, against the native headless replay of the same road (log and screenshots), then a
-# 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment with fingers, and
-# a second visit without a network. On the road the camera's photo is a download; a browser
-# that cannot make the picture shows the "not saved" sign.
+# The game's page in headless Chromium and Firefox ESR (puppeteer-core from
+# tests/web/package-lock.json, with Debian's chromium and firefox-esr on PATH), driven by Debian
+# 12's own Node 18 (tools/web/debian_node.sh) whatever Node the machine has: the whole road of
+# tests/e2e/road.txt with real mouse events, frame by frame, against the native headless replay
+# of the same road (log and screenshots) in both browsers; a tablet's first finger tap in both;
+# then in Chromium a 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment
+# with fingers, and a second visit without a network. On the road the camera's photo is a
+# download; a browser that cannot make the picture shows the "not saved" sign.
 # Usage: tests/web/road_test.sh NATIVE_BUILD WEB_BUILD OUTPUT_DIR
 set -euo pipefail
 native="$(cd "$1" && pwd)"; web="$(cd "$2" && pwd)"; out="$3"
 here="$(cd "$(dirname "$0")" && pwd)"; src="$(cd "$here/../.." && pwd)"
 rm -rf "$out"; mkdir -p "$out"; out="$(cd "$out" && pwd)"
 
-if [ ! -d "$here/node_modules/playwright-core" ] || [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
+# The driver as the lock file pins it, installed by the machine's npm.
+if [ ! -d "$here/node_modules/puppeteer-core" ] || [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
+# Every node below is Debian 12's.
+PATH="$("$src/tools/web/debian_node.sh" "$native/debian-node"):$PATH"
+echo "Node $(node --version) ($(node -p 'process.execPath'))"
 
 # The native replay: its log and a screenshot of every screen.
 # Both roads play with this seed: the gates ask the same tasks.
@@ -23,7 +29,7 @@ seed=20240611
 "$native/tests/road_plan" "$out/native/road.txt" 1920 1080 > "$out/plan.json"
 "$native/tests/road_plan" "$out/native/road.txt" 2048 1536 > "$out/plan_tablet.json"
 
-node "$here/serve.mjs" "$web/page" 0 > "$out/server.txt" 2>&1 &
+node "$here/serve.mjs" "$web/page" 0 "$out/served.txt" > "$out/server.txt" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q "^Serving" "$out/server.txt" && break; sleep 0.1; done
@@ -33,9 +39,16 @@ url="$(sed -n 's/^Serving .* at //p' "$out/server.txt")"
 status=0
 (cd "$here" && node road.mjs road --url "$url" --seed $seed --plan "$out/plan.json" --native "$out/native" \
   --out "$out/browser" --log "$out/native/game.log") || status=1
+(cd "$here" && node road.mjs road --browser firefox --url "$url" --seed $seed --plan "$out/plan.json" \
+  --native "$out/native" --out "$out/firefox" --log "$out/native/game.log") || status=1
+for browser in chromium firefox; do
+  (cd "$here" && node road.mjs first-touch --browser $browser --url "$url" --plan "$out/plan_tablet.json" \
+    --out "$out/first_touch_$browser") || status=1
+done
 (cd "$here" && node road.mjs photo-fails --url "$url" --seed $seed --plan "$out/plan.json" --out "$out/photo_fails") ||
   status=1
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
-(cd "$here" && node road.mjs offline --url "$url") || status=1
-[ $status -eq 0 ] && echo "PASS: the road played in the browser; screenshots in $out/browser beside $out/native"
+(cd "$here" && node road.mjs offline --url "$url" --served "$out/served.txt") || status=1
+[ $status -eq 0 ] && echo "PASS: the road played in Chromium and Firefox; screenshots in $out/browser and $out/firefox" \
+  "beside $out/native"
 exit $status

@@ -1,6 +1,9 @@
-// Serves a folder on 127.0.0.1 (gzip for browsers that ask, as a web host would), and prints
-// its address. For the game's page: ./run-game.sh --web, the browser tests, the benchmark.
-// Usage: node serve.mjs FOLDER [PORT]   (PORT 0 or none: any free port)
+// Serves a folder on 127.0.0.1 as a web host would (gzip for browsers that ask; validators, so
+// that a browser asking again for a file it has gets "not modified" and no second copy), and
+// prints its address. For the game's page: ./run-game.sh --web, the browser tests, the benchmark.
+// With LOG, one line a response is appended there: "GET /path STATUS BYTES" (the body's bytes).
+// Usage: node serve.mjs FOLDER [PORT] [LOG]   (PORT 0 or none: any free port)
+import { appendFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -8,6 +11,11 @@ import { gzipSync } from 'node:zlib';
 
 const root = resolve(process.argv[2] || '.');
 const port = Number(process.argv[3] || 0);
+const logFile = process.argv[4] || null;
+if (logFile) writeFileSync(logFile, '');
+function logged(req, status, bytes) {
+  if (logFile) appendFileSync(logFile, `${req.method} ${new URL(req.url, 'http://x').pathname} ${status} ${bytes}\n`);
+}
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.json': 'application/json',
@@ -25,9 +33,23 @@ const server = createServer(async (req, res) => {
       file = join(file, 'index.html');
       info = await stat(file);
     }
-    const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    // Always asked again (a new build is seen at once), answered from the browser's copy when
+    // that is the file's present state.
+    const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] || '') && extname(file) !== '.png';
+    const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}${gzip ? '-gz' : ''}"`;
+    const headers = {
+      'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+      ETag: tag, 'Last-Modified': info.mtime.toUTCString(), Vary: 'Accept-Encoding',
+    };
+    const known = (req.headers['if-none-match'] || '').split(',').map((t) => t.trim().replace(/^W\//, ''));
+    if (known.includes(tag)) {
+      res.writeHead(304, headers);
+      res.end();
+      logged(req, 304, 0);
+      return;
+    }
     let body;
-    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && extname(file) !== '.png') {
+    if (gzip) {
       let g = gzipped.get(file);
       if (!g || g.mtime !== info.mtimeMs) {
         g = { mtime: info.mtimeMs, body: gzipSync(await readFile(file), { level: 9 }) };
@@ -41,9 +63,12 @@ const server = createServer(async (req, res) => {
     headers['Content-Length'] = body.length;
     res.writeHead(200, headers);
     res.end(req.method === 'HEAD' ? undefined : body);
+    logged(req, 200, req.method === 'HEAD' ? 0 : body.length);
   } catch (e) {
-    res.writeHead(e.code === 'ENOENT' || e.code === 'ENOTDIR' ? 404 : 500, { 'Content-Type': 'text/plain' });
+    const status = e.code === 'ENOENT' || e.code === 'ENOTDIR' ? 404 : 500;
+    res.writeHead(status, { 'Content-Type': 'text/plain' });
     res.end('not found\n');
+    logged(req, status, 0);
   }
 });
 server.listen(port, '127.0.0.1', () => {

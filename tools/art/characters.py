@@ -213,8 +213,14 @@ def hair_front(s, c, girl, messy):
         inner = [(380, 318), (372, 286), (352, 266), (322, 258), (287, 262), (252, 258), (222, 266),
                  (202, 286), (194, 318)]
         d = "M194,330 C178,250 212,176 287,174 C362,176 396,250 380,330 "
-        d += "Q388,318 380,318 " + scallop(inner, 9) + " Q186,318 194,330 Z"
-        s.path(d, h, OUT, W_BIG)
+        hairline = "Q388,318 380,318 " + scallop(inner, 9) + " Q186,318 194,330"
+        if messy:
+            # Loose curls lie all round the cap: an outline of its edge would run through them
+            # like the outline of a face; only the hairline over her forehead is drawn.
+            s.path(d + hairline + " Z", h, None)
+            s.path("M380,330 " + hairline, None, OUT, W_BIG)
+        else:
+            s.path(d + hairline + " Z", h, OUT, W_BIG)
         _curl_marks(s, 287, 218, 70, 28, hl, 7, 0.5)
         if messy:
             for x, y in ((200, 260), (372, 262), (250, 190), (326, 188)):

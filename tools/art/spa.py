@@ -270,11 +270,19 @@ def hand():
 
 
 def progress_frame():
+    """The bar's frame and the back of its tube, drawn under the fill."""
     s = Svg(120, 520, "pframe")
     s.rect(6, 6, 108, 508, 50, None, OUT, W_BIG + 6)
     s.rect(6, 6, 108, 508, 50, None, s.lin([(0, PAL["pink"]), (1, PAL["lav"])]), 14)
     # An empty tube is a clean white glass, not a window onto the bathroom behind it.
     s.rect(20, 20, 80, 480, 40, PAL["cream"], OUT, W_MID)
+    return s
+
+
+def progress_glass():
+    """The front of the bar's tube, drawn over the fill: its rim, the marks and the heart."""
+    s = Svg(120, 520, "pglass")
+    s.rect(20, 20, 80, 480, 40, None, OUT, W_MID)
     for y in (140, 260, 380):
         s.line(92, y, 100, y, OUT, W_FINE, opacity=0.5)
     s.path(heart(60, 36, 14), PAL["rose"], OUT, W_FINE)
@@ -411,6 +419,7 @@ def build(root):
     save(hand(), root, "ui/hand")
     save(progress_frame(), root, "spa/progress_frame")
     save(progress_fill(), root, "spa/progress_fill")
+    save(progress_glass(), root, "spa/progress_glass")
     save(celebration(), root, "spa/celebration")
     save(buttons_bg(), root, "spa/buttons_bg")
     for k in ("soap", "shower", "mask", "towel", "shampoo"):

@@ -12,7 +12,10 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(cd "$HERE/../.." && pwd)"
 OUT="$ROOT/assets/audio"
-VOICE_PITCH=${VOICE_PITCH:-300}   # cents up: a brighter, younger voice
+# Chosen by tools/audio/intelligibility.py (a speech recogniser writing the lines down): any
+# pitch lift costs words (+100 cents: 5 of 12 lines exact, +150: 1, +300: 0), while the voice as
+# it is, a little slower, gives 9 of 12.
+VOICE_PITCH=${VOICE_PITCH:-0}    # cents up
 VOICE_TEMPO=${VOICE_TEMPO:-0.9}  # a little slower for small children
 OGG_QUALITY=${OGG_QUALITY:-4}
 
@@ -58,6 +61,24 @@ build_voices() {
     mv "$TMP/voices/$name.wav" "$OUT/$name.wav"
     rm -f "$OUT/$name.ogg"
   done < "$HERE/voices.txt"
+  level_voices
+}
+
+# Every voice as loud as the quietest (RMS), so that an instruction is heard as well as a praise;
+# peak normalising alone leaves the short praise words 2-3 dB louder.
+level_voices() {
+  local name rms low=0
+  declare -A level=()
+  while IFS=$'\t' read -r name _; do
+    [[ -z "$name" || "$name" == \#* || ! -f "$OUT/$name.wav" ]] && continue
+    rms="$(sox "$OUT/$name.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+    level[$name]=$rms
+    awk -v r="$rms" -v l="$low" 'BEGIN { exit !(r < l) }' && low=$rms
+  done < "$HERE/voices.txt"
+  for name in "${!level[@]}"; do
+    sox -R "$OUT/$name.wav" "$TMP/voices/$name.level.wav" gain "$(awk -v r="${level[$name]}" -v l="$low" 'BEGIN { printf "%.2f", l - r }')"
+    mv "$TMP/voices/$name.level.wav" "$OUT/$name.wav"
+  done
 }
 
 build_effects() {

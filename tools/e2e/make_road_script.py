@@ -341,10 +341,6 @@ def soap_her():
     say("wait 1.5")
 
 
-# Where the shower is grabbed: left of its head, where no other tool of the pile lies.
-SHOWER_GRAB = (310, 60)
-
-
 def dead_end():
     to_the_spa()
     soap_her()
@@ -352,16 +348,42 @@ def dead_end():
     for b in ("shower", "mask", "towel", "shampoo", "shower"):
         tool_button(b); say("wait 0.3")
     say("wait 1")
-    say("# The shower's first pass; it is grabbed where no other tool of the pile lies.")
-    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, finger=SHOWER_GRAB)
+    say("# The shower's first pass; it is grabbed where it shows.")
+    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10)
     say("wait 4.5")
     say("# The second pass must still be there.")
     tool_button("shower"); say("wait 1.2")
-    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5, finger=SHOWER_GRAB)
+    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5)
     say("wait 7")
     shot("dead_end_spa_done")
     tap(P.at("spaRightArrow"))
     say("wait 1.2")
+    say("expect-log Game state: Dressup")
+
+
+def buried_shower():
+    to_the_spa()
+    soap_her()
+    tool_button("shower"); say("wait 1.2")
+    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10)
+    say("wait 4.5")
+    say("# Tapping ahead: the brush, the towel and the bottle come out; all three are left where")
+    say("# the shower lies, one on another.")
+    for b in ("mask", "towel", "shampoo"):
+        tool_button(b); say("wait 0.3")
+    say("wait 1")
+    shower_place = P.at("showerTool")
+    for t in ("brushTool", "towelTool", "shampooTool"):
+        say("drag", fmt(P.at(t)), fmt(shower_place), "over 0.6"); say("wait 0.8")
+    shot("buried_shower_pile")
+    say("# The shower comes back for its second pass, on top at its place: grabbed where it shows,")
+    say("# it starts the pass, and the spa ends.")
+    tool_button("shower"); say("wait 1.2")
+    shot("buried_shower_back")
+    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5)
+    say("wait 7")
+    shot("buried_shower_done")
+    tap(P.at("spaRightArrow")); say("wait 1.2")
     say("expect-log Game state: Dressup")
 
 
@@ -449,3 +471,5 @@ child_script("quit_closed_by_back", "However the quit question closes, the main 
              quit_closed_by_back)
 child_script("other_buttons", "Only the left button and fingers press buttons.",
              ["MainMenuPanel", "CharacterSelectionPanel"], other_buttons)
+child_script("buried_shower", "A tool brought back lies on top, where it can be grabbed: tools never bury one another.",
+             ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], buried_shower)

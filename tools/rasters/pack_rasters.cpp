@@ -104,14 +104,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pack_rasters: cannot write %s\n", out.c_str());
         return 1;
       }
+      char checksum[17];
+      std::snprintf(checksum, sizeof checksum, "%016llx",
+                    static_cast<unsigned long long>(eng::sdl::RowsChecksum(key, raster->pixels(), raster->width,
+                                                                           raster->height, int(rowBytes))));
       index[out] = name.substr(0, 16) + " " + std::to_string(raster->width) + " " + std::to_string(raster->height) +
-                   " " + std::to_string(raster->opaque ? 1 : 0) + " " + out;
+                   " " + std::to_string(raster->opaque ? 1 : 0) + " " + out + " " + checksum;
       raw += static_cast<long long>(size);
       packed += static_cast<long long>(n);
     }
   }
   std::ofstream list(fs::path(argv[2]) / "index.txt", std::ios::trunc);
-  list << "# hash width height opaque file\n";
+  list << "# hash width height opaque file checksum\n";
   for (auto& [file, line] : index) list << line << "\n";
   if (!list.flush()) return 1;
   std::printf("pack_rasters: %zu rasters, %.1f MiB raw, %.1f MiB packed\n", index.size(), raw / 1048576.0,

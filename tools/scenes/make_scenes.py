@@ -246,7 +246,8 @@ def main_menu():
         *consent_lines(),
         button("OkButton", "ui/button_ok", m, "onOkayClicked", L.CONSENT_OK, depth=4, id="consentOk"),
         button("PolicyLink", "ui/button_policy", m, "PolicyClicked", L.CONSENT_POLICY, depth=4, id="consentPolicy"),
-        obj("PolicyText", pos=(L.CONSENT_POLICY[0], -290), comps=[label("Privacy policy", 30, 4)])])
+        # Inside the board's dashed border, under its button.
+        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
@@ -291,9 +292,11 @@ def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):
 
 
 def tool(name, id, place, picture_path, contact_radius, controller, closing, extra_comps=(),
-         children=(), depth=2, then_say=None, contact_box=None, hand=None):
+         children=(), depth=2, then_say=None, contact_box=None, hand=None, spot=None):
     """A spa tool: grabbed by its picture, working with its tip (a circle, or a box where the
-    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place]."""
+    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place].
+    `spot`: the id of the spot on her it is brought to (its hint hand shows the way there); a
+    tool with a spot lies in the tray, which keeps the tools from hiding one another."""
     pos, contact_offset = L.TOOLS[place]
     w, h = size(picture_path)
     contact = (comp("BoxShape", size=list(contact_box), offset=list(contact_offset), touchable=False) if contact_box
@@ -304,9 +307,9 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
              contact,
              comp("UIDragDropItemCustom"),
              controller,
-             comp("IdleHint", hand=ref(hand), idleSeconds=3),
+             comp("IdleHint", hand=ref(hand), idleSeconds=3, **({"towards": ref(spot)} if spot else {})),
              comp("TouchBindings", whenPressed=[bind(id, "HideIndicator"), bind(id, "OnToolPressed")],
-                  whenReleased=[bind(id, "OnToolReleased")])]
+                  whenReleased=[bind(id, "OnToolReleased")] + ([bind("spaTools", "OnToolReleased", id)] if spot else []))]
     if closing:
         comps.append(comp("ScaleTween", enabled=False, duration=0.35, easing="EaseIn",
                           **{"from": [1, 1, 1], "to": [0, 0, 1]},
@@ -314,11 +317,29 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
     return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
 
 
-def hint_hand(id, pos, to, active=True):
-    return obj("HintHand", id=id, pos=pos, active=active, comps=[
-        tex("ui/hand", 8),
-        comp("HandIndicator", handIndicator=ref(id)),
-        comp("PositionTween", enabled=False, duration=0.5, easing="EaseInOut", **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
+def hint_hand(id, pos, to, active=True, seconds=0.5, rot=None, depth=8):
+    """A hand that moves from `pos` to `to` and back (`seconds` each way); turned by `rot` (180:
+    pointing down)."""
+    return obj("HintHand", id=id, pos=pos, active=active, rot=rot, comps=[
+        tex("ui/hand", depth),
+        comp("HandIndicator", handIndicator=ref(id), **({"interval": seconds} if seconds != 0.5 else {})),
+        comp("PositionTween", enabled=False, duration=seconds, easing="EaseInOut",
+             **{"from": [pos[0], pos[1], 0], "to": [to[0], to[1], 0]})])
+
+
+# A tool's hint hand points at the tool and moves the way the tool has to go, to its spot on her.
+TOOL_HAND_SECONDS = 0.9
+
+
+def tool_hand(id, place, at_tool):
+    (tx, ty), _ = L.TOOLS[place]
+    sx, sy = L.on_screen(L.SPA_GIRL, L.SPA_GIRL_SCALE, *L.TOOL_SPOTS[place])
+    to = (round(at_tool[0] + sx - tx, 1), round(at_tool[1] + sy - ty, 1))
+    return hint_hand(id, at_tool, to, seconds=TOOL_HAND_SECONDS)
+
+
+def spot_id(place):
+    return "spaSpot" + place.capitalize()
 
 
 def spa():
@@ -342,35 +363,40 @@ def spa():
             comp("Panel", depth=5, alpha=0),
             comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
             picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + zones("Shampoo", "shampoo_collider", 195, 160, 380, 270, 3, 1))])
+            + zones("Shampoo", "shampoo_collider", 195, 160, 380, 270, 3, 1))]
+        # Where each tool is brought (its centre), for the hint hands.
+        + [obj("Spot" + place.capitalize(), id=spot_id(place), pos=L.on_picture(*L.TOOL_SPOTS[place]))
+           for place in L.TOOL_SPOTS])
 
     def controller(cls, hand, **extra):
         return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
 
-    tools = obj("Tools", comps=[comp("Panel", depth=20)], children=[
+    trayed = ["soapTool", "showerTool", "brushTool", "towelTool", "shampooTool"]
+    tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])], children=[
         tool("Soap", "soapTool", "soap", "spa/tool_soap", 20,
              controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted", hand="soapHand",
-             children=[hint_hand("soapHand", (70, -120), (-50, -40))]),
+             spot=spot_id("soap"), children=[tool_hand("soapHand", "soap", (70, -120))]),
         # The shower counts along its whole water, from the head the child holds down the stream.
         tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
              controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
                         buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
              # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
              "OnShowerOperationCompleted", then_say="PlayApplyFaceMaskSound", contact_box=(60, 220), hand="showerHand",
-             children=[
+             spot=spot_id("shower"), children=[
                  obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
-                 hint_hand("showerHand", (150, -20), (90, 0))]),
+                 tool_hand("showerHand", "shower", (150, -20))]),
         tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
              controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted", hand="brushHand",
-             children=[hint_hand("brushHand", (80, -140), (-40, -80))]),
+             spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (-150, -150))]),
         tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
              # A smaller step than the default so that wiping the mask off takes a few seconds too.
              comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
                   VALUE=0.06, onStroke=[bind("soundManager", "PlayTowelRubbingSound")]),
-             "OnTowelOperationCompleted", hand="towelHand", children=[hint_hand("towelHand", (90, -120), (-40, -50))]),
+             "OnTowelOperationCompleted", hand="towelHand", spot=spot_id("towel"),
+             children=[tool_hand("towelHand", "towel", (90, -120))]),
         tool("ShampooBottle", "shampooTool", "shampoo", "spa/tool_shampoo", 26,
-             controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand",
+             controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand", spot=spot_id("shampoo"),
              extra_comps=[
                  comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
                       **{"from": [0, 0, 0], "to": [0, 0, 115]},
@@ -378,7 +404,7 @@ def spa():
                                   bind("soundManager", "PlayShampooSpillSound")]),
                  comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
              children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
-                       hint_hand("shampooHand", (80, -150), (-40, 0))]),
+                       tool_hand("shampooHand", "shampoo", (-90, -150))]),
         # The drop lands on her hair: its hand points from the side, clear of her eyes.
         tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
              controller("ShampooDropColliderController", "dropHand"), None, hand="dropHand",
@@ -391,7 +417,9 @@ def spa():
         tex("spa/progress_frame", 2),
         comp("PositionTween", enabled=False, duration=0.5, **{"from": [*L.BAR_ENTRANCE, 0], "to": [*L.BAR_REST, 0]})], children=[
         obj("FillHolder", pos=(0, -240), children=[
-            obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 1, pivot=[0.5, 0])])])])
+            # The fill shows inside the tube: over the tube's back, under its rim and marks.
+            obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 3, pivot=[0.5, 0])])]),
+        picture("Glass", "spa/progress_glass", depth=4)])
 
     btns = []
     for i, (bid, sprite, method) in enumerate([("spaBtnSoap", "button_soap", "OnSoapButtonClicked"),
@@ -401,23 +429,22 @@ def spa():
                                                ("spaBtnShampoo", "button_shampoo", "OnShampooButtonClicked")]):
         btns.append(button(sprite, sprite, m, method, (L.tool_button_x(i), 0), depth=6, id=bid, sprite=True,
                            color=WHITE))
-    # A hand shows a child who cannot read where to start; it shrinks away at the first press.
-    start_hint = obj("StartHint", id="spaStartHint", pos=(-300, -85), comps=[
-        tex("ui/hand", 9),
-        comp("HandIndicator", handIndicator=ref("spaStartHint")),
-        comp("PositionTween", enabled=False, duration=0.5, easing="EaseInOut",
-             **{"from": [-300, -85, 0], "to": [-335, -50, 0]}),
-        comp("ScaleTween", enabled=False, duration=0.25, **{"from": [1, 1, 1], "to": [0, 0, 1]})])
-    btns[0]["components"][2]["fields"]["whenTapped"].append(
-        {"target": ref("spaStartHint"), "method": "RunForward", "component": "ScaleTween"})
+    # A hand shows a child who cannot read which button is next: it points down at the button of
+    # the next step (the screen moves it there), from above, where all of it is on the screen.
+    x0 = L.tool_button_x(0)
+    button_hand = hint_hand("spaButtonHand", (x0, 170), (x0, 135), rot=180, depth=9)
     buttons = obj("ToolButtons", id="spaButtons", pos=L.TOOL_BUTTONS_ROW, comps=[tex("spa/buttons_bg", 5)],
-                  children=btns + [start_hint])
+                  children=btns + [button_hand])
+    # When the spa is done a hand points at the way on, over the arrow's pulse.
     arrow = pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.SPA_NEXT_ARROW, depth=8,
-                         id="spaRightArrow", active=False))
+                         id="spaRightArrow", active=False, children=[
+                             hint_hand("spaArrowHand", (0, 175), (0, 140), rot=180, depth=9)]))
     # The shower shows the arrow when the spa is done; its fading in tells the screen.
     arrow["components"].append(comp("AlphaTween", duration=0.4, **{"from": 0, "to": 1},
                                     whenFinished=[bind(m, "OnSpaFinished")]))
-    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8)
+    # Over the tools: a tool let go on the arrow does not take the tap meant for the way back.
+    back = button("BackButton", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8,
+                  extra=[comp("Panel", depth=25)])
     cheer = obj("Celebration", id="spaCelebration", pos=(G[0], 120), active=False, comps=[
         comp("Panel", depth=35),
         tex("spa/celebration", 1),
@@ -431,7 +458,7 @@ def spa():
              soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
              towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
              character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
-             celebration=ref("spaCelebration")),
+             celebration=ref("spaCelebration"), buttonHand=ref("spaButtonHand")),
         # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
         comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
                                                    "dropTool")], character=ref("spaCharacter"))],
@@ -486,7 +513,7 @@ def dressup():
         comp("Grid", cellWidth=L.GRID_CELL, cellHeight=L.GRID_CELL, perRow=L.GRID_PER_ROW),
         comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
              **{"from": [1, 1, 1], "to": [1.04, 1.04, 1]}),
-        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow")),
+        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"), hand=ref("dressWardrobeHand")),
         comp("PositionTween", enabled=False, duration=0.35, easing="EaseOut",
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
@@ -496,7 +523,10 @@ def dressup():
                                         ("shoes", "OnShoesButtonClicked"), ("hair", "OnHairButtonClicked")]):
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
                            scale=L.CATEGORY_SCALE))
-    nav = obj("Navigation", id="dressNav", children=cats + [
+    # the wardrobe's call shows a hand pointing at its first cell from below
+    fx, fy = grid_pos[0] - L.GRID_CELL * (L.GRID_PER_ROW - 1) / 2, grid_pos[1] + L.GRID_CELL * (L.GRID_ROWS - 1) / 2
+    wardrobe_hand = hint_hand("dressWardrobeHand", (fx + 25, fy - 210), (fx + 10, fy - 180), active=False)
+    nav = obj("Navigation", id="dressNav", children=cats + [wardrobe_hand,
         button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8),
         button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", L.DRESS_REPLAY, depth=8, sprite=True),
         pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.DRESS_NEXT_ARROW, depth=8,
@@ -551,7 +581,7 @@ def quit_panel():
 def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
-        obj("Ask", pos=(0, 250), comps=[label("Grown-ups: do you like the game?", 40, 4)]),
+        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4)]),  # inside the border
         button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", L.ANSWER_YES, depth=4,
                extra=[comp("StoreLink")]),
         button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", L.ANSWER_NO, depth=4)],
@@ -586,7 +616,7 @@ def grown_up_gate():
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
-            obj("Ask", pos=(-270, -15), comps=[label("Ask a grown-up!", 54, 3)]),
+            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3)]),  # inside the border
             obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
             obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b")]),
             button("Close", "ui/button_no", g, "OnCloseButtonClicked", L.GATE_CLOSE, depth=5, scale=0.8)] + keys)

@@ -211,6 +211,7 @@ const Frontend = (() => {
     for (let i = 0; i < fr.count; ++i) {
       const o = i * kSlots;
       if (i32[o] === 1) drawPicture(ctx, f32, i32, o);
+      else if (i32[o] === 3) drawFill(ctx, f32, o);
       else drawLabel(ctx, f32, o, texts[i]);
     }
     ctx.restore();
@@ -231,6 +232,16 @@ const Frontend = (() => {
     ctx.setTransform(a * sx, b * sx, c * sy, d * sy, a * x0 + c * y1 + tx, b * x0 + d * y1 + ty);
     ctx.globalAlpha = alpha;
     ctx.drawImage(source.canvas, 0, 0);
+  }
+
+  // A plain rectangle (a dim, a flash): the item's rectangle filled with its colour.
+  function drawFill(ctx, f32, o) {
+    const [a, b, c, d, tx, ty] = f32.subarray(o + 3, o + 9);
+    const x0 = f32[o + 9], y0 = f32[o + 10], x1 = f32[o + 11], y1 = f32[o + 12];
+    ctx.setTransform(a, b, c, d, tx, ty);
+    ctx.globalAlpha = byte(f32[o + 18]) / 255;
+    ctx.fillStyle = `rgb(${byte(f32[o + 15])},${byte(f32[o + 16])},${byte(f32[o + 17])})`;
+    ctx.fillRect(Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0));
   }
 
   // A label: its lines centred as one block in its rectangle, left-aligned inside the block,
@@ -384,10 +395,9 @@ const Frontend = (() => {
 
   function onPointer(e) {
     e.preventDefault();
-    if (e.type === 'pointerdown') {
-      canvas.setPointerCapture?.(e.pointerId);
-      firstTouch();
-    }
+    if (e.type === 'pointerdown') canvas.setPointerCapture?.(e.pointerId);
+    // A mouse's press carries the user's activation; a finger's comes with its lift.
+    if (e.type === 'pointerup' || (e.type === 'pointerdown' && e.pointerType === 'mouse')) firstTouch();
     if (e.pointerType === 'mouse') onMouse(e);
     else onFinger(e);
   }
@@ -410,6 +420,7 @@ const Frontend = (() => {
   document.addEventListener('wheel', (e) => { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
 
   // ---- The back key: Escape, and the browser's back (history) --------------------------------
+  window.addEventListener('click', () => firstTouch(), true);
   window.addEventListener('keydown', (e) => {
     firstTouch();
     if (e.key === 'Escape' && !e.repeat) {
@@ -440,16 +451,23 @@ const Frontend = (() => {
   }
 
   // ---- The first touch: sound unlocked, full screen where the browser allows it ------------
-  let touched = false;
+  // Tried at every press, lift, click and key until the sound runs: the browser allows it only
+  // in an event that carries the user's activation, which a finger's first press does not.
+  // Full screen is asked until the browser has once given it; a child who leaves it stays out.
+  let fullScreenGiven = false;
+  let fullScreenAsking = false;
+  document.addEventListener('fullscreenchange', () => {
+    if (document.fullscreenElement) fullScreenGiven = true;
+  });
   function firstTouch() {
-    if (touched) return;
-    touched = true;
     audio.unlock();
     const standalone = matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
     const root = document.documentElement;
-    if (!stepped && !standalone && document.fullscreenEnabled && !document.fullscreenElement && root.requestFullscreen) {
-      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
-    }
+    if (stepped || standalone || fullScreenGiven || fullScreenAsking || document.fullscreenElement) return;
+    if (!document.fullscreenEnabled || !root.requestFullscreen) return;
+    fullScreenAsking = true;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(() => { fullScreenGiven = true; }, () => {})
+      .finally(() => { fullScreenAsking = false; });
   }
 
   // ---- Sound -------------------------------------------------------------------------------
@@ -576,7 +594,7 @@ const Frontend = (() => {
 
     function unlock() {
       unlocked = true;
-      if (ac && ac.state !== 'running' && !document.hidden) ac.resume().catch(() => {});
+      if (ac && ac.state === 'suspended' && !document.hidden) ac.resume().catch(() => {});
     }
 
     function pause(hidden) {
@@ -609,11 +627,23 @@ const Frontend = (() => {
 
   // ---- Settings in the browser's storage -----------------------------------------------------
   let savedStamp = null;
+  let unsavedSaid = false;
+  function warn(text) {
+    log.push(text);
+    console.warn(text);
+  }
   function loadSettings() {
     M.FS.mkdirTree('/settings');
     let text = null;
     try {
       text = localStorage.getItem(kSettingsKey);
+      // The key is the game's own: a value that is not a settings file of the game (somebody's
+      // text, binary, megabytes) is replaced by the next save, as the desktop does its own file.
+      if (text !== null && !(text.length <= 65536 && text.startsWith('# settings 1\n'))) {
+        localStorage.removeItem(kSettingsKey);
+        warn('WARNING: The settings in this browser\'s storage were not the game\'s: they are replaced');
+        text = null;
+      }
     } catch (e) { /* storage switched off: the settings last until the page closes */ }
     if (text !== null) M.FS.writeFile(kSettingsFile, text);
     savedStamp = stamp();
@@ -633,7 +663,11 @@ const Frontend = (() => {
     savedStamp = s;
     try {
       localStorage.setItem(kSettingsKey, M.FS.readFile(kSettingsFile, { encoding: 'utf8' }));
-    } catch (e) { /* full or switched off */ }
+    } catch (e) {
+      // Full or switched off: said once, and the game plays on with its settings in memory.
+      if (!unsavedSaid) warn(`WARNING: The browser cannot store the settings (${e.name}): they last until the page closes`);
+      unsavedSaid = true;
+    }
   }
 
   // ---- Links --------------------------------------------------------------------------------

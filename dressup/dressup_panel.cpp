@@ -105,7 +105,8 @@ void DressupPanel::PlayGridTween(bool forward) {
 // Each refill uses its own list, whatever category was pressed since. A cell with no item of the
 // list is hidden (the seven necklaces leave the eighth cell empty, not showing what it showed
 // before), and shown again by a longer list; items past the last cell are not shown (the grid is
-// made with 8 cells, but a refill never writes past the cells there are). The cells are taken
+// made with a cell for each item of the longest list, but a refill never writes past the cells
+// there are). The cells are taken
 // in the grid's order, hidden ones too, so that they keep their places.
 template <class List>
 void DressupPanel::Refill(int32_t category, const List& list, bool& pending) {
@@ -250,7 +251,8 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
 }
 
 // "hairstyle_3" or "haircolour_2": that style or colour with the other as it is; false for any
-// other name (and then nothing changes).
+// other name, or one whose pictures are not there (and then nothing changes: she never loses her
+// hair to a missing picture).
 bool DressupPanel::WearHair(const std::string& name) {
   auto number = [&](const char* word) {
     const std::string prefix = word;
@@ -262,15 +264,18 @@ bool DressupPanel::WearHair(const std::string& name) {
     }
     return n;
   };
-  if (int style = number(HAIR_STYLE_WORD)) {
-    hairStyle = style;
-    if (!hairColour) hairColour = 1;
-  } else if (int colour = number(HAIR_COLOUR_WORD)) {
-    hairColour = colour;
-    if (!hairStyle) hairStyle = 1;
-  } else {
+  int style = hairStyle ? hairStyle : 1, colour = hairColour ? hairColour : 1;
+  if (int n = number(HAIR_STYLE_WORD))
+    style = n;
+  else if (int m = number(HAIR_COLOUR_WORD))
+    colour = m;
+  else
     return false;
-  }
+  auto& pictures = world().resources;
+  if (!pictures.LoadTexture(HairPicturePath(style, colour, "back")) || !pictures.LoadTexture(HairPicturePath(style, colour, "front")))
+    return false;
+  hairStyle = style;
+  hairColour = colour;
   ShowHair();
   return true;
 }

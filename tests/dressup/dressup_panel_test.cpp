@@ -261,12 +261,17 @@ TEST_F(Dressup, HairStylesAndColoursChangeOneAtATime) {
   EXPECT_EQ(panel()->wornHairStyle(), 4);
   EXPECT_EQ(panel()->wornHairColour(), 5);
 
-  // A picture of the hair folder whose name is no style or colour changes nothing.
-  Widget("Dressup/Grid/Cell3")->SetTexture(std::make_shared<eng::Texture>(eng::Texture{"hairstyle_x_grid", "", "", 10, 10}));
-  ClearCues();
-  TapCell(3);
-  EXPECT_TRUE(Cues().empty());
-  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_5_front");
+  // A cell whose name is no style or colour, or one whose pictures are not there, changes
+  // nothing: she never loses her hair.
+  for (const char* name : {"hairstyle_x_grid", "hairstyle_9_grid", "haircolour_12_grid", "hairstyle_123_grid", "hair_grid"}) {
+    SCOPED_TRACE(name);
+    Widget("Dressup/Grid/Cell3")->SetTexture(std::make_shared<eng::Texture>(eng::Texture{name, "", "", 10, 10}));
+    ClearCues();
+    TapCell(3);
+    EXPECT_TRUE(Cues().empty());
+    EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_4_5_back");
+    EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_5_front");
+  }
 }
 
 // Cells that show no item picture are not items: nothing happens, not even a sound.

@@ -46,9 +46,12 @@ tools/fuzz.sh "${FUZZ_SECONDS:-20}"
 
 # ---- The browser version -----------------------------------------------------------------
 # The page and the unit suite built with emscripten (tools/web/build.sh); the suite under Node;
-# the road in headless Chromium against the native replay, and a touch tablet.
-tools/web/build.sh build-web
-ctest --test-dir build-web --output-on-failure
+# the road in headless Chromium and Firefox against the native replay, a tablet's first finger
+# tap, and a touch tablet. All of it on Debian 12's own Node (18), even where a newer one is
+# installed (tools/web/debian_node.sh), so that nothing needing a newer Node can come in.
+debian_node="$(tools/web/debian_node.sh build/debian-node)"
+PATH="$debian_node:$PATH" tools/web/build.sh build-web
+PATH="$debian_node:$PATH" ctest --test-dir build-web --output-on-failure
 tests/web/road_test.sh build build-web build/web_road
 tests/web/storage_test.sh build-web
 # ---- end of the browser version ------------------------------------------------------------

@@ -40,7 +40,7 @@ void HandIndicator::BeforeFirstFrame() {
 
 void HandIndicator::Restart() {
   CancelCalls();
-  PlayReverseTween();
+  PlayForwardTween();
 }
 
 void HandIndicator::EachFrame() {
@@ -67,13 +67,15 @@ void HandIndicator::PlayForwardTween() {
 
 void TweenJumpContinous::BeforeFirstFrame() { CallLater("PlayReverseTween", INTERVAL); }
 
+// Under calm motion the chain goes on, so that the decoration moves again when it is switched
+// off, but moves nothing meanwhile.
 void TweenJumpContinous::PlayReverseTween() {
-  if (auto* t = TweenOf<PositionTween>(object())) t->RunBackward();
+  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunBackward();
   CallLater("PlaForwardTween", INTERVAL);
 }
 
 void TweenJumpContinous::PlaForwardTween() {
-  if (auto* t = TweenOf<PositionTween>(object())) t->RunForward();
+  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunForward();
   CallLater("PlayReverseTween", INTERVAL);
 }
 
@@ -82,12 +84,12 @@ void TweenJumpContinous::PlaForwardTween() {
 void TweenRotationContinous::BeforeFirstFrame() { CallLater("PlayReverseTween", INTERVAL); }
 
 void TweenRotationContinous::PlayReverseTween() {
-  if (auto* t = TweenOf<RotationTween>(object())) t->RunBackward();
+  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunBackward();
   CallLater("PlaForwardTween", INTERVAL);
 }
 
 void TweenRotationContinous::PlaForwardTween() {
-  if (auto* t = TweenOf<RotationTween>(object())) t->RunForward();
+  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunForward();
   CallLater("PlayReverseTween", INTERVAL);
 }
 
@@ -96,6 +98,7 @@ void TweenRotationContinous::PlaForwardTween() {
 void CloudMovementGimic::PlayReverseMovement() {
   for (Object* cloud : {cloud_1.get(), cloud_2.get()}) {
     if (!cloud) continue;
+    if (eng::ui::CalmMotion(world())) continue;
     if (auto* t = TweenOf<PositionTween>(cloud)) t->RunBackward();
     cloud->localScale = {-1, 1, 1};
   }
@@ -106,6 +109,7 @@ void CloudMovementGimic::PlayForwardMovement() {
   // The scene sets both clouds before it starts the loop this way.
   for (Object* cloud : {cloud_1.get(), cloud_2.get()}) {
     if (!cloud) continue;
+    if (eng::ui::CalmMotion(world())) continue;
     if (auto* t = TweenOf<PositionTween>(cloud)) t->RunForward();
     cloud->localScale = {1, 1, 1};
   }

@@ -58,6 +58,7 @@ void GameSession::LoadScene() {
   if (folders_.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
   world_.SetSettings(std::move(settings_));
   PlaySettings::Of(world_);  // read now: a bad value is reported as the game starts
+  if (options_.reducedMotion) PlaySettings::WishCalmMotion(world_);
   // The sound device is opened once the first frame is on screen: reaching the sound server
   // takes longer than drawing it.
   if (options_.mute) {

@@ -18,6 +18,9 @@ struct Options {
   std::string scenes;  // the scene folder; found next to the binary when not given
   std::string replay;
   std::string record;
+  // The front end asks for reduced motion (a browser's prefers-reduced-motion): calm motion is
+  // on unless a grown-up has set it.
+  bool reducedMotion = false;
 };
 
 enum class ParseResult { Run, Help, Version, Bad };

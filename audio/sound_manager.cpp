@@ -49,11 +49,19 @@ bool SoundManager::VoiceMustWait() const {
 // queue, so a burst of them ends with the latest.
 void SoundManager::PlayInstruction(const Clip& clip) {
   if (!clip) return;
+  lastInstruction_ = clip;
   if (VoiceMustWait()) {
     waitingVoice_ = clip;
     return;
   }
   Speak(clip, false);
+}
+
+bool SoundManager::RepeatInstruction() {
+  if (!lastInstruction_) return false;
+  if (world().realClock() < voiceUntil_ || waitingVoice_) return true;  // it is being said, or about to be
+  PlayInstruction(lastInstruction_);
+  return true;
 }
 
 // Late praise praises nothing: it is dropped while a voice speaks or waits, and within

@@ -111,6 +111,8 @@ class SoundManager : public Singleton<SoundManager> {
 
   // A voice waiting for the one that speaks.
   bool voiceWaiting() const { return waitingVoice_ != nullptr || waitingPraise_ != nullptr; }
+  // Says the last instruction again (a child who asks by tapping her); false when there was none.
+  bool RepeatInstruction();
 
  private:
   eng::SoundSource* Source() const;  // looked up each time: the scene may change it
@@ -131,6 +133,7 @@ class SoundManager : public Singleton<SoundManager> {
   double praisedAt_ = -kPraiseGap;  // the last praise began then
   Clip waitingVoice_;   // an instruction
   Clip waitingPraise_;  // a praise held back by a loud effect
+  Clip lastInstruction_;
   float duck_ = 1;
 };
 

@@ -4,6 +4,7 @@
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$src/build-web}"
+mkdir -p "$build" && build="$(cd "$build" && pwd)"  # the site links to it from elsewhere
 "$src/tools/web/build.sh" "$build" web_page > /dev/null
 (cd "$src/tests/web" && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 # The page and an empty page side by side, from one server.

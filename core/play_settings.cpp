@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/ui/tween.h"
 #include "platform/world.h"
 
 namespace {
@@ -99,6 +100,23 @@ PlaySettings& PlaySettings::Of(eng::World& world) {
   if (!loaded.read) {
     loaded.read = true;
     loaded.settings = Read(world.settings());
+    eng::ui::SetCalmMotion(world, loaded.settings.calmMotion);
   }
   return loaded.settings;
+}
+
+bool PlaySettings::Change(eng::World& world, const std::string& key, int32_t value) {
+  PlaySettings& s = Of(world);
+  if (!s.Set(world.settings(), key, value)) return false;
+  if (key == kCalmMotion) eng::ui::SetCalmMotion(world, s.calmMotion);
+  if (key == kPlayLimit) s.Set(world.settings(), kPlayStarted, value ? static_cast<int32_t>(world.app().Now()) : 0);
+  return true;
+}
+
+void PlaySettings::WishCalmMotion(eng::World& world) {
+  PlaySettings& s = Of(world);
+  if (s.calmMotionSet) return;
+  s.calmMotion = true;
+  eng::ui::SetCalmMotion(world, true);
+  eng::Log::Info("Calm motion: on, as the device asks for reduced motion");
 }

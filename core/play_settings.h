@@ -47,6 +47,13 @@ struct PlaySettings {
   // Changes one key here and in the store; false (nothing changes) for a value it cannot take.
   bool Set(eng::SettingsStore& store, const std::string& key, int32_t value);
 
+  // Set, with what goes with it in this world: calm motion reaches the tweens at once, and a
+  // play-time limit set counts from now.
+  static bool Change(eng::World& world, const std::string& key, int32_t value);
+
+  // The front end asks for reduced motion: calm motion goes on, unless a grown-up set it.
+  static void WishCalmMotion(eng::World& world);
+
   // The settings of this world: read from its store the first time they are asked for (the game
   // session asks at start, so that a bad value is reported then).
   static PlaySettings& Of(eng::World& world);

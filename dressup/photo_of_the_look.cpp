@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/play_settings.h"
 #include "ambient/ambient.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -40,7 +41,7 @@ void OpenEyesOfCopy(eng::Object* copy, eng::Object* o) {
 
 void PhotoOfTheLook::OnCameraButtonClicked() {
   // One photo at a time: taps while the print is still on screen do nothing.
-  if (busy_) return;
+  if (busy_ || !PlaySettings::Of(world()).photos) return;  // a grown-up switched photos off
   busy_ = true;
 
   std::vector<std::pair<eng::ui::Panel*, float>> hidden;

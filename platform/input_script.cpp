@@ -357,7 +357,7 @@ void InputRecorder::RecordFrame(const World& world, float dt) {
     else
       events.push_back(&e);
   }
-  if (!events.empty() || in.backKeyDown) {
+  if (!events.empty() || in.backKeyDown || in.selectKeyDown || in.stepKeyDown) {
     WriteWait();
     for (auto* e : events) {
       Vec2 ui = WindowPixelToUi(e->pixel, in.windowPixels);
@@ -366,6 +366,8 @@ void InputRecorder::RecordFrame(const World& world, float dt) {
            << FormatNumber(std::round(ui.y * 10) / 10) << "\n";
     }
     if (in.backKeyDown) out_ << "back\n";
+    if (in.selectKeyDown) out_ << "key space\n";
+    if (in.stepKeyDown) out_ << "key tab\n";
     out_.flush();
   }
   clock_ += dt;

@@ -7,6 +7,7 @@
 #include <sstream>
 #if defined(__unix__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 #endif
@@ -54,7 +55,15 @@ std::string PicturesFolder(const EnvLookup& env) {
     // Read as every file the game reads: a FIFO or a link to /dev/zero there is refused.
     const std::string file = config + "/user-dirs.dirs";
     FileRead read = ReadRegularFile(file, kMaxUserDirsBytes);
-    if (!read.ok && !read.missing) Log::Warning("'" + OneLine(file) + "' " + read.error + "; it is not read.");
+    if (!read.ok && !read.missing) {
+      // Built by appending: g++ 12 at -O3 warns falsely on a literal + a temporary string here.
+      std::string message = "'";
+      message += OneLine(file);
+      message += "' ";
+      message += read.error;
+      message += "; it is not read.";
+      Log::Warning(message);
+    }
     std::istringstream in(read.bytes);
     for (std::string line; std::getline(in, line);) {
       size_t start = line.find_first_not_of(" \t");
@@ -131,6 +140,20 @@ std::string WriteNewFile(const std::string& folder, const std::string& base, con
     if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
       moved = ::link(temp.c_str(), path.c_str());
       if (moved == 0) ::unlink(temp.c_str());
+    }
+    if (moved != 0 && (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP)) {
+      // No hard links either: the name is taken exclusively, then the photo renamed over that
+      // empty file (a kill just then leaves it empty, the one moment that can).
+      int placeholder = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (placeholder >= 0) {
+        ::close(placeholder);
+        moved = ::rename(temp.c_str(), path.c_str());
+        if (moved != 0) {
+          int e = errno;
+          ::unlink(path.c_str());
+          errno = e;
+        }
+      }
     }
     if (moved == 0) return path;
     if (errno == EEXIST) continue;

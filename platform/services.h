@@ -2,6 +2,7 @@
 // them are listed in platform/frontend.h.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <random>
@@ -20,6 +21,8 @@ class AppServices {
   virtual void Quit() = 0;
   // False where there is no store to open a store page in (a web page): store buttons hide.
   virtual bool CanOpenStorePages() const { return true; }
+  // The wall clock, seconds since 1970 (the play-time limit outlives a restart).
+  virtual int64_t Now() const { return static_cast<int64_t>(std::time(nullptr)); }
   // False where the game's own Quit is refused (a classroom's kiosk): nothing should ask for it.
   virtual bool CanQuit() const { return true; }
 };

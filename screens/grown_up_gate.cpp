@@ -27,11 +27,22 @@ bool GrownUpGate::Ask(eng::World& world, const std::string& url) {
   return true;
 }
 
+bool GrownUpGate::AskThen(eng::World& world, std::function<void()> then) {
+  GrownUpGate* gate = world.FindFirstOf<GrownUpGate>();
+  if (!gate || !gate->board) {
+    eng::Log::Warning("No grown-up's gate in the scene: the grown-ups' corner stays closed");
+    return false;
+  }
+  gate->Open("", std::move(then));
+  return true;
+}
+
 bool GrownUpGate::isOpen() const { return board && board->activeFlag(); }
 
-void GrownUpGate::Open(const std::string& url) {
+void GrownUpGate::Open(const std::string& url, std::function<void()> then) {
   if (isOpen() || !board) return;  // a second tap on the link while it is up keeps the first task
   url_ = url;
+  then_ = std::move(then);
   progress_ = 0;
   closing_ = false;
   // Three different digits: a fresh task at every showing.
@@ -76,7 +87,13 @@ void GrownUpGate::OnKeyPressed(eng::Object* key) {
   if (++progress_ < task_.size()) return;
   eng::Log::Info("Grown-up's gate passed");
   BeginClosing(kCloseSeconds);
-  world().app().OpenURL(url_);
+  if (then_) {
+    auto then = std::move(then_);
+    then_ = nullptr;
+    then();
+  } else {
+    world().app().OpenURL(url_);
+  }
 }
 
 void GrownUpGate::OnCloseButtonClicked() {
@@ -106,6 +123,7 @@ void GrownUpGate::CloseBoard() {
   world().input.LetBackKeyGo(weak_from_this());
   closing_ = false;
   url_.clear();
+  then_ = nullptr;
   task_.clear();
   progress_ = 0;
 }

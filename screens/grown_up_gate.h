@@ -4,6 +4,7 @@
 // chance in 729 for a child tapping at random. A wrong key closes it; every showing has a
 // fresh task. A plain behaviour on an always-active object; its board is shown over any screen.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,11 @@ class GrownUpGate : public eng::Behaviour {
 
   // Opens the gate of this world for `url`. False (and nothing opens) when the scene has no gate.
   static bool Ask(eng::World& world, const std::string& url);
+  // Opens the gate for something inside the game (the grown-ups' corner): `then` runs when it
+  // is passed. False (and nothing runs) when the scene has no gate.
+  static bool AskThen(eng::World& world, std::function<void()> then);
 
-  void Open(const std::string& url);
+  void Open(const std::string& url, std::function<void()> then = {});
   void OnKeyPressed(eng::Object* key);
   void OnCloseButtonClicked();
   void EachFrame() override;
@@ -44,6 +48,7 @@ class GrownUpGate : public eng::Behaviour {
   void Tint(eng::Object* key, float r, float g, float b);
   void BeginClosing(float delay);
   std::string url_;
+  std::function<void()> then_;
   std::vector<int> task_;
   size_t progress_ = 0;
   bool closing_ = false;

@@ -16,8 +16,9 @@ void IdleHint::OnToolReleased() {
 }
 
 void IdleHint::ShowHand() {
-  // A tool put away (shrunk to nothing) or gone shows no way any more.
+  // A tool put away, going away (its closing tween running) or gone shows no way any more.
   if (!object()->activeInTree() || std::fabs(object()->localScale.x) < 0.05f) return;
+  if (auto* closing = object()->FindComponent<eng::ui::ScaleTween>(); closing && closing->isRunning()) return;
   Aim();
   spa::ShowOnlyHand(hand.get());
 }

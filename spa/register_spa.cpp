@@ -3,6 +3,7 @@
 #include "spa/idle_hint.h"
 #include "spa/tool_tray.h"
 #include "spa/managers.h"
+#include "spa/say_it_again.h"
 #include "spa/spa_panel.h"
 #include "spa/tap_to_apply.h"
 #include "spa/tool_controllers.h"
@@ -79,6 +80,13 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(TapToApply, liftScale))
       .field(SCENE_FIELD(TapToApply, speed))
       .field(SCENE_FIELD(TapToApply, maxSeconds));
+
+  r.Add<SayItAgain>("SayItAgain")
+      .field(SCENE_FIELD(SayItAgain, character))
+      .field(SCENE_FIELD(SayItAgain, faceCentre))
+      .field(SCENE_FIELD(SayItAgain, faceHalf))
+      .field(SCENE_FIELD(SayItAgain, hands))
+      .field(SCENE_FIELD(SayItAgain, handHalf));
 
   r.Add<IdleHint>("IdleHint")
       .field(SCENE_FIELD(IdleHint, hand))

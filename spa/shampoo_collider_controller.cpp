@@ -16,6 +16,8 @@ void ShampooColliderController::OnContact(eng::ContactShape& other) {
   eng::Log::Info("Item is " + other.object()->name);
   if (other.tag() != "shampoo_collider" || stopOnTriggerEnter) return;
   stopOnTriggerEnter = true;
+  // Its part is done once it pours: its hand shows nothing from now on (the drop's takes over).
+  spa::DisableHandPicture(handIndicator);
   // A bottle without its cap picture, or without a rotation tween, still moves into place.
   if (eng::Object* cap = spa::ChildAt(object(), 0))
     if (auto* picture = cap->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);

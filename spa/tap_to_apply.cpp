@@ -116,13 +116,13 @@ void TapToApply::EachFrame() {
       if (it == presses_.end()) continue;
       Press p = *it;
       presses_.erase(it);
-      if (Length(ui - p.at) <= kTapSlop && world().realClock() - p.time <= kTapSeconds) OnTap(ui);
+      if (Length(ui - p.at) <= kTapSlop && world().realClock() - p.time <= kTapSeconds) OnTapAt(ui);
     }
     if (working_) break;
   }
 }
 
-void TapToApply::OnTap(eng::Vec2 ui) {
+void TapToApply::OnTapAt(eng::Vec2 ui) {
   eng::Object* picked = eng::ui::EventCamera::Of(world()).PickAt(world(), ui);
   if (eng::Object* tool = ToolAt(picked)) {
     if (tool != held_.get() && CanApply(tool)) PickUp(tool);

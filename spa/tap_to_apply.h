@@ -40,7 +40,7 @@ class TapToApply : public eng::Behaviour {
     eng::Vec2 at;
     double time;
   };
-  void OnTap(eng::Vec2 ui);
+  void OnTapAt(eng::Vec2 ui);
   void PickUp(eng::Object* tool);
   void PutDown();
   void Advance();

@@ -14,6 +14,7 @@ UI = (1920, 1080)
 # (docs/assets.md); spots on her are canvas pixels, origin at the top left, y down.
 CANVAS = (600, 1000)
 EYES = (287, 343)  # the centre of the eye pair
+FACE = (287, 330)  # the middle of her face
 
 
 def on_picture(cx, cy, origin=(0, 0)):
@@ -41,6 +42,7 @@ PLAY_BUTTON = (0, -110)
 CONSENT_OK = (170, -145)
 CONSENT_POLICY = (-170, -145)
 RATE_BUTTON = (830, -440)
+CORNER_BUTTON = (830, 430)  # the way to the grown-ups' corner, top right
 POLICY_BUTTON = (-830, -440)
 
 # ---- Character selection ------------------------------------------------------------------------
@@ -84,7 +86,7 @@ SPA_NEXT_ARROW = (800, -380)
 
 # ---- The in-game menu bar: the menu button slides its row out to the right ----------------------
 MENU_BAR_BUTTON = (-860, 455)
-MENU_BAR_STEP = 150
+MENU_BAR_STEP = 155  # 130-wide buttons stay 8 CSS px apart on a phone
 
 # ---- Dress-up -----------------------------------------------------------------------------------
 DRESS_GIRL = (-380, -10)
@@ -122,4 +124,18 @@ GATE_CLOSE = (500, 330)
 def gate_key(digit):
     """The key of a digit 1..9, rows from the top."""
     row, col = (digit - 1) // 3, (digit - 1) % 3
-    return (100 + 155 * col, 135 - 160 * row)
+    return (75 + 165 * col, 135 - 165 * row)  # 138-wide keys, 8 CSS px apart on a phone
+
+
+# ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------
+CORNER_CLOSE = (870, 465)
+REST_GROWN_UPS = (820, -420)  # on the rest screen: the way on, for a grown-up
+CORNER_ROW_Y = [290, 135, -20, -175, -330]  # 155 apart: 129-high buttons stay 8 CSS px apart on a phone
+CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns
+
+
+def corner_row(column, row):
+    """Where the row's label and its value button stand."""
+    lx, bx = CORNER_COLUMNS[column]
+    y = CORNER_ROW_Y[row]
+    return (lx, y), (bx, y)

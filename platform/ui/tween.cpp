@@ -27,6 +27,15 @@ struct TweenSystem {
   }
 };
 
+namespace {
+struct CalmMotionState {
+  bool on = false;
+};
+}  // namespace
+
+void SetCalmMotion(World& world, bool calm) { world.Service<CalmMotionState>().on = calm; }
+bool CalmMotion(World& world) { return world.Service<CalmMotionState>().on; }
+
 void RunTweens(World& world) {
   auto& sys = world.Service<TweenSystem>();
   size_t n = sys.items.size();  // tweens begun by finishing handlers wait for the next frame
@@ -138,7 +147,17 @@ void Tween::Advance(float dt) {
     startTime_ = now + delay;
   }
   if (now < startTime_) return;
+  const bool calm = CalmMotion(world());
+  if (calm && style != TweenRepeat::Once) {
+    if (factor_ != 0 || direction_ < 0) {
+      factor_ = 0;
+      direction_ = 1;
+      ShowAt(0, false);
+    }
+    return;
+  }
   factor_ += rate() * dt;
+  if (calm && calmJump) factor_ = direction_ > 0 ? 2.0f : -1.0f;
   if (style == TweenRepeat::Loop) {
     if (factor_ > 1) factor_ -= std::floor(factor_);
     if (factor_ < 0) factor_ -= std::floor(factor_);

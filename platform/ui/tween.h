@@ -21,6 +21,8 @@ class Tween : public Component {
   TweenRepeat style = TweenRepeat::Once;
   EasingCurve easing = EasingCurve::Linear;
   bool onRealClock = false;
+  // Under calm motion this tween (a panel's grow-in) is at its end at once.
+  bool calmJump = false;
   std::vector<Binding> whenFinished;
 
   float progress() const { return factor_; }
@@ -107,5 +109,10 @@ class SpringMotion : public Component {
 
 // The frame's tween phase: advances every running tween and spring of the world.
 void RunTweens(World& world);
+
+// Calm motion, for eyes that motion troubles: a repeating tween (a pulse) rests at its start and
+// a tween marked calmJump is at its end at once. Off until asked.
+void SetCalmMotion(World& world, bool calm);
+bool CalmMotion(World& world);
 
 }  // namespace eng::ui

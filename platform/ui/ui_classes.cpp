@@ -75,6 +75,7 @@ void RegisterUiClasses() {
       .field(SCENE_FIELD(Tween, style))
       .field(SCENE_FIELD(Tween, easing))
       .field(SCENE_FIELD(Tween, onRealClock))
+      .field(SCENE_FIELD(Tween, calmJump))
       .field(SCENE_FIELD(Tween, whenFinished))
       .method("RunForward", &Tween::RunForward)
       .method("RunBackward", &Tween::RunBackward)

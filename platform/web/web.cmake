@@ -48,9 +48,11 @@ function(web_add_page)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/scenes")
   find_file(WEB_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  # The home-screen icons are made from the SVG one (Debian's librsvg2-bin).
+  find_program(WEB_RSVG rsvg-convert NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   # Run at every build (it takes milliseconds): the page's own files change without a relink.
   add_custom_target(web_page ALL
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DPAGE=${page} -DFONT=${WEB_FONT}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DPAGE=${page} -DFONT=${WEB_FONT} -DRSVG=${WEB_RSVG}
             -P ${CMAKE_SOURCE_DIR}/platform/web/make_page.cmake
     DEPENDS princess-spa-web
     VERBATIM)

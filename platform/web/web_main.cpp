@@ -12,6 +12,7 @@
 // clang-format off
 EM_JS(int, js_stepped, (), { return Frontend.stepped ? 1 : 0; });
 EM_JS(int, js_seed, (), { return Frontend.seed; });
+EM_JS(int, js_reduced_motion, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
 EM_JS(void, js_game_over, (int status), { Frontend.gameOver(status); });
 // clang-format on
 
@@ -61,6 +62,7 @@ int main() {
   frontend = new eng::web::WebFrontend(stepped);
   Options options;
   if (int seed = js_seed(); seed >= 0) options.seed = static_cast<uint32_t>(seed);
+  options.reducedMotion = js_reduced_motion() != 0;
   GameFolders folders{eng::web::WebFrontend::kAssets, eng::web::WebFrontend::kScenes, frontend->SettingsPath()};
   session = new GameSession(options, folders);
   session->LoadScene();

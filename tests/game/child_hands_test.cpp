@@ -119,6 +119,8 @@ TEST_F(ChildHands, NoToolAndNoMaskIsLeftOnHerWhenTheSpaIsDone) {
   Slide(shower, {At(287, 500), At(200, 500)}, {0, -90});
   Seconds(7);
   ASSERT_NE(Live("RightArrow"), nullptr) << "the spa is done";
+  const Object* hand = TheHand();
+  EXPECT_TRUE(hand && hand->parent() == Live("RightArrow")) << "the one hand shows the way on";
   for (const char* t : {"Soap", "Brush", "Towel", "ShampooBottle", "ShampooDrop", "Shower"})
     EXPECT_TRUE(PutAway(Any(t))) << t << " is still out";
   EXPECT_EQ(PanelAlpha("MaskLayer"), 0.0f) << "the face mask is washed off";

@@ -142,6 +142,55 @@ INSTANTIATE_TEST_SUITE_P(Photo, PhotoWindow,
                          testing::Values(Window{"FullSizeScreen", {}, 1}, Window{"SmallWindow", {"--window", "960x540"}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Her eyes on the end screen (the dress-up girl's eye pair, with the lashes), in UI units.
+constexpr int kEyesLeft = -442, kEyesTop = 134, kEyesRight = -338, kEyesBottom = 98;
+
+// The mean difference per channel of two 1920 x 1080 pictures over her eyes.
+double EyesDiffer(const Pixels& a, const Pixels& b) {
+  double sum = 0;
+  long n = 0;
+  for (int y = 540 - kEyesTop; y < 540 - kEyesBottom; ++y)
+    for (int x = 960 + kEyesLeft; x < 960 + kEyesRight; ++x, ++n)
+      for (int c = 0; c < 3; ++c) sum += std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
+  return sum / (3.0 * double(n));
+}
+
+// Taken on a frame of her blink, the photo shows her eyes open. A first run finds a frame of the
+// blink (screenshots every 0.1 s over one blink, 2.7 s, her eyes closed for 0.2 s of it); the
+// second takes the photo there.
+TEST_F(PhotoRun, APhotoTakenMidBlinkShowsHerEyesOpen) {
+  constexpr int kShots = 28;
+  std::string shots;
+  for (int i = 0; i < kShots; ++i) shots += "screenshot " + dir + "/s" + std::to_string(i) + ".png\nwait 0.1\n";
+  GameRun first = Play(dir + "/first", shots);
+  ASSERT_TRUE(first.exited && first.status == 0) << first.err.substr(first.err.size() > 3000 ? first.err.size() - 3000 : 0);
+  std::vector<Pixels> seen;
+  for (int i = 0; i < kShots; ++i) seen.push_back(ReadPng(dir + "/s" + std::to_string(i) + ".png"));
+  for (auto& p : seen) ASSERT_TRUE(p.ok() && p.width == 1920 && p.height == 1080);
+  // Open eyes are what most shots show; a shot far from them is a blink.
+  int open = 0, mostAlike = -1;
+  for (int i = 0; i < kShots; ++i) {
+    int alike = 0;
+    for (int j = 0; j < kShots; ++j) alike += EyesDiffer(seen[i], seen[j]) < 1;
+    if (alike > mostAlike) mostAlike = alike, open = i;
+  }
+  int blink = -1;
+  for (int i = 0; i < kShots && blink < 0; ++i)
+    if (EyesDiffer(seen[i], seen[open]) > 10) blink = i;
+  ASSERT_GE(blink, 0) << "no blink in " << kShots << " shots (the eye box is off her eyes?)";
+
+  std::string waits;
+  for (int i = 0; i < blink; ++i) waits += "wait 0.1\n";
+  GameRun second = Play(dir + "/second", waits + PhotoWithScreenshot(dir + "/moment.png") + "wait 1\n");
+  ASSERT_TRUE(second.exited && second.status == 0) << second.err.substr(second.err.size() > 3000 ? second.err.size() - 3000 : 0);
+  std::vector<fs::path> photos = Photos(dir + "/second/" + kFolder);
+  ASSERT_EQ(photos.size(), 1u) << second.err;
+  Pixels moment = ReadPng(dir + "/moment.png"), photo = ReadPng(photos[0].string());
+  ASSERT_TRUE(moment.ok() && photo.ok());
+  ASSERT_GT(EyesDiffer(moment, seen[open]), 10) << "the photo was taken while her eyes were closed on the screen";
+  EXPECT_LT(EyesDiffer(photo, seen[open]), 1) << "the photo shows her eyes open";
+}
+
 // Where the photo cannot go: the game logs why, keeps nothing half-written and plays on.
 TEST_F(PhotoRun, AFolderThatCannotBeWrittenShowsItAndThePlayGoesOn) {
   struct Case {

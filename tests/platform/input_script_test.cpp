@@ -341,3 +341,21 @@ TEST_F(ScriptPlayerTest, RecordingReplaysThePlayedInput) {
   EXPECT_NEAR(p->dragged.x, firstDrag.x * scale, 0.5f);
   EXPECT_NEAR(p->dragged.y, firstDrag.y * scale, 0.5f);
 }
+
+// One-switch play's keys are recorded too, and read back as the keys they were.
+TEST_F(ScriptPlayerTest, RecordingKeepsTheSwitchKeys) {
+  std::ostringstream out;
+  InputRecorder recorder(out);
+  for (int frame = 0; frame < 4; ++frame) {
+    world.input.selectKeyDown = frame == 1;
+    world.input.stepKeyDown = frame == 3;
+    recorder.RecordFrame(world, 1.0f / 60);
+    world.Step(1.0f / 60);
+  }
+  auto script = ParseInputScript(out.str(), "recorded");
+  ASSERT_TRUE(script) << out.str();
+  std::vector<std::string> keys;
+  for (auto& c : script->commands)
+    if (c.kind == K::Key) keys.push_back(c.text);
+  EXPECT_EQ(keys, (std::vector<std::string>{"space", "tab"})) << out.str();
+}

@@ -59,9 +59,12 @@ double SecondsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-// Runs the game with some environment variables changed (unset when none) for the run only.
+// Runs the game in `dir` (its current folder) with some environment variables changed (unset
+// when none) for the run only.
 GameRun RunGameWith(const std::vector<std::pair<const char*, std::optional<std::string>>>& env,
                     const std::vector<std::string>& args, const std::string& dir) {
+  const fs::path here = fs::current_path();
+  fs::current_path(dir);
   std::vector<std::pair<const char*, std::optional<std::string>>> saved;
   for (auto& [name, value] : env) {
     const char* was = std::getenv(name);
@@ -70,6 +73,7 @@ GameRun RunGameWith(const std::vector<std::pair<const char*, std::optional<std::
   }
   GameRun run = RunGame(args, dir);
   for (auto& [name, value] : saved) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  fs::current_path(here);
   return run;
 }
 

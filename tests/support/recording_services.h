@@ -16,9 +16,11 @@ class RecordingAppServices : public AppServices {
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quitRequested = true; }
   bool CanOpenStorePages() const override { return storePages; }
+  int64_t Now() const override { return now; }
   bool CanQuit() const override { return canQuit; }
   bool canQuit = true;
   std::vector<std::string> openedUrls;
+  int64_t now = 1'800'000'000;  // a fixed wall clock, moved by hand
   bool quitRequested = false;
   bool storePages = true;
 };

@@ -20,16 +20,21 @@
 //     A 1024 x 768 touch screen at device pixel ratio 2 on the page's own clock and animation
 //     frames: taps and finger drags (CDP touch events) play up to the end of the first
 //     treatment, in real time; then the browser's back goes to the quit question.
+//   node road.mjs unsupported --url URL --out DIR
+//     Browsers without JavaScript, WebAssembly, a 2D canvas or ResizeObserver: the page says so
+//     and what to do, with no loading bar left waiting and no error of its own.
 //   node road.mjs offline --url URL --served LOG   (Chromium)
 //     A first visit downloads each file once, its service worker on (LOG: the server's, see
-//     serve.mjs). The page can be installed (no installability errors), its service worker keeps its files,
+//     serve.mjs). The page can be installed, with PNG icons for home screens (maskable ones and
+//     Apple's with no transparency). The privacy page is the browser version's, readable on a phone.
+//     The page can be installed (no installability errors), its service worker keeps its files,
 //     and a reload without a network starts the game.
 //
 // The browsers are the ones on PATH (browsers.mjs). Exits 0 when all passed.
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { launch, sleep } from './browsers.mjs';
-import { compareImages, cornerDifference, readPng, writePng } from './images.mjs';
+import { compareImages, cornerDifference, decodePng, readPng, writePng } from './images.mjs';
 
 // Screenshots of the same frame may differ in this share of their pixels (edges drawn by two
 // rasterisers; text hinted differently), by this much on average (0-255), and in no tile of
@@ -468,6 +473,50 @@ async function tablet(a) {
   await b.close();
 }
 
+// ---- A browser without what the game needs ---------------------------------------------------
+// Each taken away before the page's own scripts run, as an older or locked-down browser has it.
+const kUnsupported = [
+  { what: 'no JavaScript', noScript: true, words: /needs JavaScript\. Turn JavaScript on .* reload this page/ },
+  { what: 'no WebAssembly', take: () => { delete window.WebAssembly; }, words: /no WebAssembly.* Update the browser/ },
+  {
+    what: 'no 2D canvas',
+    take: () => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) { return type === '2d' ? null : get.call(this, type, ...rest); };
+    },
+    words: /canvas is switched off.* Allow it in the browser's settings/,
+  },
+  { what: 'no ResizeObserver', take: () => { delete window.ResizeObserver; }, words: /too old for the game\. Update the browser/ },
+];
+async function unsupported(a) {
+  mkdirSync(a.out, { recursive: true });
+  for (const c of kUnsupported) {
+    const b = await launch(a.browser || 'chromium', { width: 1280, height: 720 });
+    const page = b.page;
+    const pageErrors = [];
+    watch(page, pageErrors);
+    if (c.take) await page.evaluateOnNewDocument(c.take);
+    if (c.noScript) await page.setJavaScriptEnabled(false);
+    await page.goto(a.url);
+    await sleep(1500);
+    await page.screenshot({ path: join(a.out, c.what.replace(/ /g, '_') + '.png') });
+    // Read with scripts on again: the page as it was parsed stays.
+    if (c.noScript) await page.setJavaScriptEnabled(true);
+    const seen = await page.evaluate(() => ({
+      text: document.getElementById('loading').innerText.replace(/\s+/g, ' ').trim(),
+      bar: getComputedStyle(document.getElementById('bar')).display,
+      started: (() => { try { return Frontend.test.started; } catch (e) { return false; } })(),
+    }));
+    check(c.words.test(seen.text) && seen.bar === 'none' && !seen.started,
+      `${c.what}: the page says "${seen.text}"${seen.bar !== 'none' ? ' beside a loading bar' : ''}` +
+      `${seen.started ? ' and the game started' : ''}`);
+    // Without JavaScript the browser drops the scripts the page asked for ahead.
+    const errors = c.noScript ? pageErrors.filter((e) => !/^cannot load \S+\.js: /.test(e)) : pageErrors;
+    check(errors.length === 0, `${c.what}: the page had no errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+    await b.close();
+  }
+}
+
 // ---- Offline and installable ----------------------------------------------------------------
 async function offline(a) {
   // A profile of its own (launch makes one): in a private window nothing can be installed.
@@ -502,6 +551,36 @@ async function offline(a) {
   check(twice.length === 0 && sent.has('/game.data') && sent.has('/game.wasm'),
     `a first visit downloads each file once, the service worker's store included (${(bytes / 1048576).toFixed(2)} MiB ` +
     `in ${[...sent.values()].reduce((x, y) => x + y, 0)} downloads${twice.length ? '; ' + twice.join(', ') : ''})`);
+  // The home-screen icons: the manifest's PNG ones and Apple's, each of the size it says.
+  const icons = await page.evaluate(async () => {
+    const bytes = async (src) => Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer()));
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const pngs = manifest.icons.filter((i) => i.type === 'image/png');
+    const apple = document.querySelector('link[rel=apple-touch-icon]');
+    return {
+      pngs: await Promise.all(pngs.map(async (i) => ({ ...i, bytes: await bytes(new URL(i.src, document.baseURI)) }))),
+      apple: apple ? { sizes: apple.getAttribute('sizes'), bytes: await bytes(apple.href) } : null,
+    };
+  });
+  const sized = (icon) => {
+    try {
+      const png = decodePng(Buffer.from(icon.bytes));
+      return { ...png, right: icon.sizes === `${png.width}x${png.height}` };
+    } catch (e) {
+      return { right: false };
+    }
+  };
+  for (const purpose of ['any', 'maskable']) {
+    const these = icons.pngs.filter((i) => i.purpose === purpose);
+    const sizes = these.map((i) => i.sizes);
+    check(sizes.includes('192x192') && sizes.includes('512x512') && these.every((i) => sized(i).right),
+      `PNG icons for home screens (${purpose}): ${sizes.join(', ') || 'none'}`);
+  }
+  const apple = icons.apple ? sized(icons.apple) : null;
+  const opaque = apple && apple.rgba && apple.rgba.every((v, i) => i % 4 !== 3 || v === 255);
+  check(apple !== null && apple.right && apple.width === 180 && opaque,
+    `an apple-touch-icon of 180 x 180 with no transparency (${apple ? `${apple.width} x ${apple.height}${opaque ? '' : ', not opaque'}` : 'none'})`);
+
   // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate (the
   // number words of its task tapped on its keypad).
   const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
@@ -521,7 +600,18 @@ async function offline(a) {
   ]);
   check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/privacy.html'),
     `the privacy button opens the privacy page beside the game in a new tab (${privacy ? privacy.url() : 'no tab'})`);
-  if (privacy) await privacy.close();
+  if (privacy) {
+    // The browser version's words, none of the desktop's; a phone's width.
+    const said = await privacy.evaluate(() => ({
+      text: document.body.innerText, viewport: document.querySelector('meta[name=viewport]')?.content || '',
+    }));
+    const desktop = ['~/.local', '~/.cache', '~/Pictures', 'a file on this device', 'store page'].filter((w) => said.text.includes(w));
+    check(/browser's storage/.test(said.text) && /download/.test(said.text) && desktop.length === 0 &&
+      /width=device-width/.test(said.viewport),
+      `the privacy page tells what the game keeps in the browser${desktop.length ? ', not "' + desktop.join('", "') + '"' : ''}` +
+      ` (viewport "${said.viewport}")`);
+    await privacy.close();
+  }
   // The second visit without a network, for the page and its service worker alike:
   // everything comes from what the first visit kept.
   await page.setOfflineMode(true);
@@ -544,8 +634,9 @@ try {
   else if (a.mode === 'photo-fails') await photoFails(a);
   else if (a.mode === 'first-touch') await firstTouch(a);
   else if (a.mode === 'tablet') await tablet(a);
+  else if (a.mode === 'unsupported') await unsupported(a);
   else if (a.mode === 'offline') await offline(a);
-  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|offline --url URL ...');
+  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|unsupported|offline --url URL ...');
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.stack || e.message}`);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The settings in the browser's storage (tests/web/storage.mjs) on the built page, served on
-# 127.0.0.1. Usage: tests/web/storage_test.sh WEB_BUILD [PORT]
+# 127.0.0.1, with Debian 12's Node as the road test runs it.
+# Usage: tests/web/storage_test.sh WEB_BUILD [PORT]
 set -euo pipefail
 web="$(cd "$1" && pwd)"; port="${2:-8351}"
-here="$(cd "$(dirname "$0")" && pwd)"
-if [ ! -d "$here/node_modules/playwright-core" ]; then
+here="$(cd "$(dirname "$0")" && pwd)"; src="$(cd "$here/../.." && pwd)"
+if [ ! -d "$here/node_modules/puppeteer-core" ] || [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
+PATH="$("$src/tools/web/debian_node.sh" "$web/debian-node"):$PATH"
 log="$(mktemp)"
 node "$here/serve.mjs" "$web/page" "$port" > "$log" 2>&1 &
 server=$!

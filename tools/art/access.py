@@ -14,9 +14,9 @@ def switch_ring():
 
 def corner_value():
     """A big pill that a setting's value is written on."""
-    s = Svg(320, 128, "cvalue")
-    s.rect(8, 14, 304, 108, 54, PAL["lav_d"], None)
-    s.rect(8, 6, 304, 108, 54, s.lin([(0, "#ffffff"), (1, PAL["lav_l"])]), OUT, W_BIG)
+    s = Svg(320, 140, "cvalue")
+    s.rect(8, 16, 304, 118, 58, PAL["lav_d"], None)
+    s.rect(8, 6, 304, 118, 58, s.lin([(0, "#ffffff"), (1, PAL["lav_l"])]), OUT, W_BIG)
     s.path("M40,30 Q60,18 110,18", None, "#ffffff", 6, opacity=0.8)
     return s
 

@@ -108,10 +108,16 @@ def on_spa_girl(cx, cy):
     return L.on_screen(P.at("spaCharacter"), P.scale("spaCharacter"), cx, cy)
 
 
-def write(name, about, settings):
+ROAD = ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"]
+
+
+def write(name, about, settings, screens=ROAD):
+    """A script; its "# settings:" keys start the run ("ago:S" is the wall clock S seconds before
+    the run), its "# screens:" line the screen changes the log must show."""
     path = os.path.join(OPTS.out, "tests", "e2e", "access", name + ".txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    head = ["# " + about, "# Written by tools/e2e/make_access_scripts.py.", "# settings: " + " ".join(settings)]
+    head = ["# " + about, "# Written by tools/e2e/make_access_scripts.py.", "# settings: " + " ".join(settings),
+            "# screens: " + " ".join(screens)]
     with open(path, "w") as f:
         f.write("\n".join(head + lines) + "\n")
     print("wrote", os.path.relpath(path, OPTS.out))
@@ -199,3 +205,21 @@ lines = []
 one_key()
 write("switch", "The whole road of one game with one key only: one-switch play is on, at its quickest pace.",
       ["one_switch=1", "switch_pace_ms=1000"])
+
+
+# ---- The play-time limit, over a restart ---------------------------------------------------------
+# Ten minutes of play began eleven minutes before this run: the rest is there at once, and the
+# Play button under it opens nothing.
+def rest_after_restart():
+    say("wait 1")
+    say("expect-log Time for a rest")
+    shot("rest")
+    tap(P.at("playButton")); say("wait 1")
+    say("back"); say("wait 1")
+    say("quit")
+
+
+lines = []
+rest_after_restart()
+write("rest", "The play-time limit outlives a restart within the hour.",
+      ["GDPRInit=1", "play_limit_minutes=10", "play_started_at=ago:660"], ["MainMenuPanel"])

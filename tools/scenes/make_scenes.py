@@ -192,24 +192,26 @@ def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable
 
 def menu_bar(p, depth=40):
     """The in-game bar: a menu button that slides out home, sound and replay."""
-    home, snd, rep = p + "Home", p + "Sound", p + "Replay"
+    home, snd, rep, cor = p + "Home", p + "Sound", p + "Replay", p + "Corner"
     mx, my = L.MENU_BAR_BUTTON
     row = []
-    for i, (bid, sprite, method) in enumerate([(home, "button_home", "OnHomeButtonPressed"),
-                                               (snd, "button_sound", "OnSoundButtonPressed"),
-                                               (rep, "button_replay", "OnReplayButtonPressed")]):
+    # The last of the row leads to the grown-ups' corner (through the gate).
+    for i, (bid, sprite, target, method) in enumerate([(home, "button_home", p + "MenuBar", "OnHomeButtonPressed"),
+                                                       (snd, "button_sound", p + "MenuBar", "OnSoundButtonPressed"),
+                                                       (rep, "button_replay", p + "MenuBar", "OnReplayButtonPressed"),
+                                                       (cor, "button_corner", "corner", "AskToOpen")]):
         out = [mx + L.MENU_BAR_STEP * (i + 1), my, 0]
         row.append(obj(bid, id=bid, pos=(mx, my), comps=[
             comp("SpriteWidget", sprite=sprite, fitToPicture=True, depth=1),
             comp("BoxShape", enabled=False, size=[130, 130]),
-            comp("Button", whenTapped=[bind(p + "MenuBar", method)]),
+            comp("Button", whenTapped=[bind(target, method)]),
             comp("PressSqueeze", pressedScale=0.9),
             comp("PositionTween", enabled=False, duration=0.3, easing="BackOut", **{"from": [mx, my, 0], "to": out})]))
     menu = obj("MenuButton", pos=(mx, my), comps=[
         comp("SpriteWidget", sprite="button_menu", fitToPicture=True, depth=3),
         comp("BoxShape", size=[130, 130]), comp("Button", whenTapped=[bind(p + "MenuBar", "OnMenuButtonPressed")]),
         comp("PressSqueeze", pressedScale=0.9)])
-    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep)])],
+    return obj("MenuBar", id=p + "MenuBar", comps=[comp("Panel", depth=depth), comp("Menus", buttons=[ref(home), ref(snd), ref(rep), ref(cor)])],
                children=row + [menu])
 
 
@@ -226,11 +228,12 @@ def main_menu():
                          **{"from": [700, 300, 0], "to": [-700, 300, 0]})])])
     title = obj("Title", id="title", pos=(0, 300), comps=[
         tex("ui/title", 4),
-        comp("ScaleTween", duration=0.7, easing="BackOut", **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
+        comp("ScaleTween", duration=0.7, easing="BackOut", calmJump=True, **{"from": [0.2, 0.2, 1], "to": [1, 1, 1]},
              whenFinished=[bind("clouds", "PlayForwardMovement")])])
     play = pulse(button("PlayButton", "ui/button_play", m, "OnPlayButtonClicked", L.PLAY_BUTTON, depth=6, id="playButton"))
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
     policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", L.POLICY_BUTTON, depth=6)
+    corner = button("CornerButton", "ui/button_corner", "corner", "AskToOpen", L.CORNER_BUTTON, depth=6, id="cornerButton")
     deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
@@ -252,7 +255,8 @@ def main_menu():
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
              playButton=ref("playButton"))],
-        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, consent])
+        children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, corner,
+                                                                                       consent])
 
 
 def character_selection():
@@ -303,7 +307,8 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
                else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
     # The hint hand goes while the tool is held and comes back when it lies unused a while.
     comps = [tex(picture_path, depth),
-             comp("BoxShape", size=[w * 0.9, h * 0.9], collides=False),
+             # Never smaller than 44 CSS px on a phone held sideways (130 units), however slim the tool.
+             comp("BoxShape", size=[max(w * 0.9, 130), max(h * 0.9, 130)], collides=False),
              contact,
              comp("UIDragDropItemCustom"),
              controller,
@@ -461,7 +466,11 @@ def spa():
              celebration=ref("spaCelebration"), buttonHand=ref("spaButtonHand")),
         # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
         comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
-                                                   "dropTool")], character=ref("spaCharacter"))],
+                                                   "dropTool")], character=ref("spaCharacter")),
+        # Say it again: her face, or a hint hand, repeats the last instruction.
+        comp("SayItAgain", character=ref("spaCharacter"), faceCentre=list(L.on_picture(*L.FACE)), faceHalf=[100, 125],
+             hands=[ref(h) for h in ("spaButtonHand", "spaArrowHand", "soapHand", "showerHand", "brushHand", "towelHand",
+                                     "shampooHand", "dropHand")])],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
 
@@ -562,7 +571,7 @@ def popup_menu(name, id, cls, state, children, **fields):
     return obj(name, id=id, active=False, comps=[
         comp("Panel", depth=70),
         comp(cls, state=state, isPopup=True, **fields),
-        comp("ScaleTween", duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", duration=0.35, easing="BackOut", calmJump=True, **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[dim(id), picture("Board", "ui/panel", (0, 0), 1)] + children)
 
 
@@ -595,10 +604,10 @@ def yes_no_popup():
 
 # ---- For grown-ups: the consent's words, the gate before links out, the photo of the look ------
 def consent_lines():
-    """What the game does, exactly: it goes online for nothing; its privacy page is a file in it."""
-    lines = ["This game never goes online and collects no data.",
+    """What the game does, exactly, on the desktop and in a browser alike: it sends nothing."""
+    lines = ["This game collects no data and sends nothing anywhere.",
              "No ads, no accounts, nothing to buy.",
-             "Its privacy page is a file inside the game.",
+             "Its privacy page comes with the game.",
              "Tap the tick and hand it to your little one."]
     return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3)]) for i, t in enumerate(lines)]
 
@@ -612,7 +621,8 @@ def grown_up_gate():
         keys.append(button("Key%d" % d, "ui/gate_key", g, "OnKeyPressed", L.gate_key(d), depth=4,
                            id=kid, arg=kid, children=[obj("Digit", comps=[label(str(d), 72, 6, color="#5b3556")])]))
     card = obj("Card", id="gateCard", comps=[
-        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
+        comp("ScaleTween", enabled=False, duration=0.35, easing="BackOut", calmJump=True,
+             **{"from": [0.05, 0.05, 1], "to": [1, 1, 1]})],
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
@@ -626,6 +636,73 @@ def grown_up_gate():
              keys=[ref("gateKey%d" % d) for d in range(1, 10)], askVoice="voiceAskGrownUp")], children=[board])
 
 
+CORNER_ROWS = [
+    # (column, row, key, label, what it does)
+    (0, 0, "music_volume", "Music", None),
+    (0, 1, "voices_volume", "Voices", None),
+    (0, 2, "effects_volume", "Sounds", None),
+    (0, 3, "tap_to_apply", "Tap instead of drag", "Tap a tool, then tap her"),
+    (0, 4, "one_switch", "One-switch play", "Space or Enter chooses, Tab steps"),
+    (1, 0, "switch_pace_ms", "Ring's pace", "The ring's rest on each choice"),
+    (1, 1, "calm_motion", "Calm motion", "Decorations keep still"),
+    (1, 2, "play_limit_minutes", "Play-time limit", "Then a rest picture and the gate"),
+    (1, 3, "photos", "Photos", "The camera on the last screen"),
+]
+
+
+def grown_ups_corner():
+    """Behind the gate: the grown-ups' settings, big and simple, and what classroom mode does."""
+    c = "corner"
+    kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.97, 0.94, 1], size_=list(L.UI)),
+                                comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]),
+            obj("Title", pos=(0, 440), comps=[label("For grown-ups", 64, 3)]),
+            button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.75)]
+
+    def value_button(name, at, method, arg=None, text="", extra=()):
+        return button(name, "ui/corner_value", c, method, at, depth=4, arg=arg, id=arg, extra=extra,
+                      children=[obj("Value", comps=[label(text, 44, 6, color="#5b3556")])])
+
+    for column, row, key, text, about in CORNER_ROWS:
+        (lx, ly), at = L.corner_row(column, row)
+        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3)]))
+        if about:
+            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f")]))
+        kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
+                                 extra=[comp("CornerSetting", key=key)]))
+    (lx, ly), at = L.corner_row(1, 4)
+    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3)]))
+    kids.append(value_button("Privacy", at, "OnPrivacyPressed", text="Open"))
+    for i, line in enumerate(["Classroom mode (start the game with --kiosk, or \"Classroom mode\" in the Games menu):",
+                              "a child cannot leave the game and no link opens. A grown-up leaves it with Ctrl+Alt+Q."]):
+        kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f")]))
+    board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
+    return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
+               children=[board])
+
+
+def play_time_limit():
+    """When the play time is up: a sleepy moon over everything, and a way on for grown-ups only."""
+    board = obj("Board", id="restBoard", active=False, comps=[comp("Panel", depth=88)], children=[
+        obj("Dim", comps=[tex("ui/white", 0, color=[0.2, 0.15, 0.4, 0.85], size_=list(L.UI)),
+                          comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+        picture("Moon", "ui/rest", (0, 60), 2),
+        obj("Words", pos=(0, -300), comps=[label("Time for a rest!", 64, 3, color="#ffffff")]),
+        button("GrownUps", "ui/button_corner", "playTimeLimit", "OnGrownUpPressed", L.REST_GROWN_UPS, depth=4, scale=0.8)])
+    return obj("PlayTimeLimit", id="playTimeLimit", comps=[comp("PlayTimeLimit", board=ref("restBoard"),
+                                                                 restVoice="voiceTimeToRest")], children=[board])
+
+
+def turn_me():
+    """Held upright: a tablet turning on its side asks to be turned, over everything."""
+    board = obj("Board", id="turnBoard", active=False, comps=[comp("Panel", depth=97)], children=[
+        # A little larger than the layout, so that no row of the screen beneath shows at its edge.
+        obj("Back", comps=[tex("ui/white", 0, color=[1, 0.92, 0.96, 1], size_=[L.UI[0] + 16, L.UI[1] + 16]),
+                           comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+        picture("Tablet", "ui/turn_me", (0, 80), 2, scale=1.3),
+        obj("Words", pos=(0, -330), comps=[label("Please turn me on my side!", 64, 3)])])
+    return obj("TurnMe", id="turnMe", comps=[comp("TurnMe", board=ref("turnBoard"))], children=[board])
+
+
 def switch_scan():
     """One-switch play: a golden ring that moves over what can be chosen, over every screen."""
     return obj("SwitchScan", id="switchScan", comps=[comp("Panel", depth=99), comp("SwitchScan", highlight=ref("switchRing"))],
@@ -637,11 +714,15 @@ def add_photo_of_the_look(end):
     kids = end["children"]
     again = next(k for k in kids if k["name"] == "PlayAgain")
     kids.remove(again)
-    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6)
+    camera = button("CameraButton", "ui/button_camera", "endPanel", "OnCameraButtonClicked", L.CAMERA_BUTTON, depth=6,
+                    id="cameraButton")
     holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
                obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
     kids += [
-        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51)], children=[again, camera]),
+        # A grown-up may switch photos off in the grown-ups' corner.
+        obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51),
+                                                  comp("ShownBySetting", key="photos", target=ref("cameraButton"))],
+            children=[again, camera]),
         obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
             children=[picture("Card", "ui/photo_print", L.DRESS_GIRL, 0)] + holders),
         obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
@@ -679,6 +760,9 @@ def main_scene():
                 obj("MenuManager", comps=[comp("MenuManagerVellin", menus=[ref(x["id"]) for x in menus], mode="Prefabs")]),
                 obj("MenuTemplates", children=menus),
                 grown_up_gate(),
+                grown_ups_corner(),
+                play_time_limit(),
+                turn_me(),
                 switch_scan()])]}
 
 

@@ -466,7 +466,11 @@ const Frontend = (() => {
     if (stepped || standalone || fullScreenGiven || fullScreenAsking || document.fullscreenElement) return;
     if (!document.fullscreenEnabled || !root.requestFullscreen) return;
     fullScreenAsking = true;
-    root.requestFullscreen({ navigationUI: 'hide' }).then(() => { fullScreenGiven = true; }, () => {})
+    // Full screen, the page may ask to stay sideways (phones and tablets that can lock it).
+    root.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      fullScreenGiven = true;
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+    }, () => {})
       .finally(() => { fullScreenAsking = false; });
   }
 

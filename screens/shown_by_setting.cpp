@@ -1,0 +1,12 @@
+#include "screens/shown_by_setting.h"
+
+#include "core/play_settings.h"
+#include "platform/object.h"
+#include "platform/world.h"
+
+void ShownBySetting::EachFrame() {
+  eng::Object* t = target.get();
+  if (!t) return;
+  bool on = PlaySettings::Of(world()).Get(key) != 0;
+  if (t->activeFlag() != on) t->SetActivation(on);
+}

@@ -71,6 +71,9 @@ void DressupPanel::BeforeFirstFrame() {
   if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
     ShowPicture(character.get(), who + "_dressup");
     if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who + "_blink");
+    // her own everyday clothes, under any dress (child 1)
+    if (character && character->childCount() > 1)
+      ShowPicture(character->ChildAt(1), std::string(kEverydayClothes) + who.substr(who.size() - 1));
     ownHair = hairStyle = hairColour = who.back() - '0';
     ShowHair();
   }

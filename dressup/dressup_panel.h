@@ -54,7 +54,8 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr float kNextGridSeconds = 0.5f;
   static constexpr float kEndVoiceDelay = 0.1f;
   static constexpr const char* kStorePrefix = "market://details?id=";
-  static constexpr const char* kWornMark = "Worn";  // a cell's child shown while she wears its item
+  static constexpr const char* kWornMark = "Worn";
+  static constexpr const char* kEverydayClothes = "dressup/base_outfit_";  // and the girl's number  // a cell's child shown while she wears its item
 
   void BeforeFirstFrame() override;
 

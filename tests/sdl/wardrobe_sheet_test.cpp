@@ -152,6 +152,10 @@ TEST_P(WardrobeSheet, EveryItemLiesWhereItBelongsOnHer) {
                                    {"shoes", &DressupPanel::OnShoesButtonClicked, gm()->shoesList.size()},
                                    {"hair", &DressupPanel::OnHairButtonClicked, gm()->hairList.size()}};
     std::vector<uint32_t> sheet(size_t(kColumns * kTileW) * size_t(std::size(categories) * kTileH), 0xffffffffu);
+    ASSERT_TRUE(character->ChildAt(1)->FindComponent<eng::ui::TextureWidget>()->picture());
+    EXPECT_EQ(character->ChildAt(1)->FindComponent<eng::ui::TextureWidget>()->picture()->name,
+              "base_outfit_" + std::to_string(girl))
+        << "her own everyday clothes";
     CheckLayers("her own hair");
     for (size_t row = 0; row < std::size(categories); ++row) {
       const Category& c = categories[row];

@@ -64,10 +64,10 @@ proc_mute() {
 
 # With stand-ins for the image library and fontconfig that have none of their functions, the
 # game still runs: one warning says the image library is missing (at a window size whose
-# pictures are not made ahead), one that labels are not drawn.
+# pictures are not made ahead: larger than the largest pre-made size), one that labels are not drawn.
 proc_stand_ins() {
   [ -d "$stand_ins" ] || { echo "SKIP: $name (no stand-in libraries)"; return 77; }
-  XDG_CACHE_HOME="$work/stand_in_cache" LD_LIBRARY_PATH="$stand_ins" "$game" --headless --window 3000x1690 \
+  XDG_CACHE_HOME="$work/stand_in_cache" LD_LIBRARY_PATH="$stand_ins" "$game" --headless --window 4400x2475 \
     --frames 30 --settings "$work/stand_in.txt" 2> "$work/err" || { say_fail "exit status $?"; return 1; }
   [ "$(grep -c '^WARNING: No image library (libSDL2_image-2.0.so.0 has no IMG_Init)' "$work/err")" = 1 ] ||
     { say_fail "not one warning about the image library:"; sed 's/^/    /' "$work/err"; }

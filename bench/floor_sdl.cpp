@@ -6,8 +6,10 @@
 //                        frame, exit (as the game does with --headless)
 //   floor_sdl --idle     the window, presenting a cleared frame at VSync (or at most 60 a
 //                        second, as the game caps itself) until it is killed: the old idle floor
-//   floor_sdl --still    the window, its events read 60 times a second, presenting only when
-//                        something changed (its first frame, and when uncovered): the idle floor
+//   floor_sdl --still    the window, waiting on its events, presenting only when something
+//                        changed (its first frame, and when uncovered): the idle floor
+//   floor_sdl --poll     the same, its events read 60 times a second instead (the game's own
+//                        idle pace is a wait on its events too, so this is not its floor)
 //   floor_sdl --present RATE PIXELS
 //                        the window, its events read RATE times a second, each time a square
 //                        of PIXELS pixels filled and presented (only that square on the software
@@ -26,7 +28,7 @@
 #include <ctime>
 
 int main(int argc, char** argv) {
-  bool headless = false, still = false, idle = false, software = false;
+  bool headless = false, still = false, idle = false, software = false, poll = false;
   double rate = 60, pixels = 0;  // --present
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--present") == 0 && i + 2 < argc) {
@@ -42,9 +44,11 @@ int main(int argc, char** argv) {
     }
     headless |= std::strcmp(argv[i], "--headless") == 0;
     still |= std::strcmp(argv[i], "--still") == 0;
+    poll |= std::strcmp(argv[i], "--poll") == 0;
     idle |= std::strcmp(argv[i], "--idle") == 0;
     software |= std::strcmp(argv[i], "--software") == 0;
   }
+  still |= poll;
   idle |= still;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
   Uint64 frameMs = static_cast<Uint64>(1000 / rate);
   long frame = 0;
   do {
+    const bool waits = still && !poll && side == 0 && !changed;
+    if (waits) SDL_WaitEvent(nullptr);  // sleeps until the X server has something for it
     Uint64 start = SDL_GetTicks64();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -113,7 +119,7 @@ int main(int argc, char** argv) {
     }
     Uint64 took = SDL_GetTicks64() - start;
     Uint64 wait = still && side > 0 ? frameMs : 16;
-    if (idle && took < wait) SDL_Delay(static_cast<Uint32>(wait - took));
+    if (idle && !waits && took < wait) SDL_Delay(static_cast<Uint32>(wait - took));
   } while (idle && !quit);
   SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);

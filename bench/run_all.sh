@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the game against its floor, measured in the same run, and prints a
 # table. Usage: bench/run_all.sh [BUILD_DIR]   (default build-bench; built here when missing)
-# Env: RUNS (paired start-up runs, default 15), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5),
+# Env: RUNS (paired start-up runs, default 11), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5),
 # IDLE_ROUNDS (idle rounds, default 5), IDLE_BEFORE (another build's game binary: its idle
-# figures too, in the same rounds).
+# figures too, in the same rounds), SIZE_RUNS (start-up rounds at each window size, default 7),
+# ROAD_DWELL (seconds on each screen of the memory road, default 20), ROADS (default 3),
+# WEB (0: leave out the browser's figures, bench/web_bench.sh with WEB_RUNS runs, default 5).
 # Needs: cmake, ninja, libbenchmark-dev, xvfb (Xvfb, xvfb-run), python3, /usr/bin/time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-bench}
-runs=${RUNS:-15}
+runs=${RUNS:-11}
 idle_seconds=${IDLE_SECONDS:-5}
 min_time=${BENCH_MIN_TIME:-0.5}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -64,6 +66,25 @@ fi
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor $floor_renderer'
   pairs window-gl '$game --frames 1 --settings $settings' '$floor'"
 
+# Start-up at every window size, window and headless: a first start (no settings, the raster
+# cache empty) and a warm one in turn, to the end of the second frame (the sound device opens
+# after the first), each window on an X server of the window's size.
+size_runs=${SIZE_RUNS:-7}
+sizes=(960x540 1280x720 1920x1080 2560x1440 3840x2160)
+size_pairs() {  # label, size, then the game's command as a string
+  local label=$1 size=$2 a=$3 i
+  for ((i = 0; i < size_runs; ++i)); do
+    rm -rf "$settings" "$XDG_CACHE_HOME/princess-spa"
+    echo "scold $label $size $(timed $a)" >>"$out"
+    echo "swarm $label $size $(timed $a)" >>"$out"
+  done
+}
+{ declare -p size_runs; declare -f size_pairs; } >>"$lib"
+for size in "${sizes[@]}"; do
+  size_pairs headless "$size" "$game --headless --window $size --frames 2 --settings $settings"
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -c ". $lib; size_pairs window $size '$game --window $size --frames 2 --settings $settings'"
+done
+
 # CPU while idling in a window: CPU time of all the process's threads (nanoseconds, from
 # /proc/PID/task/*/schedstat; clock ticks where that is missing) over IDLE_SECONDS of wall time,
 # after 5 s without a touch. The game runs with PRINCESS_SPA_COUNT_FRAMES=1, whose window logs
@@ -89,18 +110,22 @@ xservers=()
 new_display() {  # sets $display
   local f=$work/display.$RANDOM i
   Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$f" >/dev/null 2>&1 &
-  xservers+=($!)
+  local pid=$!
+  xservers+=($pid)
   for ((i = 0; i < 100; ++i)); do [ -s "$f" ] && break; sleep 0.05; done
   display=$(head -1 "$f")
   [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  xserver_of[$display]=$pid
 }
+declare -A xserver_of  # display -> its Xvfb's pid: the X server's work for its program counts too
 # The programs of one stretch: label, pid, log, the log line it waits for ('' for none).
-set_labels=() set_pids=() set_logs=() set_lines=()
+set_labels=() set_pids=() set_logs=() set_lines=() set_xpids=()
 start_on() {  # display, label, log line, command...
   local d=$1 label=$2 line=$3
   shift 3
   DISPLAY=:$d PRINCESS_SPA_COUNT_FRAMES=1 "$@" >"$work/$label.log" 2>&1 &
   set_labels+=("$label") set_pids+=($!) set_logs+=("$work/$label.log") set_lines+=("$line")
+  set_xpids+=("${xserver_of[$d]}")
 }
 # Snapshots of every program of the set: its counts, its CPU time, the floor's, the clock. The
 # counts come once a second: each program's snapshot waits for a fresh count line (up to 2 s),
@@ -115,7 +140,7 @@ snap_all() {  # array name to fill: "n f1 f2 f3 cpu floor_cpu ns" per program
       [ -z "${snaps[i]}" ] || continue
       c=$(counts "${set_logs[i]}")
       if (( n0[i] == 0 || ${c%% *} > n0[i] || k == 99 )); then
-        snaps[i]="$c $(cpu_ns "${set_pids[i]}") $(cpu_ns "$floor_pid") $(date +%s%N)"
+        snaps[i]="$c $(cpu_ns "${set_pids[i]}") $(cpu_ns "$floor_pid") $(date +%s%N) $(cpu_ns "${set_xpids[i]}") $(cpu_ns "$floor_xpid")"
         done_=$((done_ + 1))
       fi
     done
@@ -149,11 +174,12 @@ measure_set() {
       read -r -a b <<<"${s1[i]}"
       echo "idle ${set_labels[i]} $((b[4] - a[4])) $(((b[6] - a[6]) / 1000)) ${a[*]:0:4} ${b[*]:0:4}" >>"$out"
       echo "floorby ${set_labels[i]} $((b[5] - a[5])) $(((b[6] - a[6]) / 1000))" >>"$out"
+      echo "xidle ${set_labels[i]} $((b[7] - a[7])) $((b[8] - a[8])) $(((b[6] - a[6]) / 1000))" >>"$out"
       kill "${set_pids[i]}" 2>/dev/null || true
     fi
     wait "${set_pids[i]}" 2>/dev/null || true
   done
-  set_labels=() set_pids=() set_logs=() set_lines=()
+  set_labels=() set_pids=() set_logs=() set_lines=() set_xpids=()
 }
 road_to() {  # the road's commands up to the log line, without its screenshots, then a long wait
   sed -n "1,/^expect-log $1\$/p" "$here/tests/e2e/road.txt" | grep -v '^screenshot' >"$2"
@@ -169,7 +195,7 @@ printf 'wait 1\nexpect-log Game state: MainMenuPanel\nback\nwait 0.8\nexpect-log
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap 0 -110\nwait 1\nexpect-log Game state: CharacterSelectionPanel\nback\nwait 1.5\nexpect-log Game state: Feedback\nwait 600\n' >"$work/to_rate.txt"
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap -830 -440\nwait 600\n' >"$work/to_gate.txt"
 printf '# settings 1\nGDPRInit=1\n# end\n' >"$work/consented.txt"
-screens=(popup A spa dressup quit rate gate girls)
+screens=(popup A Asound spa dressup quit rate gate girls)
 # One screen of one build into the set: the main menu and the consent popup straight away, the
 # others at the end of a script (the road's taps up to that screen, then waiting), which
 # PRINCESS_SPA_IDLE_REPLAY=1 paces as an idle player: measured from 5 s after the screen's log
@@ -180,7 +206,7 @@ start_screen() {  # display, screen, binary, tag
   rm -f "$st"
   case $s in
     popup) ;;
-    A) cp "$work/consented.txt" "$st" ;;
+    A | Asound) cp "$work/consented.txt" "$st" ;;
     spa) line='Game state: Spa' ;;
     dressup) line='Game state: Dressup' ;;
     quit) line='Game state: Quit' ;;
@@ -189,7 +215,10 @@ start_screen() {  # display, screen, binary, tag
     girls) line='Game state: CharacterSelectionPanel' ;;
   esac
   case $s in quit | rate | gate) cp "$work/consented.txt" "$st" ;; esac
-  if [ -n "$line" ]; then
+  if [ "$s" = Asound ]; then
+    # The main menu with a sound device: SDL's dummy driver, which plays into nothing.
+    start_on "$d" "$label" "" env SDL_AUDIODRIVER=dummy "$g" --settings "$st"
+  elif [ -n "$line" ]; then
     start_on "$d" "$label" "$line" env PRINCESS_SPA_IDLE_REPLAY=1 "$g" --settings "$st" --replay "$work/to_$s.txt"
   else
     start_on "$d" "$label" "" "$g" --settings "$st"
@@ -203,6 +232,7 @@ trap 'kill $floor_pid "${xservers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 new_display
 DISPLAY=:$display "$floor" --still $floor_renderer >/dev/null 2>&1 &
 floor_pid=$!
+floor_xpid=${xserver_of[$display]}
 declare -A displays
 for s in "${screens[@]}"; do
   new_display; displays[$s]=$display
@@ -229,6 +259,11 @@ new_display
 start_on "$display" B60 "" "$floor" --idle $floor_renderer
 measure_set
 kill "$floor_pid"; wait "$floor_pid" 2>/dev/null || true
+
+# Memory over a whole game in a window at every size: a first start, the road with
+# ROAD_DWELL seconds on each screen, then ROADS - 1 more roads (bench/road_memory.py).
+XDG_PICTURES_DIR=$work/pictures XDG_DATA_HOME=$work/data python3 "$here/bench/road_memory.py" "$game" \
+  "$here/tests/e2e/road.txt" "$out" "${sizes[@]}" --roads "${ROADS:-3}" --dwell "${ROAD_DWELL:-20}"
 
 # Frame cost and its growth (Google Benchmark, JSON).
 "$build/bench/frame_bench" --benchmark_min_time="$min_time" --benchmark_format=json >"$work/frame.json" 2>/dev/null
@@ -278,9 +313,40 @@ for label in ("headless", "window", "window-gl"):
         row("peak memory, headless, first run (raster cache empty)", max(int(l[5]) for l in cold) / 1024,
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
 
-# Idle: per label the figure of every round, and the floor read over the same stretch.
-idle, floors, rates = {}, {}, {}
+# Start-up at every size: a first start against a warm one, to the second frame.
+for label in ("window", "headless"):
+    for size in ("960x540", "1280x720", "1920x1080", "2560x1440", "3840x2160"):
+        cold = [l for l in lines if l[0] == "scold" and l[1] == label and l[2] == size]
+        warm = [l for l in lines if l[0] == "swarm" and l[1] == label and l[2] == size]
+        if not cold or not warm:
+            continue
+        c, w = st.median(int(l[3]) / 1e3 for l in cold), st.median(int(l[3]) / 1e3 for l in warm)
+        ratio = st.median(int(x[3]) / int(y[3]) for x, y in zip(cold, warm))
+        rows.append((f"first start against a warm one, {label} {size}, to the 2nd frame (median of {len(cold)} pairs)",
+                     f"{c:.3g} ms", f"{w:.3g} ms", f"{ratio:.2f}", "<= 1.5 x warm"))
+        rows.append((f"  peak memory of those starts, {label} {size} (first / warm)",
+                     f"{max(int(l[6]) for l in cold) / 1024:.3g} MiB", f"{st.median(int(l[6]) / 1024 for l in warm):.3g} MiB",
+                     "", ""))
+
+# Memory over whole games in a window: the peak, and each road's end.
+mem_goal = {"1280x720": 64, "1920x1080": 96, "3840x2160": 192}
 for l in lines:
+    if l[0] != "memory":
+        continue
+    size, peak, roads, status = l[1], int(l[2]) / 1024, [int(x) / 1024 for x in l[3:-1]], l[-1]
+    goal = mem_goal.get(size)
+    rows.append((f"peak memory over a first start and {len(roads)} roads, window {size} ({status})", f"{peak:.3g} MiB",
+                 "", "", f"< {goal} MiB" if goal else ""))
+    if roads:
+        rows.append((f"  resident at the end of each road, {size}", " / ".join(f"{r:.3g}" for r in roads) + " MiB", "",
+                     f"growth {roads[-1] - roads[0]:+.2g} MiB" if len(roads) > 1 else "", "growth < 2 MiB"))
+
+# Idle: per label the figure of every round, and the floor read over the same stretch.
+idle, floors, rates, xgame, xfloor = {}, {}, {}, {}, {}
+for l in lines:
+    if l[0] == "xidle":  # the X servers' CPU over the same stretch: the game's and the floor's
+        xgame.setdefault(l[1], []).append(int(l[2]) / 1e9 / (int(l[4]) / 1e6) * 100)
+        xfloor.setdefault(l[1], []).append(int(l[3]) / 1e9 / (int(l[4]) / 1e6) * 100)
     if l[0] == "floorby":
         floors.setdefault(l[1], []).append(int(l[2]) / 1e9 / (int(l[3]) / 1e6) * 100)
     if l[0] != "idle" or len(l) < 4:
@@ -308,11 +374,23 @@ def idle_row(what, label):
         value, floor, ratio, n = paired(label + tag)
         rows.append((f"{name}{extra}, median of {n} rounds", f"{value:.3g} % core", f"{floor:.3g} % core",
                      f"{ratio:.2f}", "<= 2 x floor, < 5% core"))
+        if label + tag in xgame:
+            g = [a + b for a, b in zip(idle[label + tag], xgame[label + tag])]
+            f = [a + b for a, b in zip(floors.get(label + tag, []), xfloor[label + tag])]
+            rows.append(("  the same with its X server's CPU (the floor's with its own)", f"{st.median(g):.3g} % core",
+                         f"{st.median(f):.3g} % core" if f else "", "", "< 1 % core"))
     if "S-" + label in idle:  # the game against a floor that presents what it presented
         s = idle["S-" + label][0]
         rows.append(("  second floor: a bare window presenting as many pixels as often", f"{s:.3g} % core", "",
                      f"game / it: {st.median(idle[label]) / s:.2f}" if s else "", ""))
 idle_row("CPU idling on the main menu in a window (Xvfb), 5 s after a touch", "A")
+idle_row("the same with a sound device (SDL's dummy driver)", "Asound")
+if "A" in idle and "Asound" in idle:
+    ratios = [a / b for a, b in zip(idle["Asound"], idle["A"]) if b > 0]
+    if ratios:
+        rows.append(("  with a sound device against silent (median of the rounds' ratios)",
+                     f"{st.median(idle['Asound']):.3g} % core", f"{st.median(idle['A']):.3g} % core",
+                     f"{st.median(ratios):.2f}", "<= 1.5 x silent"))
 idle_row("the same under the consent popup", "popup")
 idle_row("CPU idling on the spa in a window (Xvfb), 5 s after the last touch", "spa")
 idle_row("CPU idling on the dress-up in a window (Xvfb), 5 s after the last touch", "dressup")
@@ -356,9 +434,32 @@ size_b = next(l for l in lines if l[0] == "size" and l[1] == "B")
 total = sum(int(x) for x in size_a[2:]) / 2**20
 row("installed size (stripped binary + assets + scenes + pre-made rasters)", total, int(size_b[2]) / 2**20, "MiB", "< 20 MiB")
 
-w = [max(len(str(r[i])) for r in rows + [("figure", "value", "floor", "ratio", "target")]) for i in range(5)]
+import re
+def met(r):  # "yes" / "no" where the target reads "<= K x ..." (the ratio) or "< N unit" (the value)
+    what, value, _, ratio, target = r
+    m = re.match(r"<= ([0-9.]+) x", target)
+    try:
+        if m:
+            return "yes" if float(ratio) <= float(m.group(1)) else "no"
+        m = re.match(r"< ([0-9.]+)", target)
+        if m:
+            return "yes" if float(str(value).split()[0]) < float(m.group(1)) else "no"
+        m = re.match(r"growth < ([0-9.]+)", target)
+        if m:
+            return "yes" if abs(float(ratio.split()[1])) < float(m.group(1)) else "no"
+    except (ValueError, IndexError):
+        return ""
+    return ""
+rows = [r + (met(r),) for r in rows]
+w = [max(len(str(r[i])) for r in rows + [("figure", "value", "floor", "ratio", "target", "met")]) for i in range(6)]
 def show(r): print("  ".join(str(c).ljust(w[i]) for i, c in enumerate(r)).rstrip())
-show(("figure", "value", "floor", "ratio", "target"))
+show(("figure", "value", "floor", "ratio", "target", "met"))
 show(tuple("-" * x for x in w))
 for r in rows: show(r)
 EOF
+
+# The browser's figures (bench/web_bench.sh: a web build of its own, headless Chromium).
+if [ "${WEB:-1}" != 0 ] && command -v emcc >/dev/null && command -v chromium >/dev/null; then
+  echo
+  RUNS=${WEB_RUNS:-5} "$here/bench/web_bench.sh" "${WEB_BUILD:-$here/build-web}"
+fi

@@ -1,58 +1,132 @@
-// The page's weight and start-up in headless Chromium: the bytes that cross the network on a
-// first visit (gzip, as served by tests/web/serve.mjs; the service worker on, its store of the
-// page's files included, as the server's log counts them), and the time from navigation to the
-// main menu's first whole frame against the same for an empty page from the same server.
-// Medians of RUNS paired runs (page, empty page, page, ...), each in a fresh browser context.
-// Usage: node bench/web_bench.mjs URL_OF_PAGE URL_OF_EMPTY_PAGE SERVER_LOG [RUNS]
-import { readFileSync } from 'node:fs';
+// The page's weight, start-up and idle cost in headless Chromium, each visit in a fresh browser
+// context, from a server started for that visit alone (a cold server: nothing gzipped ahead):
+// - the bytes that cross the network on a first visit (gzip, as served by tests/web/serve.mjs;
+//   the service worker on, its store of the page's files included, as the server's log counts
+//   them);
+// - the time from navigation to the main menu's first whole frame shown (the animation frame
+//   after the one that drew it), at device pixel ratio 1 and 2, unthrottled and with the CPU
+//   throttled 4 x (a low-end tablet), against an empty page's first frame from the same server;
+// - the CPU of all of Chromium's processes over IDLE_SECONDS on the idle main menu of a first
+//   visit (from 5 s after its first frame), against the same for the empty page.
+// Medians of RUNS paired runs (page, empty page, page, ...).
+// Usage: node bench/web_bench.mjs SITE_FOLDER [RUNS]   (the page in SITE/game/, SITE/empty.html)
+// Env: WEB_PORT (the servers' port, default 8610), IDLE_SECONDS (10).
+import { spawn } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launch } from '../tests/web/browsers.mjs';
 
-const [page, empty, served, runsArg] = process.argv.slice(2);
+const [site, runsArg] = process.argv.slice(2);
 const runs = Number(runsArg || process.env.RUNS || 7);
+const port = Number(process.env.WEB_PORT || 8610);
+const idleSeconds = Number(process.env.IDLE_SECONDS || 10);
+const serve = join(dirname(fileURLToPath(import.meta.url)), '../tests/web/serve.mjs');
+const served = join(site, 'served.txt');
 const b = await launch('chromium', { width: 1920, height: 1080 });
 
-// The bytes of the bodies the server has sent so far.
+// A server of its own for one visit, its log of what it sent started afresh.
+async function startServer() {
+  const child = spawn(process.execPath, [serve, site, String(port), served], { stdio: ['ignore', 'pipe', 'inherit'] });
+  await new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (d) => { text += d; if (text.includes('Serving')) resolve(); });
+    child.on('exit', () => reject(new Error(`the server did not start on port ${port}`)));
+  });
+  return child;
+}
+async function stopServer(child) {
+  const gone = new Promise((r) => child.once('exit', r));
+  child.kill();
+  await gone;
+}
+// The bytes of the bodies the server has sent.
 const sentBytes = () => readFileSync(served, 'utf8').split('\n').filter(Boolean)
   .reduce((sum, line) => sum + Number(line.split(' ')[3]), 0);
 
-async function visit(url, isGame) {
+// CPU seconds of the browser and every process under it (renderers, GPU and utility
+// processes), from /proc.
+function chromiumCpu(root) {
+  const parent = new Map(), cpu = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parent.set(Number(name), Number(f[1]));
+      cpu.set(Number(name), (Number(f[11]) + Number(f[12])) / 100);
+    } catch { /* ended meanwhile */ }
+  }
+  let sum = 0;
+  for (const [pid, seconds] of cpu)
+    for (let p = pid; p; p = parent.get(p))
+      if (p === root) { sum += seconds; break; }
+  return sum;
+}
+
+async function visit(path, isGame, { dpr = 1, throttle = 1, idle = false } = {}) {
+  const server = await startServer();
   const context = await b.browser.createBrowserContext();
   const tab = await context.newPage();
-  await tab.setViewport({ width: 1920, height: 1080 });
-  const before = sentBytes();
-  await tab.goto(url);
+  await tab.setViewport({ width: 1920 / dpr, height: 1080 / dpr, deviceScaleFactor: dpr });
+  if (throttle !== 1) await tab.emulateCPUThrottling(throttle);
+  await tab.goto(`http://127.0.0.1:${port}/${path}`);
   let ms;
   if (isGame) {
-    await tab.waitForFunction(() => performance.getEntriesByName('main-menu-first-frame').length > 0, { timeout: 60000 });
-    ms = await tab.evaluate(() => performance.getEntriesByName('main-menu-first-frame')[0].startTime);
+    await tab.waitForFunction(() => performance.getEntriesByName('main-menu-first-frame-shown').length > 0, { timeout: 120000 });
+    ms = await tab.evaluate(() => performance.getEntriesByName('main-menu-first-frame-shown')[0].startTime);
     // The service worker's store filled: what it fetched counts too.
     await tab.evaluate(async () => {
       await navigator.serviceWorker.ready;
-      const keys = await caches.keys();
-      return keys.length;
+      return (await caches.keys()).length;
     });
   } else {
-    // The empty page's first frame: the next animation frame after it has loaded.
-    ms = await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(performance.now()))));
+    ms = await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(performance.now())))));
   }
   await new Promise((r) => setTimeout(r, 300));  // the server's last lines
-  const bytes = sentBytes() - before;
+  const bytes = sentBytes();
+  let cpu = null;
+  if (idle) {
+    await new Promise((r) => setTimeout(r, 5000));
+    const root = b.browser.process().pid;
+    const c0 = chromiumCpu(root), t0 = performance.now();
+    await new Promise((r) => setTimeout(r, idleSeconds * 1000));
+    cpu = (chromiumCpu(root) - c0) / ((performance.now() - t0) / 1000) * 100;
+  }
   await context.close();
-  return { ms, bytes };
+  await stopServer(server);
+  return { ms, bytes, cpu };
 }
 
-const game = [], floor = [];
-for (let i = 0; i < runs; ++i) {
-  game.push(await visit(page, true));
-  floor.push(await visit(empty, false));
+const median = (xs) => xs.slice().sort((x, y) => x - y)[Math.floor(xs.length / 2)];
+const mib = (n) => (n / 1048576).toFixed(2);
+const rows = [];
+let firstBytes = null, emptyBytes = null;
+for (const c of [{ dpr: 1, throttle: 1 }, { dpr: 2, throttle: 1 }, { dpr: 1, throttle: 4 }, { dpr: 2, throttle: 4 }]) {
+  const game = [], floor = [];
+  for (let i = 0; i < runs; ++i) {
+    game.push(await visit('game/', true, c));
+    floor.push(await visit('empty.html', false, c));
+  }
+  if (firstBytes === null) {
+    firstBytes = median(game.map((r) => r.bytes));
+    emptyBytes = median(floor.map((r) => r.bytes));
+  }
+  const g = median(game.map((r) => r.ms)), f = median(floor.map((r) => r.ms));
+  const goal = c.throttle === 4 ? '< 800 ms' : '';
+  rows.push(`| navigation to the main menu's first whole frame shown, pixel ratio ${c.dpr}, CPU ` +
+    `${c.throttle === 1 ? 'unthrottled' : `throttled ${c.throttle} x`} (median of ${runs}) | ${g.toFixed(0)} ms | ` +
+    `${f.toFixed(0)} ms (its first frame) | ${goal} | ${goal ? (g < 800 ? 'yes' : 'no') : ''} |`);
+}
+const idleGame = [], idleFloor = [];
+for (let i = 0; i < Math.min(runs, 3); ++i) {
+  idleGame.push((await visit('game/', true, { idle: true })).cpu);
+  idleFloor.push((await visit('empty.html', false, { idle: true })).cpu);
 }
 await b.close();
-const median = (xs) => xs.slice().sort((x, y) => x - y)[Math.floor(xs.length / 2)];
-const g = median(game.map((r) => r.ms)), f = median(floor.map((r) => r.ms));
-const size = median(game.map((r) => r.bytes));
-const mib = (b) => (b / 1048576).toFixed(2);
-console.log(`| figure | page | empty page (same server, same run) | goal |`);
-console.log(`| --- | --- | --- | --- |`);
-console.log(`| transferred on a first visit (gzip, service worker on) | ${mib(size)} MiB | ${(median(floor.map((r) => r.bytes)) / 1024).toFixed(1)} KiB | < 3 MiB |`);
-console.log(`| navigation to the main menu's first whole frame (median of ${runs}) | ${g.toFixed(0)} ms | ${f.toFixed(0)} ms (first frame) | < 1 s |`);
-console.log(`| the game's own share (page - empty page) | ${(g - f).toFixed(0)} ms | | |`);
+const ig = median(idleGame), ifl = median(idleFloor);
+console.log('| figure | page | empty page (same run) | goal | met |');
+console.log('| --- | --- | --- | --- | --- |');
+console.log(`| transferred on a first visit (gzip, service worker on) | ${mib(firstBytes)} MiB | ${(emptyBytes / 1024).toFixed(1)} KiB | < 2 MiB | ${firstBytes < 2 * 1048576 ? 'yes' : 'no'} |`);
+for (const r of rows) console.log(r);
+console.log(`| CPU of all Chromium's processes, idle main menu of a first visit, ${idleSeconds} s from 5 s after its first frame (median of ${idleGame.length}) | ${ig.toFixed(2)} % core | ${ifl.toFixed(2)} % core | < 1 % | ${ig < 1 ? 'yes' : 'no'} |`);

@@ -48,6 +48,16 @@ void* TouchPart(void* part) {
 }  // namespace
 #endif
 
+void GiveBackFreePages() {
+#if PRINCESS_SPA_OWN_ALLOCATOR
+  // The start-up kept freed memory in the heap for the first frame's pictures; from here on a
+  // free stretch at the end of a heap goes back as it is freed (the threads' heaps too, which
+  // malloc_trim alone does not shrink), and the holes inside go back here.
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+  malloc_trim(0);
+#endif
+}
+
 bool PrefaultedHeap::Start(size_t bytes) {
 #if PRINCESS_SPA_OWN_ALLOCATOR
   if (block_ || bytes == 0) return false;

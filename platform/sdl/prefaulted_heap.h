@@ -15,6 +15,11 @@ namespace eng::sdl {
 // allocates and frees nothing: a thread running it never holds the allocator's lock.
 void TouchPages(void* from, size_t bytes);
 
+// Gives the heap's free pages back to the system (glibc: malloc_trim; elsewhere nothing): the
+// heap keeps what the start-up's pictures left free, and big pictures freed later would
+// otherwise stay resident as holes between the ones kept.
+void GiveBackFreePages();
+
 class PrefaultedHeap {
  public:
   PrefaultedHeap() = default;

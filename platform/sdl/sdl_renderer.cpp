@@ -18,6 +18,7 @@
 #include "platform/sdl/direct_fill.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/font_library.h"
+#include "platform/sdl/prefaulted_heap.h"
 #include "platform/sdl/shown_texels.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/letterbox.h"
@@ -40,10 +41,9 @@ constexpr float kPremadeShrinkFactor = 0.1f;
 constexpr uint64_t kKeepFrames = 600;  // unused rasters and texts go after this many frames
 constexpr uint64_t kKeepScaledFrames = 120;
 constexpr size_t kScaledPerTexture = 12;  // pre-scaled sizes kept of one picture or text
-// Pre-turned copies: only of pictures up to this many pixels (a decoration, not a panel), and
-// at most this many bytes of them in all (a rocking star keeps a copy per degree it passes).
+// Pre-turned copies: only of pictures up to this many pixels (a decoration, not a panel); at
+// most a screen's worth of bytes of them in all (a rocking star keeps a copy per degree it passes).
 constexpr long long kMaxTurnedPixels = 400 * 400;
-constexpr size_t kMaxTurnedBytes = size_t(8) << 20;
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -163,12 +163,16 @@ SdlRenderer::Picture* SdlRenderer::ExistingPicture(const std::string& file, int 
   for (auto& p : it->second) {
     if (p.failed) return &p;
     float r = std::max(float(wantW) / float(p.askedW), float(wantH) / float(p.askedH));
-    if (!p.vector || (r <= kGrowFactor && r >= p.shrink)) return &p;
+    if (!p.vector || (r <= kGrowFactor && r >= p.shrink)) {
+      p.lastUsed = frame_;  // drawn this frame: kept while the frame's new rasters make room
+      return &p;
+    }
   }
   return nullptr;
 }
 
 SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, int wantH) {
+  MakeRoom(size_t(wantW) * size_t(wantH) * 4);
   auto& rasters = pictures_[tex.file];
   rasters.emplace_back();
   Picture& p = rasters.back();
@@ -253,11 +257,14 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   if (!p.texture || p.width <= 0 || p.height <= 0) {
     // A missing or broken picture draws nothing, and is not tried again.
     if (p.texture) SDL_DestroyTexture(p.texture);
-    rasters.clear();
+    rasters.pop_back();
+    while (!rasters.empty()) DropPicture(rasters, rasters.size() - 1);
     rasters.emplace_back().failed = true;
     return nullptr;
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  pictureBytes_ += size_t(p.width) * size_t(p.height) * 4;
+  Freed(size_t(p.width) * size_t(p.height) * 4);  // what made it (a surface, a file read) was let go
   return &p;
 }
 
@@ -418,6 +425,7 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
   }
+  MakeRoom(0);
   Text& t = texts_[k];
   t.lastUsed = frame_;
   const bool nonLatin = HasNonLatin(text);
@@ -455,31 +463,27 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   SDL_FreeSurface(result);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  textBytes_ += size_t(t.width) * size_t(t.height) * 4;
+  Freed(size_t(t.width) * size_t(t.height) * 4);  // its surfaces
   return &t;
 }
 
 void SdlRenderer::ForgetUnused() {
   // Rasters of sizes no longer drawn (the steps of a finished scale tween) go; one raster of
-  // each file stays, so that coming back to a screen seldom rasterises it again.
+  // each file stays while the budget allows, so that coming back to a screen seldom
+  // rasterises it again.
   for (auto& [file, rasters] : pictures_) {
     for (size_t i = 0; rasters.size() > 1 && i < rasters.size();) {
-      if (!rasters[i].failed && frame_ - rasters[i].lastUsed > kKeepFrames) {
-        DropScaled(rasters[i].texture);
-        SDL_DestroyTexture(rasters[i].texture);
-        rasters.erase(rasters.begin() + static_cast<long>(i));
-      } else {
+      if (!rasters[i].failed && frame_ - rasters[i].lastUsed > kKeepFrames)
+        DropPicture(rasters, i);
+      else
         ++i;
-      }
     }
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      DropScaled(it->second.texture);
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kKeepFrames) DropText(it);
+    it = next;
   }
   // Pre-scaled sizes no longer drawn (the steps of a finished scale-in) go sooner: they are
   // cheap to make again.
@@ -487,6 +491,8 @@ void SdlRenderer::ForgetUnused() {
     auto& copies = it->second;
     for (size_t i = 0; i < copies.size();) {
       if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
+        Freed(size_t(copies[i].w) * size_t(copies[i].h) * 4);
+        scaledBytes_ -= size_t(copies[i].w) * size_t(copies[i].h) * 4;
         SDL_DestroyTexture(copies[i].texture);
         copies.erase(copies.begin() + static_cast<long>(i));
       } else {
@@ -501,6 +507,7 @@ void SdlRenderer::ForgetUnused() {
       if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
         SDL_DestroyTexture(copies[i].texture);
         turnedBytes_ -= size_t(copies[i].texW) * size_t(copies[i].texH) * 4;
+        Freed(size_t(copies[i].texW) * size_t(copies[i].texH) * 4);
         copies.erase(copies.begin() + static_cast<long>(i));
       } else {
         ++i;
@@ -510,15 +517,116 @@ void SdlRenderer::ForgetUnused() {
   }
 }
 
+void SdlRenderer::DropPicture(std::vector<Picture>& rasters, size_t i) {
+  Picture& p = rasters[i];
+  if (p.texture) {
+    DropScaled(p.texture);
+    SDL_DestroyTexture(p.texture);
+    const size_t bytes = size_t(p.width) * size_t(p.height) * 4;
+    pictureBytes_ -= std::min(pictureBytes_, bytes);
+    Freed(bytes);
+  }
+  rasters.erase(rasters.begin() + static_cast<long>(i));
+}
+
+void SdlRenderer::DropText(std::map<std::string, Text>::iterator it) {
+  if (it->second.texture) {
+    DropScaled(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+    const size_t bytes = size_t(it->second.width) * size_t(it->second.height) * 4;
+    textBytes_ -= std::min(textBytes_, bytes);
+    Freed(bytes);
+  }
+  texts_.erase(it);
+}
+
+bool SdlRenderer::MakeRoom(size_t more) {
+  while (keptBytes() + more > budget_) {
+    // The least recently drawn of everything kept, not drawn in this frame.
+    uint64_t oldest = frame_;
+    int kind = -1;
+    std::vector<Picture>* pictureList = nullptr;
+    size_t pictureAt = 0;
+    std::map<std::string, Text>::iterator text = texts_.end();
+    std::vector<Scaled>* scaledList = nullptr;
+    size_t scaledAt = 0;
+    std::vector<Turned>* turnedList = nullptr;
+    size_t turnedAt = 0;
+    for (auto& [file, rasters] : pictures_)
+      for (size_t i = 0; i < rasters.size(); ++i)
+        if (rasters[i].texture && rasters[i].lastUsed < oldest)
+          oldest = rasters[i].lastUsed, kind = 0, pictureList = &rasters, pictureAt = i;
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+      if (it->second.texture && it->second.lastUsed < oldest) oldest = it->second.lastUsed, kind = 1, text = it;
+    for (auto& [source, copies] : scaled_)
+      for (size_t i = 0; i < copies.size(); ++i)
+        if (copies[i].lastUsed < oldest) oldest = copies[i].lastUsed, kind = 2, scaledList = &copies, scaledAt = i;
+    for (auto& [source, copies] : turned_)
+      for (size_t i = 0; i < copies.size(); ++i)
+        if (copies[i].lastUsed < oldest) oldest = copies[i].lastUsed, kind = 3, turnedList = &copies, turnedAt = i;
+    if (kind < 0) return false;
+    if (kind == 0) {
+      DropPicture(*pictureList, pictureAt);
+    } else if (kind == 1) {
+      DropText(text);
+    } else if (kind == 2) {
+      Scaled& c = (*scaledList)[scaledAt];
+      const size_t bytes = size_t(c.w) * size_t(c.h) * 4;
+      SDL_DestroyTexture(c.texture);
+      scaledBytes_ -= std::min(scaledBytes_, bytes);
+      Freed(bytes);
+      scaledList->erase(scaledList->begin() + static_cast<long>(scaledAt));
+    } else {
+      Turned& c = (*turnedList)[turnedAt];
+      const size_t bytes = size_t(c.texW) * size_t(c.texH) * 4;
+      SDL_DestroyTexture(c.texture);
+      turnedBytes_ -= std::min(turnedBytes_, bytes);
+      Freed(bytes);
+      turnedList->erase(turnedList->begin() + static_cast<long>(turnedAt));
+    }
+  }
+  return true;
+}
+
+void SdlRenderer::SetBudgetFor(int outW, int outH) {
+  const size_t screen = size_t(outW) * size_t(outH) * 4;
+  screenBytes_ = screen;
+  budget_ = kBudgetBase + screen * 5 / 2;
+  // The raster cache on disk holds a whole road's pictures: 12 screens (96 MiB at 1920 x 1080).
+  cache_.RaiseCap(12 * uint64_t(screen));
+  // Turned copies: a screen's worth (8 MiB at 1920 x 1080).
+  turnedBudget_ = std::max(size_t(2) << 20, screen);
+}
+
+void SdlRenderer::Freed(size_t bytes) { freedSinceTrim_ += bytes; }
+
+void SdlRenderer::EndFrame() {
+  if (frame_ % 120 == 0) ForgetUnused();
+  MakeRoom(0);
+  // Big pictures let go (and the surfaces and file reads that made new ones) leave holes in
+  // the heap that stay resident: given back once half a screen's worth has gone (a screen
+  // change), not for every pre-scaled step of a pulse, and not in the first frames, whose
+  // memory was faulted in ahead for them.
+  if (frame_ > 2 && freedSinceTrim_ >= screenBytes_ / 2) {
+    freedSinceTrim_ = 0;
+    GiveBackFreePages();
+  }
+}
+
 void SdlRenderer::DropScaled(SDL_Texture* source) {
   if (auto it = scaled_.find(source); it != scaled_.end()) {
-    for (auto& c : it->second) SDL_DestroyTexture(c.texture);
+    for (auto& c : it->second) {
+      SDL_DestroyTexture(c.texture);
+      scaledBytes_ -= std::min(scaledBytes_, size_t(c.w) * size_t(c.h) * 4);
+      Freed(size_t(c.w) * size_t(c.h) * 4);
+    }
     scaled_.erase(it);
   }
   if (auto it = turned_.find(source); it != turned_.end()) {
     for (auto& c : it->second) {
       SDL_DestroyTexture(c.texture);
       turnedBytes_ -= size_t(c.texW) * size_t(c.texH) * 4;
+      Freed(size_t(c.texW) * size_t(c.texH) * 4);
     }
     turned_.erase(it);
   }
@@ -553,6 +661,13 @@ bool SdlRenderer::PreRotate(Shape& sh) {
   const int texW = static_cast<int>(std::ceil(std::fabs(dw * cs) + std::fabs(dh * sn))) + 2;
   const int texH = static_cast<int>(std::ceil(std::fabs(dw * sn) + std::fabs(dh * cs))) + 2;
   if (texW > maxTextureW_ || texH > maxTextureH_) return false;
+  const bool known = [&] {
+    if (auto it = turned_.find(sh.texture); it != turned_.end())
+      for (auto& c : it->second)
+        if (c.degrees == degrees && c.w == dw && c.h == dh && c.mirrored == mirrored) return true;
+    return false;
+  }();
+  if (!known && !MakeRoom(size_t(texW) * size_t(texH) * 4)) return false;
   auto& copies = turned_[sh.texture];
   Turned* found = nullptr;
   for (auto& c : copies)
@@ -560,7 +675,7 @@ bool SdlRenderer::PreRotate(Shape& sh) {
   if (!found) {
     const size_t bytes = size_t(texW) * size_t(texH) * 4;
     // Room is made by dropping the copies drawn longest ago; those of this frame stay.
-    while (turnedBytes_ + bytes > kMaxTurnedBytes) {
+    while (turnedBytes_ + bytes > turnedBudget_) {
       std::vector<Turned>* from = nullptr;
       size_t at = 0;
       for (auto& [source, list] : turned_)
@@ -569,6 +684,7 @@ bool SdlRenderer::PreRotate(Shape& sh) {
       if (!from) return false;
       SDL_DestroyTexture((*from)[at].texture);
       turnedBytes_ -= size_t((*from)[at].texW) * size_t((*from)[at].texH) * 4;
+      Freed(size_t((*from)[at].texW) * size_t((*from)[at].texH) * 4);
       from->erase(from->begin() + static_cast<long>(at));
     }
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texW, texH);
@@ -657,6 +773,13 @@ void SdlRenderer::PreScale(Shape& sh) {
     sh.at = at;
     return;
   }
+  const bool known = [&] {
+    if (auto it = scaled_.find(sh.texture); it != scaled_.end())
+      for (auto& c : it->second)
+        if (c.w == w && c.h == h) return true;
+    return false;
+  }();
+  if (!known) MakeRoom(size_t(w) * size_t(h) * 4);
   auto& copies = scaled_[sh.texture];
   Scaled* found = nullptr;
   for (auto& c : copies)
@@ -687,11 +810,14 @@ void SdlRenderer::PreScale(Shape& sh) {
       // One used in this frame is drawn later in it: it stays, and the list grows this once.
       if (oldest->lastUsed != frame_) {
         SDL_DestroyTexture(oldest->texture);
+        scaledBytes_ -= std::min(scaledBytes_, size_t(oldest->w) * size_t(oldest->h) * 4);
+        Freed(size_t(oldest->w) * size_t(oldest->h) * 4);
         copies.erase(oldest);
       }
     }
     SDL_Rect shown = sh.shown.w < 0 ? sh.shown : StretchShown(sh.shown, sh.texW, sh.texH, w, h);
     copies.push_back({t, w, h, frame_, shown, texels});
+    scaledBytes_ += size_t(w) * size_t(h) * 4;
     found = &copies.back();
   }
   found->lastUsed = frame_;
@@ -799,6 +925,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   if (outW <= 0 || outH <= 0) return drawn_;
   const ui::PixelRect output{0, 0, outW, outH};
+  SetBudgetFor(outW, outH);
 
   // UI units -> output pixels: 1920 x 1080 fitted whole, centred, y down.
   const ui::Letterbox box = ui::FitLayout(outW, outH);
@@ -898,7 +1025,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
   if (!changed.empty() && (fullRedraw_ || !keepsPixels_)) changed = {output};
   changed = ui::GrowToWhole(std::move(changed), seen, output);
   if (changed.empty()) {
-    if (frame_ % 120 == 0) ForgetUnused();
+    EndFrame();
     return drawn_;
   }
 
@@ -939,7 +1066,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
   for (auto& [key, ahead] : ahead_)  // made ahead but not drawn after all
     if (ahead.surface) SDL_FreeSurface(ahead.surface);
   ahead_.clear();
-  if (frame_ % 120 == 0) ForgetUnused();
+  EndFrame();
   return drawn_;
 }
 
@@ -1020,15 +1147,32 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
   // once on several threads (the first frame's pictures are most of a start's work).
   std::vector<PremadeRasters::Unpack> unpacks;
   std::vector<std::string> unpackKeys;
+  // What this frame draws and is there already is marked as drawn first, so that making room
+  // for the new ones never lets it go.
+  struct Wanted {
+    const std::string* file;
+    int w, h;
+  };
+  std::vector<Wanted> wanted;
   for (const auto& item : items) {
-    if (!item.texture || item.color.a <= 0 || !EndsWith(item.texture->file, ".svg")) continue;
+    if (!item.texture || item.color.a <= 0) continue;
     const ui::Placement at = ui::Place(item, uiToPixels);
     int w = at.pictureW, h = at.pictureH;
     if (w < 1 || h < 1) continue;
     w = std::clamp(w, 1, maxTextureW_);
     h = std::clamp(h, 1, maxTextureH_);
     const std::string& file = item.texture->file;
-    if (ExistingPicture(file, w, h)) continue;
+    if (!ExistingPicture(file, w, h) && EndsWith(file, ".svg")) wanted.push_back({&file, w, h});
+  }
+  struct Premade {
+    std::string key;
+    const PremadeRasters::Raster* raster;
+  };
+  std::vector<Premade> premade;
+  size_t premadeBytes = 0;
+  for (const Wanted& want : wanted) {
+    const std::string& file = *want.file;
+    const int w = want.w, h = want.h;
     std::string key = AheadKey(file, w, h);
     if (ahead_.count(key) || !seen.emplace(key, true).second) continue;
     Job job{key, "", "", w, h};
@@ -1037,15 +1181,8 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     if (const PremadeRasters::Raster* r = PremadeFor(job.cacheKey, w, h)) {
       ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread, unless unpacked below
       if (software_ && r->width <= maxTextureW_ && r->height <= maxTextureH_) {
-        void* rows = nullptr;
-        int pitch = 0;
-        if (SDL_Texture* t = NewLockedTexture(renderer_, r->width, r->height, rows, pitch)) {
-          ahead_[key].premade = t;
-          ahead_[key].raster = r;
-          ahead_[key].texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
-          unpacks.push_back({r, rows, pitch});
-          unpackKeys.push_back(key);
-        }
+        premade.push_back({key, r});
+        premadeBytes += size_t(r->width) * size_t(r->height) * 4;
       }
       continue;
     }
@@ -1056,6 +1193,20 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
       }
     }
     jobs.push_back(std::move(job));
+  }
+  MakeRoom(premadeBytes);
+  for (const Premade& m : premade) {
+    const PremadeRasters::Raster* r = m.raster;
+    void* rows = nullptr;
+    int pitch = 0;
+    if (SDL_Texture* t = NewLockedTexture(renderer_, r->width, r->height, rows, pitch)) {
+      Ahead& a = ahead_[m.key];
+      a.premade = t;
+      a.raster = r;
+      a.texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
+      unpacks.push_back({r, rows, pitch});
+      unpackKeys.push_back(m.key);
+    }
   }
   if (!unpacks.empty()) {
     premade_.LoadAllInto(unpacks, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));

@@ -59,6 +59,15 @@ class SdlRenderer {
   void SetPremadeRasters(const std::string& folder);
 
   size_t cachedPictures() const { return pictures_.size(); }
+  // The bytes of texels the renderer keeps now (rasters, labels, pre-scaled and pre-turned
+  // copies), and the budget they are held to: kBudgetBase and two and a half outputs' worth
+  // (44 MiB at 1920 x 1080, 103 MiB at 3840 x 2160). Over it, what was drawn longest ago goes
+  // first; what this frame draws stays. A busy screen, with the steps of its pulses and the
+  // turns of its stars, needs about 3.5 screens at 1920 x 1080: less would make them again
+  // and again.
+  size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
+  size_t budgetBytes() const { return budget_; }
+  static constexpr size_t kBudgetBase = size_t(24) << 20;
   int rasterisations() const { return rasterisations_; }
   // Copies written straight into the software output, since the start.
   long long directCopies() const { return directCopies_; }
@@ -134,6 +143,16 @@ class SdlRenderer {
   static bool Unscaled(const Shape& shape);
   static uint64_t CopyLook(const Shape& shape);
   void ForgetUnused();
+  // Drops what was drawn longest ago (never what this frame draws) until `more` bytes fit in
+  // the budget; false when they still do not (the frame needs more than the budget).
+  bool MakeRoom(size_t more);
+  void DropPicture(std::vector<Picture>& rasters, size_t i);
+  void DropText(std::map<std::string, Text>::iterator it);
+  void SetBudgetFor(int outW, int outH);
+  // Freed texels go back to the system once this many bytes were let go.
+  void Freed(size_t bytes);
+  // After each Draw: what has not been drawn for long goes, and the budget holds.
+  void EndFrame();
   // A texture of `w` x `h` ARGB8888 texels copied from `pixels`. On the software renderer its
   // pixels are plain memory, given in `texels`, so that unscaled copies of it are written straight
   // into the output (see direct_blend.h); elsewhere `texels` is left empty.
@@ -198,6 +217,11 @@ class SdlRenderer {
   };
   std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
   size_t turnedBytes_ = 0;
+  size_t pictureBytes_ = 0, textBytes_ = 0, scaledBytes_ = 0;
+  size_t budget_ = kBudgetBase;
+  size_t turnedBudget_ = size_t(8) << 20;
+  size_t freedSinceTrim_ = 0;
+  size_t screenBytes_ = 0;
   bool targets_ = false;  // the renderer can draw into textures
   bool software_ = false;  // SDL's software renderer
   SDL_Surface* output_ = nullptr;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/file_read.h"
 #include "platform/log.h"
@@ -14,7 +15,8 @@
 // The page's script keeps one object, Frontend (platform/web/page/frontend.js); these are the
 // calls into it.
 // clang-format off
-EM_JS(void, js_present, (const void* records, int count), { Frontend.present(records, count); });
+EM_JS(void, js_present, (const void* records, int count, const int32_t* rects, int rectCount),
+      { Frontend.present(records, count, rects, rectCount); });
 EM_JS(void, js_add_picture, (int id, const char* file), { Frontend.addPicture(id, UTF8ToString(file)); });
 EM_JS(double, js_now, (), { return Frontend.now(); });
 EM_JS(int, js_canvas_width, (), { return Frontend.canvas.width; });
@@ -80,10 +82,40 @@ int32_t WebFrontend::PictureId(const std::string& file) {
 
 bool WebFrontend::Draw(const std::vector<ui::DrawItem>& items) {
   int w = std::max(1, static_cast<int>(canvas_.x)), h = std::max(1, static_cast<int>(canvas_.y));
+  // Only what changed is drawn again (the canvas keeps its pixels), and a frame that changed
+  // nothing is not handed over at all.
+  MakeFootprints(items, w, h, footprints_);
+  const std::vector<ui::PixelRect> changed = damage_.Update(footprints_, {0, 0, w, h});
+  if (changed.empty()) return false;
+  rects_.clear();
+  for (const auto& r : changed) rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
   MakeRecords(items, w, h, records_);
   // The texts' addresses point into `items`, which lives until this call returns.
-  js_present(records_.data(), static_cast<int>(records_.size()));
+  js_present(records_.data(), static_cast<int>(records_.size()), rects_.data(), static_cast<int>(changed.size()));
   return true;
+}
+
+void WebFrontend::MakeFootprints(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<ui::Footprint>& out) {
+  ui::Letterbox box = ui::FitLayout(w, h);
+  out.clear();
+  for (const auto& item : items) {
+    if (item.color.a <= 0) continue;
+    ui::Placement at = ui::Place(item, box.uiToPixels);
+    const uint64_t look = ui::ItemLook(item, box.uiToPixels);
+    // The browser's own smoothing decides a picture's pixels: none is taken as covering its
+    // box, and every one is redrawn within the changed rectangles.
+    if (item.texture && !item.texture->file.empty() && at.pictureW >= 1 && at.pictureH >= 1)
+      out.push_back({ui::ItemBox(item, box.uiToPixels), {}, look, false});
+    ui::LabelSize size = ui::SizeLabel(item, at);
+    if (!item.text.empty() && size.pixelSize >= 2) {
+      // The browser lays the text out itself: its box is taken wide, a label's width more on
+      // each side and half its height above and below, outline and all.
+      const float dx = std::fabs(at.x1 - at.x0), dy = std::fabs(at.y1 - at.y0) * 0.5f;
+      out.push_back({ui::QuadBox(at.toPixels, std::min(at.x0, at.x1) - dx, std::min(at.y0, at.y1) - dy,
+                                 std::max(at.x0, at.x1) + dx, std::max(at.y0, at.y1) + dy),
+                     {}, look ^ 0x9e3779b97f4a7c15ull, false});
+    }
+  }
 }
 
 void WebFrontend::MakeRecords(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<DrawRecord>& out) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/frontend.h"
+#include "platform/ui/damage.h"
 
 namespace eng::web {
 
@@ -35,7 +36,9 @@ class WebFrontend : public Frontend {
 
   PollResult PollInput(InputState& input) override;
   Vec2 WindowPixels() override;
-  bool Draw(const std::vector<ui::DrawItem>& items) override;  // always the whole frame: true
+  // Hands the page the records and the rectangles that changed since the last drawn frame;
+  // nothing (and false) when no pixel changed.
+  bool Draw(const std::vector<ui::DrawItem>& items) override;
   bool Screenshot(const std::string& path) override;
   bool visible() const override { return visible_; }
   double Now() override;
@@ -49,6 +52,8 @@ class WebFrontend : public Frontend {
   // The records the page's script draws `items` from, for a canvas of w x h device pixels
   // (the layout letterboxed into it). Labels point at their texts in `items`.
   void MakeRecords(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<DrawRecord>& out);
+  // The footprints the changed rectangles come from, one per drawn item, for a canvas of w x h.
+  static void MakeFootprints(const std::vector<ui::DrawItem>& items, int w, int h, std::vector<ui::Footprint>& out);
 
   // The page's data lies in the browser's memory file system, unpacked from its data file.
   static constexpr const char* kAssets = "/assets";
@@ -84,6 +89,9 @@ class WebFrontend : public Frontend {
   std::unordered_map<std::string, int32_t> pictureIds_;
   std::unordered_map<std::string, std::optional<Color>> plain_;
   std::vector<DrawRecord> records_;
+  ui::DamageTracker damage_;
+  std::vector<ui::Footprint> footprints_;
+  std::vector<int32_t> rects_;  // x, y, w, h of each changed rectangle
 };
 
 // The page's Web Audio, by source number. A clip that is still being decoded starts when it is

@@ -310,10 +310,10 @@ TEST_F(ChildHands, AButtonWhoseStepIsOverNeverTurnsWhiteAgain) {
   ExpectHandOnButton("button_shampoo");
 }
 
-TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
+TEST_F(ChildHands, TheWardrobeCallsAChildWhoIsStuckUntilSheWearsSomething) {
   ToSpa();
   mm()->PushMenu(GameState::Dressup);
-  Object* call = MustFind("NecklaceCall");
+  Object* call = MustFind("Grid");
   ASSERT_NE(call, nullptr);
   auto* pulse = call->FindComponent<ui::ScaleTween>();
   Seconds(3);
@@ -322,8 +322,8 @@ TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
   Seconds(3);
   EXPECT_TRUE(pulse->enabled()) << "after a few idle seconds";
   const Object* hand = TheHand();
-  ASSERT_NE(hand, nullptr) << "a hand points at the necklace button";
-  Vec2 h = hand->WorldPosition(), b = Where(call);
+  ASSERT_NE(hand, nullptr) << "a hand points at the wardrobe's first cell";
+  Vec2 h = hand->WorldPosition(), b = Where(MustFind("Cell1"));
   EXPECT_NEAR(h.x, b.x, 40);
   EXPECT_LT(h.y, b.y) << "from below it";
   TapOn("Cat_necklace");
@@ -335,6 +335,10 @@ TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
   ASSERT_NE(Live("RightArrow"), nullptr);
   Seconds(8);
   EXPECT_FALSE(pulse->enabled()) << "the way on is open: no more calling";
+  TapOn("Cell2");  // off again: nothing leads on, and the call comes back
+  EXPECT_EQ(Live("RightArrow"), nullptr);
+  Seconds(8);
+  EXPECT_TRUE(pulse->enabled());
 }
 
 }  // namespace

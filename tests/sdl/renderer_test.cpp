@@ -240,3 +240,48 @@ TEST_F(Renderer, CopiesWrittenStraightIntoTheOutputLookAsSdlDrawsThem) {
     EXPECT_EQ(bySdl.draw->directCopies(), 0);
   }
 }
+
+// What the renderer keeps is held to its budget of a few screens: screens of full-screen
+// pictures shown one after the other let the oldest go, a screen shown again is drawn as it
+// was, and a frame that needs more than the budget still draws all of it.
+TEST_F(Renderer, KeptPicturesStayWithinTheBudgetAndComeBackTheSame) {
+  constexpr int kScreens = 8;
+  std::string objects;
+  for (int i = 0; i < kScreens; ++i) {
+    const int shade = 30 * i + 10;
+    char svg[256];
+    std::snprintf(svg, sizeof svg,
+                  R"x(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="108" viewBox="0 0 192 108">)x"
+                  R"x(<rect width="192" height="108" fill="rgb(%d,90,120)"/><circle cx="96" cy="54" r="40" fill="#fff"/></svg>)x",
+                  shade);
+    WriteFile(assets + "/textures/screen" + std::to_string(i) + ".svg", svg);
+    objects += std::string(i ? "," : "") + R"({ "id": "s)" + std::to_string(i) + R"(", "name": "S)" + std::to_string(i) +
+               R"(", "components": [ { "class": "TextureWidget", "fields": { "texture": "screen)" + std::to_string(i) +
+               R"(", "size": [1920, 1080] } } ] })";
+  }
+  Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [)" +
+       objects + "] } ] }");
+  auto show = [&](int which) {
+    for (int i = 0; i < kScreens; ++i) Find("Root/S" + std::to_string(i))->SetActivation(which < 0 || i == which);
+  };
+  Offscreen out;
+  const size_t screen = size_t(1920) * 1080 * 4;
+  show(-1);
+  out.Frame(world);
+  EXPECT_GE(out.draw->keptBytes(), kScreens * screen) << "a frame keeps all it draws";
+  std::vector<std::vector<uint32_t>> first;
+  for (int i = 0; i < kScreens; ++i) {
+    show(i);
+    first.push_back(out.Frame(world));
+    EXPECT_LE(out.draw->keptBytes(), out.draw->budgetBytes()) << "screen " << i;
+  }
+  ASSERT_LT(out.draw->budgetBytes(), kScreens * screen) << "the test needs more screens than the budget holds";
+  const int before = out.draw->rasterisations();
+  show(0);
+  EXPECT_EQ(Differences(out.Frame(world), first[0]), 0u);
+  EXPECT_EQ(out.draw->rasterisations(), before + 1) << "the first screen was let go and made again";
+  show(kScreens - 1);
+  EXPECT_EQ(Differences(out.Frame(world), first[kScreens - 1]), 0u);
+  EXPECT_EQ(out.draw->rasterisations(), before + 1) << "the last screen was kept";
+  EXPECT_LE(out.draw->keptBytes(), out.draw->budgetBytes());
+}

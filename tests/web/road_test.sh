@@ -31,7 +31,7 @@ LANGUAGE=en "$src/tests/e2e/road_test.sh" "$native/princess-spa" "$src" "$out/na
 "$native/tests/road_plan" "$out/native/road.txt" 1920 1080 > "$out/plan.json"
 "$native/tests/road_plan" "$out/native/road.txt" 2048 1536 > "$out/plan_tablet.json"
 
-node "$here/serve.mjs" "$web/page" 0 "$out/served.txt" > "$out/server.txt" 2>&1 &
+node "$here/serve.mjs" "$web/page" "${WEB_PORT:-0}" "$out/served.txt" > "$out/server.txt" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q "^Serving" "$out/server.txt" && break; sleep 0.1; done

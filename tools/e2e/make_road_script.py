@@ -241,10 +241,23 @@ say("expect-log Game state: Dressup")
 shot("11_dressup")
 
 say("# Every category, one item of each.")
-for kind in ["dress", "crown", "earing", "necklace"]:
+for kind in ["dress", "crown", "earing", "necklace", "shoes"]:
     tap(P.at("dressNav", "Cat_" + kind)); say("wait 1.5")
     tap(P.grid_cell("dressGrid", 2)); say("wait 0.6")
 shot("12_dressup_dressed")
+say("# A tap on what she wears takes it off; another pair goes on.")
+tap(P.grid_cell("dressGrid", 2)); say("wait 0.4")
+say("expect-log Taken off: shoes_3")
+shot("12a_dressup_shoes_off")
+tap(P.grid_cell("dressGrid", 4)); say("wait 0.6")
+say("# A hairstyle (the pigtails), then a hair colour (pink): the grid's styles come first.")
+tap(P.at("dressNav", "Cat_hair")); say("wait 1.5")
+tap(P.grid_cell("dressGrid", 3)); say("wait 0.6")
+tap(P.grid_cell("dressGrid", 9)); say("wait 0.6")
+shot("12b_dressup_hair")
+# These steps take two of her blinks (2.7 s each, ambient/ambient.cpp), so that the photo on the
+# end panel is taken at the same moment of her blinking as without them, between two blinks.
+say("wait 1.7")
 tap(P.at("dressRightArrow"))
 say("wait 1.5")
 shot("13_end_panel")

@@ -167,8 +167,11 @@ const Frontend = (() => {
     }
     return { f32, i32, texts, count, drawn: false };
   }
-  function present(address, count) {
+  // The game hands over only frames that changed something, with the canvas rectangles that
+  // changed since the frame before (x, y, w, h each).
+  function present(address, count, rectsAddress, rectCount) {
     lastFrame = readRecords(address, count);
+    lastFrame.rects = M.HEAP32.slice(rectsAddress >> 2, (rectsAddress >> 2) + rectCount * 4);
     drawFrame(lastFrame);
   }
 
@@ -181,12 +184,31 @@ const Frontend = (() => {
   }
 
   // A frame whose pictures are not all read yet is not drawn: the canvas keeps the last one
-  // (or the loading picture) until they are, so no screen shows with holes.
-  function drawFrame(fr) {
-    if (!picturesRead(fr)) return;
+  // (or the loading picture) until they are, so no screen shows with holes. The frame after one
+  // left out, or drawn again (a resize, a picture read), is drawn whole; others only where they
+  // changed.
+  let wholeNext = true;
+  function drawFrame(fr, whole = false) {
+    if (!picturesRead(fr)) {
+      wholeNext = true;
+      return;
+    }
+    whole = whole || wholeNext || fr.drawn || !fr.rects;
+    wholeNext = false;
     fr.drawn = true;
     ++frame;
-    paint(ctx, canvas.width, canvas.height, fr);
+    if (whole) {
+      paint(ctx, canvas.width, canvas.height, fr);
+    } else {
+      for (let i = 0; i < fr.rects.length; i += 4) {
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(fr.rects[i], fr.rects[i + 1], fr.rects[i + 2], fr.rects[i + 3]);
+        ctx.clip();
+        paint(ctx, canvas.width, canvas.height, fr);
+        ctx.restore();
+      }
+    }
     if (frame % 120 === 0) forgetUnused();
     afterDraw();
   }
@@ -330,7 +352,7 @@ const Frontend = (() => {
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
-      if (lastFrame) drawFrame(lastFrame);
+      if (lastFrame) drawFrame(lastFrame, true);
     }
   }
   new ResizeObserver(fitCanvas).observe(canvas);
@@ -698,6 +720,8 @@ const Frontend = (() => {
     if (!menuShown && log.includes('Game state: MainMenuPanel')) {
       menuShown = true;
       performance.mark('main-menu-first-frame');
+      // The animation frame after the one that drew it: the frame is on the screen by then.
+      requestAnimationFrame(() => performance.mark('main-menu-first-frame-shown'));
       window.dispatchEvent(new Event('gamemenushown'));
       readAheadPictures('/assets/textures');
     }

@@ -40,7 +40,7 @@ void HandIndicator::BeforeFirstFrame() {
 
 void HandIndicator::Restart() {
   CancelCalls();
-  PlayReverseTween();
+  PlayForwardTween();
 }
 
 void HandIndicator::EachFrame() {

@@ -27,8 +27,8 @@ class HandIndicator : public eng::Behaviour {
   float interval = 0.5f;  // seconds each way (a longer way, from a tool to the girl, takes longer)
 
   void BeforeFirstFrame() override;
-  // Starts the back-and-forth again from its beginning (a hand shown anew); the first frame
-  // then starts no second one.
+  // Starts the back-and-forth again, on its way out first (a hand shown anew goes at once); the
+  // first frame then starts no second one.
   void Restart();
   void EachFrame() override;
   void OnDeactivated() override;

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "core/game_manager_vellin.h"
 #include "core/game_state.h"
+#include "core/language.h"
 #include "core/play_settings.h"
 #include "platform/settings_store.h"
 
@@ -58,6 +60,7 @@ void GameSession::LoadScene() {
   if (folders_.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
   world_.SetSettings(std::move(settings_));
   PlaySettings::Of(world_);  // read now: a bad value is reported as the game starts
+  ChooseLanguage();
   if (options_.reducedMotion) PlaySettings::WishCalmMotion(world_);
   // The sound device is opened once the first frame is on screen: reaching the sound server
   // takes longer than drawing it.
@@ -75,6 +78,33 @@ void GameSession::LoadScene() {
     if (auto* gm = GameManagerVellin::Instance())
       gm->SubscribeGameStateChanged([](GameState g) { eng::Log::Info("Game state: " + GameStateName(g)); });
   }
+}
+
+// The texts and the voices of one language, never one without the other: a language plays only
+// when its catalogue reads and its voice folder is there.
+void GameSession::ChooseLanguage() {
+  const std::string voices = folders_.assets + "/audio/voices/";
+  auto has = [&](const std::string& code) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(voices + code, ec)) return false;
+    return code == "en" || std::filesystem::is_regular_file(folders_.locale + "/" + code + ".mo", ec);
+  };
+  LanguageChoice choice = ::ChooseLanguage(options_.language, PlaySettings::Of(world_).language,
+                                           [](const char* name) { return std::getenv(name); }, has);
+  if (choice.from == "--lang") {
+    choice.from = options_.languageFrom;
+  } else if (!options_.language.empty()) {
+    eng::Log::Warning(options_.languageFrom + ": the game has no language " + options_.language);
+  }
+  std::string why;
+  if (choice.code != "en" && !world_.texts.Load(folders_.locale + "/" + choice.code + ".mo", choice.code, &why)) {
+    eng::Log::Warning("Cannot read the texts of " + choice.code + " (" + why + "): the game plays in English");
+    choice = {"en", "the default"};
+  }
+  world_.resources.SetLanguageFolder("voices/" + choice.code);
+  // English as the system asks is the game as it always was: only another choice is named.
+  if (choice.code != "en" || (!options_.language.empty() && choice.from == "--lang"))
+    eng::Log::Info("Language: " + choice.code + " (from " + choice.from + ")");
 }
 
 bool GameSession::Attach(eng::Frontend& frontend, std::optional<eng::InputScript> replay) {

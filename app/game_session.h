@@ -23,6 +23,7 @@ struct GameFolders {
   std::string assets;
   std::string scenes;
   std::string settingsFile;  // "" : the settings last until the game ends
+  std::string locale;        // the compiled catalogues, LANG.mo
 };
 
 // In two steps, so that the first scene can load while the front end opens (a window waits
@@ -51,6 +52,7 @@ class GameSession {
   int Finish();
 
  private:
+  void ChooseLanguage();
   void Print(eng::LogLevel level, const std::string& text);
 
   Options options_;

@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings};
+  GameFolders folders{FindFolder("assets"), opt.scenes.empty() ? FindFolder("scenes") : opt.scenes, opt.settings,
+                      FindFolder("locale")};
   int status = 0;
   const std::string rasters = FindFolder("rasters");
   if (folders.settingsFile.empty()) folders.settingsFile = eng::sdl::SdlOutput::DefaultSettingsPath();

@@ -19,6 +19,8 @@ const char* const kUsage =
     "  --fullscreen       start full screen (F11 switches)\n"
     "  --headless         run without a window, silent (tests, replays, screenshots)\n"
     "  --mute             no sound at all (no audio device is opened)\n"
+    "  --lang CODE        the language played: en, es, fr, de, it, pt_BR, ru (default: the\n"
+    "                     grown-ups' setting, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
     "  --kiosk            for classrooms: the back key, Escape and closing the window\n"
     "                     do not quit and no link opens; a grown-up leaves with Ctrl+Alt+Q\n"
     "  --frames N         stop after N frames\n"
@@ -48,7 +50,7 @@ bool WindowSize(const char* text, Options& o) {
 }
 
 enum Id { kWindow = 256, kFullscreen, kHeadless, kMute, kKiosk, kFrames, kSeed, kSettings, kScene, kScenes,
-          kReplay, kRecord, kHelp, kVersion };
+          kReplay, kRecord, kHelp, kVersion, kLang };
 
 const option kOptions[] = {
     {"window", required_argument, nullptr, kWindow},     {"fullscreen", no_argument, nullptr, kFullscreen},
@@ -58,7 +60,7 @@ const option kOptions[] = {
     {"scene", required_argument, nullptr, kScene},       {"scenes", required_argument, nullptr, kScenes},
     {"replay", required_argument, nullptr, kReplay},     {"record", required_argument, nullptr, kRecord},
     {"help", no_argument, nullptr, kHelp},               {"version", no_argument, nullptr, kVersion},
-    {nullptr, 0, nullptr, 0},
+    {"lang", required_argument, nullptr, kLang},         {nullptr, 0, nullptr, 0},
 };
 
 }  // namespace
@@ -96,6 +98,10 @@ ParseResult ParseOptions(int argc, char** argv, Options& o, std::string& error) 
       }
       case kSettings: o.settings = v; break;
       case kScene: o.scene = v; break;
+      case kLang:
+        if (!*v) return error = "--lang wants a language, like de or pt_BR", ParseResult::Bad;
+        o.language = v;
+        break;
       case kScenes: o.scenes = v; break;
       case kReplay: o.replay = v; break;
       case kRecord: o.record = v; break;

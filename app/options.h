@@ -18,6 +18,8 @@ struct Options {
   std::string scenes;  // the scene folder; found next to the binary when not given
   std::string replay;
   std::string record;
+  std::string language;  // --lang; "" : the setting, else the environment
+  std::string languageFrom = "--lang";  // what `language` came from, for the log
   // The front end asks for reduced motion (a browser's prefers-reduced-motion): calm motion is
   // on unless a grown-up has set it.
   bool reducedMotion = false;

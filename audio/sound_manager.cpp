@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/play_settings.h"
+#include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/world.h"
 
@@ -36,6 +37,10 @@ void SoundManager::Speak(const Clip& clip, bool praise) {
   const double now = world().realClock();
   voiceUntil_ = now + clip->seconds + (clip->seconds > 0 ? kVoiceGap : 0);
   if (praise) praisedAt_ = now;
+  // Which voice speaks, by its file under audio/ (voices/<language>/...): the road's log shows
+  // that the language's own clips play.
+  const size_t at = clip->file.rfind("/audio/");
+  eng::Log::Info("Voice: " + (at == std::string::npos ? clip->name : clip->file.substr(at + 7)));
   PlayOnce(clip, PlaySettings::Gain(PlaySettings::Of(world()).voicesVolume));
 }
 

@@ -33,7 +33,12 @@ install(DIRECTORY scenes DESTINATION ${PRINCESS_SPA_DATADIR} FILES_MATCHING PATT
 # install straight after ./run-game.sh has everything.
 set(desktop_out ${CMAKE_BINARY_DIR}/desktop)
 set(desktop_files)
-configure_file(packaging/${PRINCESS_SPA_APP_ID}.metainfo.xml.in ${desktop_out}/${PRINCESS_SPA_APP_ID}.metainfo.xml @ONLY)
+# (the languages of po/LINGUAS go into its <languages>; msgfmt then adds their translations)
+set(PRINCESS_SPA_LANGUAGES_XML "    <lang>en</lang>\n")
+foreach(lang ${PRINCESS_SPA_LANGUAGES})
+  string(APPEND PRINCESS_SPA_LANGUAGES_XML "    <lang>${lang}</lang>\n")
+endforeach()
+configure_file(packaging/${PRINCESS_SPA_APP_ID}.metainfo.xml.in ${desktop_out}/template/${PRINCESS_SPA_APP_ID}.metainfo.xml @ONLY)
 configure_file(packaging/princess-spa.6.in ${desktop_out}/princess-spa.6 @ONLY)
 configure_file(packaging/changelog.in ${desktop_out}/changelog @ONLY)
 foreach(doc princess-spa.6 changelog)
@@ -62,8 +67,21 @@ endif()
 add_custom_target(desktop_files DEPENDS ${desktop_files})
 add_dependencies(princess-spa desktop_files)
 
-install(FILES packaging/${PRINCESS_SPA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The launcher and the metainfo in every language of po/LINGUAS.
+add_custom_command(OUTPUT ${desktop_out}/${PRINCESS_SPA_APP_ID}.desktop
+  COMMAND ${MSGFMT} --desktop -d ${CMAKE_SOURCE_DIR}/po --template ${CMAKE_SOURCE_DIR}/packaging/${PRINCESS_SPA_APP_ID}.desktop
+          -o ${desktop_out}/${PRINCESS_SPA_APP_ID}.desktop
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${PRINCESS_SPA_APP_ID}.desktop ${catalogs} VERBATIM)
+add_custom_command(OUTPUT ${desktop_out}/${PRINCESS_SPA_APP_ID}.metainfo.xml
+  COMMAND ${MSGFMT} --xml -d ${CMAKE_SOURCE_DIR}/po --template ${desktop_out}/template/${PRINCESS_SPA_APP_ID}.metainfo.xml
+          -o ${desktop_out}/${PRINCESS_SPA_APP_ID}.metainfo.xml
+  DEPENDS ${desktop_out}/template/${PRINCESS_SPA_APP_ID}.metainfo.xml ${catalogs} VERBATIM)
+add_custom_target(translated_desktop_files ALL
+  DEPENDS ${desktop_out}/${PRINCESS_SPA_APP_ID}.desktop ${desktop_out}/${PRINCESS_SPA_APP_ID}.metainfo.xml)
+add_dependencies(princess-spa translated_desktop_files catalogs)
+install(FILES ${desktop_out}/${PRINCESS_SPA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_out}/${PRINCESS_SPA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${locale_out}/ DESTINATION ${PRINCESS_SPA_DATADIR}/locale FILES_MATCHING PATTERN "*.mo")
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${PRINCESS_SPA_APP_ID}.svg)
 install(FILES ${desktop_out}/princess-spa.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -19,6 +19,8 @@ void GameManagerVellin::OnCreated() {
   crownList = DataProvider::GetCrownData();
   earingList = DataProvider::GetEaringData();
   necklaceList = DataProvider::GetNecklaceData();
+  shoesList = DataProvider::GetShoesData();
+  hairList = DataProvider::GetHairData();
 
   // The first manager gets itself here (the accessor is re-entrant); a duplicate gets the kept one.
   if (GameManagerVellin* gm = GameManagerVellin::Instance()) {

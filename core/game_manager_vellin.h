@@ -31,6 +31,8 @@ class GameManagerVellin : public Singleton<GameManagerVellin> {
   std::vector<Crown> crownList;
   std::vector<Earing> earingList;
   std::vector<Necklace> necklaceList;
+  std::vector<Shoes> shoesList;
+  std::vector<Hair> hairList;
 
   int32_t count = 0;                     // main menu starts in this run
   bool isPopupActive = false;

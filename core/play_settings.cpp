@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/ui/tween.h"
@@ -28,6 +29,11 @@ std::vector<int32_t> PlaySettings::Choices(const std::string& key) {
   if (key == kTapToApply || key == kOneSwitch || key == kCalmMotion || key == kPhotos) return kSwitch;
   if (key == kSwitchPace) return kPaces;
   if (key == kPlayLimit) return kLimits;
+  if (key == kLanguage) {
+    std::vector<int32_t> all{0};
+    for (size_t i = 0; i < Languages().size(); ++i) all.push_back(static_cast<int32_t>(i + 1));
+    return all;
+  }
   return {};
 }
 
@@ -42,6 +48,7 @@ int32_t PlaySettings::Get(const std::string& key) const {
   if (key == kPlayLimit) return playLimitMinutes;
   if (key == kPlayStarted) return static_cast<int32_t>(playStartedAt);
   if (key == kPhotos) return photos;
+  if (key == kLanguage) return language;
   return 0;
 }
 
@@ -65,12 +72,13 @@ void Apply(PlaySettings& s, const std::string& key, int32_t v) {
   else if (key == PlaySettings::kPlayLimit) s.playLimitMinutes = v;
   else if (key == PlaySettings::kPlayStarted) s.playStartedAt = v;
   else if (key == PlaySettings::kPhotos) s.photos = v != 0;
+  else if (key == PlaySettings::kLanguage) s.language = v;
 }
 
 constexpr const char* kKeys[] = {PlaySettings::kMusicVolume, PlaySettings::kVoicesVolume, PlaySettings::kEffectsVolume,
                                  PlaySettings::kTapToApply,  PlaySettings::kOneSwitch,    PlaySettings::kSwitchPace,
                                  PlaySettings::kCalmMotion,  PlaySettings::kPlayLimit,    PlaySettings::kPlayStarted,
-                                 PlaySettings::kPhotos};
+                                 PlaySettings::kPhotos,      PlaySettings::kLanguage};
 }  // namespace
 
 PlaySettings PlaySettings::Read(const eng::SettingsStore& store) {

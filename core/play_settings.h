@@ -25,6 +25,7 @@ struct PlaySettings {
   int32_t playLimitMinutes = 0;  // 0 (off), 10, 20, 30
   int64_t playStartedAt = 0;     // seconds since 1970 of the limit's start; 0: none
   bool photos = true;            // the camera button on the last screen
+  int32_t language = 0;          // 0: as the system says; else 1 + an index of Languages() (core/language.h)
 
   static constexpr const char* kMusicVolume = "music_volume";
   static constexpr const char* kVoicesVolume = "voices_volume";
@@ -36,6 +37,7 @@ struct PlaySettings {
   static constexpr const char* kPlayLimit = "play_limit_minutes";
   static constexpr const char* kPlayStarted = "play_started_at";
   static constexpr const char* kPhotos = "photos";
+  static constexpr const char* kLanguage = "language";
 
   // The values a key may hold, in the order the corner steps through them.
   static std::vector<int32_t> Choices(const std::string& key);

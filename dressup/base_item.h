@@ -15,7 +15,7 @@ class BaseItem {
   virtual ~BaseItem() = default;
 
   std::string id;         // number within its kind, "1".."8"
-  std::string name;       // the kind word: "dress", "crown", "earing", "necklace"
+  std::string name;       // the kind word: "dress", "crown", "earing", "necklace", "shoes", "hair"
   std::string imageName;  // kind word, "_" and the number: "dress_3"
   bool isLocked = false;  // carried only; every item can be chosen
   int32_t coin_price = 0; // carried only
@@ -46,8 +46,19 @@ WARDROBE_KIND(Dress, "Dress")
 WARDROBE_KIND(Crown, "Crown")
 WARDROBE_KIND(Earing, "Earing")
 WARDROBE_KIND(Necklace, "Necklace")
+WARDROBE_KIND(Shoes, "Shoes")
+WARDROBE_KIND(Hair, "Hair")
 
 #undef WARDROBE_KIND
+
+// The hair items are its styles ("hairstyle_1"..) and its colours ("haircolour_1"..): she wears one
+// of each at a time, drawn as two pictures, hair_<style>_<colour>_back under her picture and
+// ..._front over her face, in the Hair in-game folder.
+inline constexpr const char* HAIR_STYLE_WORD = "hairstyle_";
+inline constexpr const char* HAIR_COLOUR_WORD = "haircolour_";
+inline std::string HairPicturePath(int style, int colour, const char* part /* "back" or "front" */) {
+  return std::string(Hair::IN_GAME_IMAGE_FOLDER) + "hair_" + std::to_string(style) + "_" + std::to_string(colour) + "_" + part;
+}
 
 // Length of the grid picture's suffix "_grid".
 inline constexpr size_t GRID_SUFFIX_LENGTH = 5;

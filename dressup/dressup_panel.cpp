@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "dressup/base_item.h"
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -20,6 +21,8 @@ const char* GridFolder(int32_t category) {
     case DressupPanel::DRESS: return Dress::GRID_IMAGE_FOLDER;
     case DressupPanel::EARING: return Earing::GRID_IMAGE_FOLDER;
     case DressupPanel::NECKLACE: return Necklace::GRID_IMAGE_FOLDER;
+    case DressupPanel::SHOES: return Shoes::GRID_IMAGE_FOLDER;
+    case DressupPanel::HAIR: return Hair::GRID_IMAGE_FOLDER;
     default: return Crown::GRID_IMAGE_FOLDER;
   }
 }
@@ -28,6 +31,8 @@ const char* InGameFolder(int32_t category) {
     case DressupPanel::DRESS: return Dress::IN_GAME_IMAGE_FOLDER;
     case DressupPanel::EARING: return Earing::IN_GAME_IMAGE_FOLDER;
     case DressupPanel::NECKLACE: return Necklace::IN_GAME_IMAGE_FOLDER;
+    case DressupPanel::SHOES: return Shoes::IN_GAME_IMAGE_FOLDER;
+    case DressupPanel::HAIR: return Hair::IN_GAME_IMAGE_FOLDER;
     default: return Crown::IN_GAME_IMAGE_FOLDER;
   }
 }
@@ -66,6 +71,11 @@ void DressupPanel::BeforeFirstFrame() {
   if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
     ShowPicture(character.get(), who + "_dressup");
     if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who + "_blink");
+    // her own everyday clothes, under any dress (child 1)
+    if (character && character->childCount() > 1)
+      ShowPicture(character->ChildAt(1), std::string(kEverydayClothes) + who.substr(who.size() - 1));
+    ownHair = hairStyle = hairColour = who.back() - '0';
+    ShowHair();
   }
   game->PlayRandomVoices();
 }
@@ -86,6 +96,8 @@ void DressupPanel::OnEaringButtonClicked() { PressCategory(EARING, isEaringButto
 void DressupPanel::OnNecklaceButtonClicked() {
   PressCategory(NECKLACE, isNecklaceButtonClicked, "OnPopulateNecklace");
 }
+void DressupPanel::OnShoesButtonClicked() { PressCategory(SHOES, isShoesButtonClicked, "OnPopulateShoes"); }
+void DressupPanel::OnHairButtonClicked() { PressCategory(HAIR, isHairButtonClicked, "OnPopulateHair"); }
 
 void DressupPanel::PlayGridTween(bool forward) {
   if (!grid) return;
@@ -96,10 +108,12 @@ void DressupPanel::PlayGridTween(bool forward) {
 // Each refill uses its own list, whatever category was pressed since. A cell with no item of the
 // list is hidden (the seven necklaces leave the eighth cell empty, not showing what it showed
 // before), and shown again by a longer list; items past the last cell are not shown (the grid is
-// made with 8 cells, but a refill never writes past the cells there are). The cells are taken
+// made with a cell for each item of the longest list, but a refill never writes past the cells
+// there are). The cells are taken
 // in the grid's order, hidden ones too, so that they keep their places.
 template <class List>
-void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool& pending) {
+void DressupPanel::Refill(int32_t category, const List& list, bool& pending) {
+  const std::string gridFolder = GridFolder(category);
   if (grid) {
     std::vector<eng::Object*> cells;
     for (auto& child : grid->object()->children()) cells.push_back(child.get());
@@ -109,22 +123,29 @@ void DressupPanel::Refill(const List& list, const std::string& gridFolder, bool&
       if (cells[i]->activeFlag() != hasItem) cells[i]->SetActivation(hasItem);
     }
   }
+  MarkWorn(category);
   PlayGridTween(true);
   pending = false;
   Cue(&SoundManager::PlayGridItemSound);
 }
 
 void DressupPanel::OnPopulateDress() {
-  if (auto* game = screens::Game()) Refill(game->dressList, GridFolder(DRESS), isDressButtonClicked);
+  if (auto* game = screens::Game()) Refill(DRESS, game->dressList, isDressButtonClicked);
 }
 void DressupPanel::OnPopulateCrown() {
-  if (auto* game = screens::Game()) Refill(game->crownList, GridFolder(CROWN), isCrownButtonClicked);
+  if (auto* game = screens::Game()) Refill(CROWN, game->crownList, isCrownButtonClicked);
 }
 void DressupPanel::OnPopulateEaring() {
-  if (auto* game = screens::Game()) Refill(game->earingList, GridFolder(EARING), isEaringButtonClicked);
+  if (auto* game = screens::Game()) Refill(EARING, game->earingList, isEaringButtonClicked);
 }
 void DressupPanel::OnPopulateNecklace() {
-  if (auto* game = screens::Game()) Refill(game->necklaceList, GridFolder(NECKLACE), isNecklaceButtonClicked);
+  if (auto* game = screens::Game()) Refill(NECKLACE, game->necklaceList, isNecklaceButtonClicked);
+}
+void DressupPanel::OnPopulateShoes() {
+  if (auto* game = screens::Game()) Refill(SHOES, game->shoesList, isShoesButtonClicked);
+}
+void DressupPanel::OnPopulateHair() {
+  if (auto* game = screens::Game()) Refill(HAIR, game->hairList, isHairButtonClicked);
 }
 
 // ---- Choosing an item -------------------------------------------------------------------------
@@ -133,17 +154,87 @@ void DressupPanel::Wear(eng::Object* layer, const std::string& path, bool showCh
   if (showChild) SetChildActive(layer, 0, true);
 }
 
+void DressupPanel::TakeOff(eng::Object* layer) {
+  if (auto* widget = TextureOf(layer)) widget->SetEnabled(false);
+  SetChildActive(layer, 0, false);
+}
+
+// The layer that shows a category's item on her (the first earring for both ears).
+eng::Object* DressupPanel::LayerOf(int32_t category) const {
+  switch (category) {
+    case DRESS: return dressOnCharacter.get();
+    case EARING: return earingOnCharacter.get();
+    case NECKLACE: return necklaceOnCharacter.get();
+    case SHOES: return shoesOnCharacter.get();
+    case HAIR: return hairFrontOnCharacter.get();
+    default: return crownOnCharacter.get();
+  }
+}
+
+// Whether she wears the item whose in-game picture is `name`, of `category`.
+bool DressupPanel::Wears(int32_t category, const std::string& name) const {
+  if (category == HAIR)
+    return name == HAIR_STYLE_WORD + std::to_string(hairStyle) || name == HAIR_COLOUR_WORD + std::to_string(hairColour);
+  auto* widget = TextureOf(LayerOf(category));
+  return widget && widget->enabled() && widget->picture() && widget->picture()->name == name;
+}
+
+bool DressupPanel::WearsAnything() const {
+  if (hairStyle != ownHair || hairColour != ownHair) return true;
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
+    auto* widget = TextureOf(LayerOf(category));
+    if (widget && widget->enabled()) return true;
+  }
+  return false;
+}
+
+// Each cell's child "Worn" shows whether she wears the cell's item, read as `category`.
+void DressupPanel::MarkWorn(int32_t category) {
+  if (!grid) return;
+  for (auto& child : grid->object()->children()) {
+    eng::Object* mark = child->FindInSubtree(kWornMark, false);
+    if (!mark || mark == child.get()) continue;
+    auto* cell = TextureOf(child.get());
+    const std::string name = cell && cell->picture() ? cell->picture()->name : "";
+    const bool worn = name.size() > GRID_SUFFIX_LENGTH && Wears(category, name.substr(0, name.size() - GRID_SUFFIX_LENGTH));
+    if (mark->activeFlag() != worn) mark->SetActivation(worn);
+  }
+}
+
 // The item is found from the name of the picture the cell shows ("dress_3_grid" -> "dress_3"),
 // looked up in the selected category's folder. A cell that shows nothing, or a picture whose name
 // is too short to carry the "_grid" ending, is not an item: the click does nothing at all.
+// The item she already wears comes off again; the way on is there while she wears anything.
 void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   auto* cell = TextureOf(itemClicked);
   if (!cell || !cell->picture()) return;
   const std::string& gridName = cell->picture()->name;
   if (gridName.size() < GRID_SUFFIX_LENGTH) return;
 
+  const std::string name = gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
+  if (gridCategorySelected == HAIR) {
+    // Her hair never comes off: a tap on the style or colour she wears does nothing.
+    if (Wears(HAIR, name) || !WearHair(name)) return;
+    if (auto* game = screens::Game()) game->PlayRandomVoices();
+    SetChildActive(hairFrontOnCharacter.get(), 0, true);
+    MarkWorn(HAIR);
+    if (rightArrow) rightArrow->SetActivation(true);
+    Cue(&SoundManager::PlaySparkleSound);
+    return;
+  }
+  if (Wears(gridCategorySelected, name)) {
+    TakeOff(LayerOf(gridCategorySelected));
+    if (gridCategorySelected == EARING) TakeOff(earingOnCharacter_2.get());
+    if (gridCategorySelected == DRESS) SetChildActive(character.get(), 1, true);
+    MarkWorn(gridCategorySelected);
+    if (rightArrow && !WearsAnything()) rightArrow->SetActivation(false);
+    Cue(&SoundManager::PlayPrevBtnSound);
+    eng::Log::Info("Taken off: " + name);
+    return;
+  }
+
   if (auto* game = screens::Game()) game->PlayRandomVoices();
-  const std::string path = InGameFolder(gridCategorySelected) + gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
+  const std::string path = InGameFolder(gridCategorySelected) + name;
   switch (gridCategorySelected) {
     case DRESS:
       Wear(dressOnCharacter.get(), path, true);
@@ -153,15 +244,49 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
       Wear(earingOnCharacter.get(), path, true);
       Wear(earingOnCharacter_2.get(), path, false);  // both ears, same picture
       break;
-    case NECKLACE:
-      Wear(necklaceOnCharacter.get(), path, true);
-      if (rightArrow) rightArrow->SetActivation(true);
-      break;
     default:
-      Wear(crownOnCharacter.get(), path, true);
+      Wear(LayerOf(gridCategorySelected), path, true);
       break;
   }
+  MarkWorn(gridCategorySelected);
+  if (rightArrow) rightArrow->SetActivation(true);
   Cue(&SoundManager::PlaySparkleSound);
+}
+
+// "hairstyle_3" or "haircolour_2": that style or colour with the other as it is; false for any
+// other name, or one whose pictures are not there (and then nothing changes: she never loses her
+// hair to a missing picture).
+bool DressupPanel::WearHair(const std::string& name) {
+  auto number = [&](const char* word) {
+    const std::string prefix = word;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    int n = 0;
+    for (char ch : name.substr(prefix.size())) {
+      if (ch < '0' || ch > '9') return 0;
+      n = n * 10 + (ch - '0');
+    }
+    return n;
+  };
+  int style = hairStyle ? hairStyle : 1, colour = hairColour ? hairColour : 1;
+  if (int n = number(HAIR_STYLE_WORD))
+    style = n;
+  else if (int m = number(HAIR_COLOUR_WORD))
+    colour = m;
+  else
+    return false;
+  auto& pictures = world().resources;
+  if (!pictures.LoadTexture(HairPicturePath(style, colour, "back")) || !pictures.LoadTexture(HairPicturePath(style, colour, "front")))
+    return false;
+  hairStyle = style;
+  hairColour = colour;
+  ShowHair();
+  return true;
+}
+
+void DressupPanel::ShowHair() {
+  if (!hairStyle || !hairColour) return;
+  Wear(hairBackOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "back"), false);
+  Wear(hairFrontOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "front"), false);
 }
 
 // ---- Leaving ----------------------------------------------------------------------------------

@@ -14,6 +14,8 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr int32_t CROWN = 2;
   static constexpr int32_t EARING = 3;
   static constexpr int32_t NECKLACE = 4;
+  static constexpr int32_t SHOES = 5;
+  static constexpr int32_t HAIR = 6;
 
  private:
   int32_t gridCategorySelected = CROWN;  // what the grid shows, or is about to show
@@ -21,6 +23,11 @@ class DressupPanel : public BaseMenuVellin {
   bool isCrownButtonClicked = false;
   bool isEaringButtonClicked = false;
   bool isNecklaceButtonClicked = false;
+  bool isShoesButtonClicked = false;
+  bool isHairButtonClicked = false;
+  int32_t ownHair = 0;     // the girl's number: her own style and colour (0: not known)
+  int32_t hairStyle = 0;   // what she wears; 0: the scene's pictures
+  int32_t hairColour = 0;
 
  public:
   // The girl's layers; each has a texture widget and (but the second earring) a child 0.
@@ -29,6 +36,9 @@ class DressupPanel : public BaseMenuVellin {
   eng::Ref<eng::Object> earingOnCharacter;
   eng::Ref<eng::Object> earingOnCharacter_2;
   eng::Ref<eng::Object> necklaceOnCharacter;
+  eng::Ref<eng::Object> shoesOnCharacter;
+  eng::Ref<eng::Object> hairBackOnCharacter;   // under her picture
+  eng::Ref<eng::Object> hairFrontOnCharacter;  // over her face; child 0 like the other layers
 
  private:
   float GRID_APPEARANCE_DELAY = 0.75f;  // from a category press to the refill
@@ -36,7 +46,7 @@ class DressupPanel : public BaseMenuVellin {
  public:
   eng::Ref<eng::ui::Grid> grid;     // the cells; its object carries the position tween
   eng::Ref<eng::Object> character;  // texture widget; child 0 blinks, child 1 goes under a dress
-  eng::Ref<eng::Object> rightArrow; // shown once a necklace is on
+  eng::Ref<eng::Object> rightArrow; // the way on, shown while she wears anything
   eng::Ref<eng::Object> endGamePanel;
   std::string fenwyckBundleID;      // the promoted game's store identifier; empty: no page
 
@@ -44,6 +54,8 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr float kNextGridSeconds = 0.5f;
   static constexpr float kEndVoiceDelay = 0.1f;
   static constexpr const char* kStorePrefix = "market://details?id=";
+  static constexpr const char* kWornMark = "Worn";
+  static constexpr const char* kEverydayClothes = "dressup/base_outfit_";  // and the girl's number  // a cell's child shown while she wears its item
 
   void BeforeFirstFrame() override;
 
@@ -51,10 +63,14 @@ class DressupPanel : public BaseMenuVellin {
   void OnCrownButtonClicked();
   void OnEaringButtonClicked();
   void OnNecklaceButtonClicked();
+  void OnShoesButtonClicked();
+  void OnHairButtonClicked();
   void OnPopulateDress();
   void OnPopulateCrown();
   void OnPopulateEaring();
   void OnPopulateNecklace();
+  void OnPopulateShoes();
+  void OnPopulateHair();
   void OnGridButtonClicked(eng::Object* itemClicked);
   void OnNextButtonPressed();
   void OnBackButtonPressed();
@@ -65,11 +81,20 @@ class DressupPanel : public BaseMenuVellin {
 
   int32_t selectedCategory() const { return gridCategorySelected; }
   float gridAppearanceDelay() const { return GRID_APPEARANCE_DELAY; }
+  int32_t wornHairStyle() const { return hairStyle; }
+  int32_t wornHairColour() const { return hairColour; }
 
  private:
   void PressCategory(int32_t category, bool& pending, const char* refill);
   template <class List>
-  void Refill(const List& list, const std::string& gridFolder, bool& pending);
+  void Refill(int32_t category, const List& list, bool& pending);
   void PlayGridTween(bool forward);
   void Wear(eng::Object* layer, const std::string& path, bool showChild);
+  void TakeOff(eng::Object* layer);
+  eng::Object* LayerOf(int32_t category) const;
+  bool Wears(int32_t category, const std::string& name) const;
+  bool WearsAnything() const;
+  void MarkWorn(int32_t category);
+  bool WearHair(const std::string& name);
+  void ShowHair();
 };

@@ -3,9 +3,9 @@
 
 namespace eng {
 
-// Seconds of sound in a PCM WAV file already open for reading (its position is not used); 0
-// when it is not such a WAV or is empty. Other formats (the Ogg music) report 0: nothing needs
-// their length.
+// Seconds of sound in a PCM WAV or Ogg Vorbis file already open for reading (its position is not
+// used), from its headers; 0 when it is neither or is empty. The voices are Ogg: their turns
+// need their lengths.
 float WavSecondsOfOpenFile(int fd);
 
 }  // namespace eng

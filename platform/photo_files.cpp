@@ -55,7 +55,15 @@ std::string PicturesFolder(const EnvLookup& env) {
     // Read as every file the game reads: a FIFO or a link to /dev/zero there is refused.
     const std::string file = config + "/user-dirs.dirs";
     FileRead read = ReadRegularFile(file, kMaxUserDirsBytes);
-    if (!read.ok && !read.missing) Log::Warning("'" + OneLine(file) + "' " + read.error + "; it is not read.");
+    if (!read.ok && !read.missing) {
+      // Built by appending: g++ 12 at -O3 warns falsely on a literal + a temporary string here.
+      std::string message = "'";
+      message += OneLine(file);
+      message += "' ";
+      message += read.error;
+      message += "; it is not read.";
+      Log::Warning(message);
+    }
     std::istringstream in(read.bytes);
     for (std::string line; std::getline(in, line);) {
       size_t start = line.find_first_not_of(" \t");

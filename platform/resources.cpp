@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/clip_length.h"
 #include "platform/file_read.h"
@@ -182,20 +183,28 @@ std::shared_ptr<SoundClip> ResourceLoader::LoadClip(const std::string& resourceP
   if (!IsSafeResourcePath(resourcePath)) return nullptr;
   if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
   std::shared_ptr<SoundClip> clip;
-  for (const char* ext : {".ogg", ".wav"}) {
-    std::string file = root_ + "/audio/" + resourcePath + ext;
-    int fd = OpenRegularFile(file);
-    if (fd < 0) continue;
-    // Held whole in memory by the mixer: a huge (or sparse) file is not a clip of this game.
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) > kMaxClipBytes) {
+  std::vector<std::string> folders;
+  if (!languageFolder_.empty()) folders.push_back(root_ + "/audio/" + languageFolder_ + "/");
+  folders.push_back(root_ + "/audio/");
+  bool refused = false;
+  for (const std::string& folder : folders) {
+    for (const char* ext : {".ogg", ".wav"}) {
+      std::string file = folder + resourcePath + ext;
+      int fd = OpenRegularFile(file);
+      if (fd < 0) continue;
+      // Held whole in memory by the mixer: a huge (or sparse) file is not a clip of this game.
+      struct stat st {};
+      if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) > kMaxClipBytes) {
+        ::close(fd);
+        Log::Warning("Sound '" + OneLine(file) + "' is larger than " + std::to_string(kMaxClipBytes) + " bytes; it is not played.");
+        refused = true;
+        break;
+      }
+      clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSecondsOfOpenFile(fd)});
       ::close(fd);
-      Log::Warning("Sound '" + OneLine(file) + "' is larger than " + std::to_string(kMaxClipBytes) + " bytes; it is not played.");
       break;
     }
-    clip = std::make_shared<SoundClip>(SoundClip{LastComponent(resourcePath), resourcePath, file, WavSecondsOfOpenFile(fd)});
-    ::close(fd);
-    break;
+    if (clip || refused) break;
   }
   clips_[resourcePath] = clip;
   return clip;

@@ -33,9 +33,14 @@ class ResourceLoader {
 
   std::shared_ptr<Texture> LoadTexture(const std::string& resourcePath);
   std::shared_ptr<SoundClip> LoadClip(const std::string& resourcePath);
+  // The language's own clips (its voices): a clip in audio/<folder>/ is taken before the one of
+  // the same name in audio/. Clips already loaded stay as they are.
+  void SetLanguageFolder(std::string folder) { languageFolder_ = std::move(folder); }
+  const std::string& languageFolder() const { return languageFolder_; }
 
  private:
   std::string root_;
+  std::string languageFolder_ = "voices/en";  // English until a language is chosen
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
   std::unordered_map<std::string, std::shared_ptr<SoundClip>> clips_;
 };

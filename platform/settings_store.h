@@ -4,7 +4,10 @@
 // their keys. The new file is written to a temporary of its own (created exclusively, never
 // through a link), flushed to the disk and renamed over the old one, so a crash leaves the old
 // or the new file. A damaged settings file reads as empty, with one warning, and the next write
-// replaces it; a file that is not a settings file of this game is never written over.
+// replaces it; a file that is not a settings file of this game, or one made read-only, is never
+// written over (the file keeps its permissions through a write). A lock another program holds
+// for more than half a second is given up on: the write fails and the value stays in memory.
+// A failed write warns once for each reason.
 #pragma once
 #include <cstdint>
 #include <map>

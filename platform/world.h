@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/texts.h"
 
 namespace eng {
 
@@ -109,6 +110,7 @@ class World {
   InputState input;
   Random random;
   ResourceLoader resources;
+  Texts texts;  // the words shown, in the language played (labels are looked up when drawn)
   SettingsStore& settings() { return *settings_; }
   void SetSettings(std::unique_ptr<SettingsStore> s) { settings_ = std::move(s); }
   AppServices& app() { return *app_; }

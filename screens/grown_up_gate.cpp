@@ -55,7 +55,8 @@ void GrownUpGate::Open(const std::string& url, std::function<void()> then) {
   }
   std::string words, answer;
   for (int d : task_) {
-    words += std::string(words.empty() ? "" : ",  ") + NumberWord(d);
+    // In the grown-up's language: the words are the task, the digits on the keys the answer.
+    words += std::string(words.empty() ? "" : ",  ") + world().texts.Get("number", NumberWord(d));
     answer.append(" ").append(std::to_string(d));
   }
   if (auto* label = taskLabel ? taskLabel->FindComponent<eng::ui::Label>() : nullptr) label->text = words;

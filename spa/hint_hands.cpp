@@ -25,7 +25,7 @@ void ShowOnlyHand(eng::Object* hand) {
   // A tool being dragged lies under the drag layer, outside the screen: its hand is hidden
   // while it is held anyway.
   if (auto* screen = hand->world().FindFirstOf<SpaPanel>()) HideOthers(*screen->object(), hand);
-  if (hand->activeFlag()) return;  // already showing: its back-and-forth runs on
+  // Shown anew (its way may have changed too): it sets off on its way at once.
   hand->SetActivation(true);
   if (auto* loop = hand->FindComponent<HandIndicator>()) loop->Restart();
 }

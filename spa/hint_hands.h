@@ -6,7 +6,7 @@
 
 namespace spa {
 
-// Shows `hand` (its back-and-forth started anew when it was hidden) and hides every other hint
+// Shows `hand` (its back-and-forth started anew, on its way out first) and hides every other hint
 // hand of the spa screen. A hand whose picture its tool switched off (the treatment is done)
 // shows nothing, so it hides no other.
 void ShowOnlyHand(eng::Object* hand);

@@ -293,7 +293,8 @@ void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step) {
 
 void SpaPanel::OnSpaFinished() {
   HideButtonHand();
-  over_[kShowerAgain] = true;
+  // Every step is over: what goes back now shows no next step (the hand is on the way on).
+  for (bool& over : over_) over = true;
   PutAwayUnfinished(soapDraggable, kSoap);
   PutAwayUnfinished(maskDraggable, kMask);
   PutAwayUnfinished(towelDraggable, kTowel);

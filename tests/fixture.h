@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -25,6 +26,11 @@ template <class Fn>
 void RegisterOnce(Fn registerClasses) {
   static const bool done = (registerClasses(), true);
   (void)done;
+}
+// A plain function: every one shares the template's type, so each is remembered by its address.
+inline void RegisterOnce(void (*registerClasses)()) {
+  static std::set<void (*)()> done;
+  if (done.insert(registerClasses).second) registerClasses();
 }
 
 // The browser build's unit suite runs under Node, which starts no processes and has no shell:

@@ -29,5 +29,6 @@ check() {
 check tools/scenes/make_scenes.py
 check tools/e2e/make_road_script.py --scene "$tmp/scenes/main.json"
 check tools/e2e/make_access_scripts.py --scene "$tmp/scenes/main.json"
-[ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write"
+check tools/i18n/make_pot.py
+[ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write (and the texts' template)"
 exit $failed

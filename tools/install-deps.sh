@@ -7,6 +7,8 @@ packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-quicksand)
 # Desktop install: fonts through fontconfig, the icon's PNG sizes made from its SVG.
 packages+=(libfontconfig-dev librsvg2-bin libzstd-dev)
+# The texts in every language: checked by a Python script and compiled by gettext's msgfmt.
+packages+=(gettext python3)
 if [ "$what" = test ]; then
   packages+=(python3 googletest libgtest-dev zlib1g-dev libbenchmark-dev xvfb xauth xdotool libx11-dev clang libclang-rt-14-dev)
   # The install and the .deb checked as a desktop would: validators, CPack's tools, lintian.

@@ -94,11 +94,18 @@ DRESS_GIRL_SCALE = 0.8
 GRID = (470, -90)
 GRID_CELL = 220
 GRID_PER_ROW = 4
+GRID_CELLS = 12  # three rows: the longest list is the hair's (its styles, then its colours)
+GRID_ROWS = (GRID_CELLS + GRID_PER_ROW - 1) // GRID_PER_ROW
+
+
+CATEGORIES = 6  # their row is centred over the grid
+CATEGORY_STEP = 165
+CATEGORY_SCALE = 0.9
 
 
 def category_button(i):
-    """The i-th category button (dresses, crowns, earrings, necklaces)."""
-    return (140 + 220 * i, 330)
+    """The i-th category button (dresses, crowns, earrings, necklaces, shoes, hair)."""
+    return (GRID[0] + CATEGORY_STEP * (i - (CATEGORIES - 1) / 2), 330)
 
 
 DRESS_NEXT_ARROW = (830, -420)

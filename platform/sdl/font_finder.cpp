@@ -53,7 +53,7 @@ bool IsOutlineFont(const Fontconfig& fc, FcPattern* font) {
   return f == "TrueType" || f == "CFF";
 }
 
-std::string Search() {
+std::string Search(const std::string& language) {
   const Fontconfig* loaded = LoadFontconfig();
   if (!loaded) return "";
   const Fontconfig& fc = *loaded;
@@ -63,8 +63,9 @@ std::string Search() {
   using Pattern = std::unique_ptr<FcPattern, decltype(fc.PatternDestroy)>;
   Pattern pattern(fc.PatternCreate(), fc.PatternDestroy);
   if (!pattern) return "";
-  fc.PatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Quicksand"));
+  if (language.empty()) fc.PatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Quicksand"));
   fc.PatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  if (!language.empty()) fc.PatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
   fc.PatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
   fc.ConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
   fc.DefaultSubstitute(pattern.get());
@@ -92,7 +93,7 @@ std::future<std::string>& Early() {
 
 void StartFontSearch() {
   std::lock_guard<std::mutex> hold(EarlyLock());
-  if (!Early().valid()) Early() = std::async(std::launch::async, Search);
+  if (!Early().valid()) Early() = std::async(std::launch::async, Search, std::string());
 }
 
 std::string FindFontFile() {
@@ -100,7 +101,9 @@ std::string FindFontFile() {
     std::lock_guard<std::mutex> hold(EarlyLock());
     if (Early().valid()) return Early().get();
   }
-  return Search();
+  return Search("");
 }
+
+std::string FindFontFileFor(const std::string& language) { return Search(language); }
 
 }  // namespace eng::sdl

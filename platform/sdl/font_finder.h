@@ -7,6 +7,9 @@ namespace eng::sdl {
 // The file of the game's font: Quicksand Bold when it is installed, else the system's bold sans
 // (DejaVu Sans on Debian). Empty when fontconfig offers no outline font at all.
 std::string FindFontFile();
+// The system's bold sans that writes `language` (fontconfig's name: "ru"), for the texts whose
+// letters Quicksand lacks (it has the Latin ones only).
+std::string FindFontFileFor(const std::string& language);
 
 // Starts that search on a thread of its own (fontconfig reads its configuration and caches for
 // several milliseconds), to run while the game loads; the next FindFontFile takes its answer

@@ -117,6 +117,11 @@ const uint32_t* CachedRaster::pixels() const { return reinterpret_cast<const uin
 
 RasterCache::RasterCache(std::string folder, uint64_t capBytes) : folder_(std::move(folder)), cap_(capBytes) {
   if (folder_.empty()) return;
+  if (const char* mib = std::getenv("PRINCESS_SPA_RASTER_CACHE_MIB")) {
+    char* end = nullptr;
+    const long n = std::strtol(mib, &end, 10);
+    if (end != mib && *end == '\0' && n >= 1 && n <= 4096) cap_ = uint64_t(n) << 20;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (!std::filesystem::is_directory(folder_, ec)) folder_.clear();  // no cache, as before

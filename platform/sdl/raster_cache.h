@@ -32,7 +32,10 @@ class RasterCache {
   static constexpr uint64_t kDefaultCap = 96ull << 20;
 
   // An empty folder: no cache. The folder is made when missing; one that cannot be made
-  // leaves the cache off.
+  // leaves the cache off. PRINCESS_SPA_RASTER_CACHE_MIB=N (1 to 4096) in the environment keeps
+  // up to N MiB instead of `capBytes`, for every renderer of the process (the window's and the
+  // photos', which share the folder): the build's rasters are made from one whole road at each
+  // window size, more than the cache keeps by default.
   explicit RasterCache(std::string folder = "", uint64_t capBytes = kDefaultCap);
   bool enabled() const { return !folder_.empty(); }
   // A bigger window's rasters are bigger: the cap grows to `bytes` when it is below.

@@ -383,15 +383,27 @@ void SdlRenderer::AdoptPremade(const PremadeRasters::Raster& r, const SDL_Rect& 
   p.shown = shown;
 }
 
-TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline) {
-  auto key = std::make_tuple(pixelSize, outline);
+namespace {
+// A Greek or Cyrillic letter (U+0380..U+052F, UTF-8 lead bytes 0xCE..0xD4), which the game's
+// font lacks.
+bool HasNonLatin(const std::string& text) {
+  for (unsigned char c : text)
+    if (c >= 0xCE && c <= 0xD4) return true;
+  return false;
+}
+}  // namespace
+
+TTF_Font* SdlRenderer::FontFor(int pixelSize, int outline, bool nonLatin) {
+  auto key = std::make_tuple(pixelSize, outline + (nonLatin ? 1000 : 0));
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = nullptr;
   if (!fontFile_) fontFile_ = FindFontFile();
+  if (nonLatin && !nonLatinFontFile_) nonLatinFontFile_ = FindFontFileFor("ru");
+  const std::string& file = nonLatin && !nonLatinFontFile_->empty() ? *nonLatinFontFile_ : *fontFile_;
   std::string why;
-  const FontLibrary* ttf = fontFile_->empty() ? nullptr : LoadFontLibrary(&why);
-  if (ttf) f = ttf->OpenFont(fontFile_->c_str(), pixelSize);
+  const FontLibrary* ttf = file.empty() ? nullptr : LoadFontLibrary(&why);
+  if (ttf) f = ttf->OpenFont(file.c_str(), pixelSize);
   if (f && outline > 0) ttf->SetFontOutline(f, outline);
   if (!f && !fontMissingReported_) {
     fontMissingReported_ = true;
@@ -416,7 +428,8 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   MakeRoom(0);
   Text& t = texts_[k];
   t.lastUsed = frame_;
-  TTF_Font* font = FontFor(px, 0);
+  const bool nonLatin = HasNonLatin(text);
+  TTF_Font* font = FontFor(px, 0, nonLatin);
   if (!font) return nullptr;
   SDL_Color opaque{color.r, color.g, color.b, 255};
   const FontLibrary* ttf = LoadFontLibrary();  // there: the font came from it
@@ -424,7 +437,7 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   if (!fill) return nullptr;
   SDL_Surface* result = fill;
   if (outlineWidth > 0 && outline.a > 0) {
-    if (TTF_Font* of = FontFor(px, outlineWidth)) {
+    if (TTF_Font* of = FontFor(px, outlineWidth, nonLatin)) {
       SDL_Color oc{outline.r, outline.g, outline.b, 255};
       SDL_Surface* back =
           ttf->RenderUTF8_Blended_Wrapped(of, text.c_str(), oc, wrapWidth > 0 ? wrapWidth + 2 * outlineWidth : 0);

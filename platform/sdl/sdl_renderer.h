@@ -99,7 +99,7 @@ class SdlRenderer {
   // The first frame of a screen may need many new SVG rasters at once: they are made on worker
   // threads before drawing, and PictureFor takes them from `ahead_`.
   void RasteriseAhead(const std::vector<ui::DrawItem>& items, const Affine2& uiToPixels);
-  TTF_Font* FontFor(int pixelSize, int outline);
+  TTF_Font* FontFor(int pixelSize, int outline, bool nonLatin);
   Text* TextFor(const std::string& text, int pixelSize, SDL_Color color, SDL_Color outline, int outlineWidth,
                 int wrapWidth);
   // One thing to draw this frame: a picture, a text or a plain fill over (x0, y0) - (x1, y1)
@@ -171,6 +171,7 @@ class SdlRenderer {
   std::unordered_map<std::string, std::vector<Picture>> pictures_;  // by file, one per drawn size
   std::map<std::tuple<int, int>, TTF_Font*> fonts_;    // by pixel size and outline
   std::map<std::string, Text> texts_;
+  std::optional<std::string> nonLatinFontFile_;  // asked for at the first label that needs it
   std::optional<std::string> fontFile_;  // asked for at the first label (searched meanwhile)
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;

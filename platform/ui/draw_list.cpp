@@ -33,7 +33,7 @@ void Walk(const Object& o, const Affine2& parentMatrix, float alpha, int32_t pan
     DrawItem d;
     d.texture = w->texture();
     if (auto* label = dynamic_cast<const Label*>(w)) {
-      d.text = CapLabelText(label->text);
+      d.text = CapLabelText(o.world().texts.Get(label->text));
       // As Label::OnCreated caps them, for sizes set later.
       d.fontSize = std::clamp(label->fontSize, 0.0f, Label::kMaxFontSize);
       d.outlineColor = label->outlineColor;

@@ -74,6 +74,13 @@ UnitRect CentreText(const Placement& at, const LabelSize& size, int textW, int t
   float cx = (at.x0 + at.x1) * 0.5f, cy = (at.y0 + at.y1) * 0.5f;
   float hw = textW * (size.pixelSize / size.fontSize) / at.unitX * 0.5f;
   float hh = textH * (size.pixelSize / size.fontSize) / at.unitY * 0.5f;
+  // A text longer than its label (a long word in German or Russian) is drawn smaller, whole
+  // and inside the label's width, never cut or out over its board.
+  const float room = (at.x1 - at.x0) * 0.5f;
+  if (hw > room && room > 0) {
+    hh *= room / hw;
+    hw = room;
+  }
   return {cx - hw, cy - hh, cx + hw, cy + hh};
 }
 

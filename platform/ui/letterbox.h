@@ -55,7 +55,7 @@ struct LabelSize {
 LabelSize SizeLabel(const DrawItem& item, const Placement& at);
 int QuantiseFontSize(float pixelSize);
 // The rendered text (`textW` x `textH` font pixels) centred in the item's rectangle at the size
-// wanted, as a rectangle in the item's own units.
+// wanted (smaller, when it is wider than the rectangle), as a rectangle in the item's own units.
 struct UnitRect {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };

@@ -10,6 +10,29 @@ set(icon ${SOURCE}/assets/textures/ui/icon.svg)
 file(COPY ${icon} DESTINATION ${PAGE})
 file(COPY ${FONT} DESTINATION ${PAGE}/fonts)
 
+# Every language's catalogue and voices beside the page, fetched only for the language played
+# (and kept for offline play once fetched); languages.js names them for the page.
+file(REMOVE_RECURSE ${PAGE}/locale ${PAGE}/voices)
+file(GLOB catalogs ${LOCALE}/*.mo)
+file(COPY ${catalogs} DESTINATION ${PAGE}/locale)
+file(COPY ${SOURCE}/assets/audio/voices/ DESTINATION ${PAGE}/voices)
+file(STRINGS ${SOURCE}/po/LINGUAS linguas REGEX "^[a-zA-Z_]+$")
+file(GLOB voice_files RELATIVE ${SOURCE}/assets/audio/voices/en ${SOURCE}/assets/audio/voices/en/*.ogg)
+list(SORT voice_files)
+set(js "// Written by make_page.cmake: the languages of po/LINGUAS and the voice files of each.\n")
+string(APPEND js "const kLanguages = ['en'")
+foreach(l IN LISTS linguas)
+  string(APPEND js ", '${l}'")
+endforeach()
+string(APPEND js "];\nconst kVoiceFiles = [")
+set(sep "")
+foreach(v IN LISTS voice_files)
+  string(APPEND js "${sep}'${v}'")
+  set(sep ", ")
+endforeach()
+string(APPEND js "];\n")
+file(WRITE ${PAGE}/languages.js "${js}")
+
 # The privacy page: the one of the desktop with its desktop parts left out and its web parts
 # (in "<!--web ... -->" comments) taken in.
 file(READ ${SOURCE}/assets/docs/privacy.html privacy)
@@ -84,7 +107,7 @@ foreach(size 192 512)
 endforeach()
 icon_on_ground(apple-touch-icon 180 84)
 
-set(files index.html frontend.js manifest.webmanifest icon.svg docs/privacy.html fonts/Quicksand-Bold.ttf
+set(files index.html frontend.js languages.js manifest.webmanifest icon.svg docs/privacy.html fonts/Quicksand-Bold.ttf
           icons/icon-192.png icons/icon-512.png icons/maskable-192.png icons/maskable-512.png
           icons/apple-touch-icon.png game.js game.wasm game.data)
 set(all "")

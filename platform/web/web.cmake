@@ -44,8 +44,10 @@ function(web_add_page)
                         LINK_DEPENDS "${WEB_DATA}")
   target_link_options(princess-spa-web PRIVATE
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=64MB
-    "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,callMain]"
+    "-sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,stringToUTF8,callMain]"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    # Each language's voices are fetched by the page, only the played one's (page/voices/).
+    "SHELL:--exclude-file *audio/voices*"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/scenes")
   find_file(WEB_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   # The home-screen icons are made from the SVG one (Debian's librsvg2-bin).
@@ -53,7 +55,7 @@ function(web_add_page)
   # Run at every build (it takes milliseconds): the page's own files change without a relink.
   add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DPAGE=${page} -DFONT=${WEB_FONT} -DRSVG=${WEB_RSVG}
-            -P ${CMAKE_SOURCE_DIR}/platform/web/make_page.cmake
-    DEPENDS princess-spa-web
+            -DLOCALE=${CMAKE_BINARY_DIR}/locale -P ${CMAKE_SOURCE_DIR}/platform/web/make_page.cmake
+    DEPENDS princess-spa-web catalogs
     VERBATIM)
 endfunction()

@@ -58,6 +58,7 @@ class WebFrontend : public Frontend {
   // The page's data lies in the browser's memory file system, unpacked from its data file.
   static constexpr const char* kAssets = "/assets";
   static constexpr const char* kScenes = "/scenes";
+  static constexpr const char* kLocale = "/locale";  // the played language's catalogue, fetched by the page
 
   // ---- From the page's script --------------------------------------------------------------
   void OnPointer(PointerEvent::Type type, int id, float x, float y);

@@ -15,6 +15,8 @@ EM_JS(int, js_stepped, (), { return Frontend.stepped ? 1 : 0; });
 EM_JS(int, js_seed, (), { return Frontend.seed; });
 EM_JS(int, js_reduced_motion, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
 EM_JS(void, js_game_over, (int status), { Frontend.gameOver(status); });
+// The language the page fetched the texts and voices of (from navigator.languages).
+EM_JS(void, js_language, (char* out, int size), { stringToUTF8(Frontend.language, out, size); });
 // clang-format on
 
 namespace {
@@ -116,7 +118,12 @@ int main() {
   Options options;
   if (int seed = js_seed(); seed >= 0) options.seed = static_cast<uint32_t>(seed);
   options.reducedMotion = js_reduced_motion() != 0;
-  GameFolders folders{eng::web::WebFrontend::kAssets, eng::web::WebFrontend::kScenes, frontend->SettingsPath()};
+  char language[16] = {};
+  js_language(language, sizeof language);
+  options.language = language;
+  options.languageFrom = "the browser";
+  GameFolders folders{eng::web::WebFrontend::kAssets, eng::web::WebFrontend::kScenes, frontend->SettingsPath(),
+                      eng::web::WebFrontend::kLocale};
   session = new GameSession(options, folders);
   session->LoadScene();
   if (!session->Attach(*frontend, std::nullopt)) {

@@ -55,6 +55,12 @@ std::set<std::string> NamedPictures() {
   AddCatalogue(DataProvider::GetCrownData(), paths);
   AddCatalogue(DataProvider::GetEaringData(), paths);
   AddCatalogue(DataProvider::GetNecklaceData(), paths);
+  AddCatalogue(DataProvider::GetShoesData(), paths);
+  // The hair items are chosen from the grid, and drawn as every style in every colour.
+  for (auto& item : DataProvider::GetHairData()) paths.insert(Hair::GRID_IMAGE_FOLDER + item.getGridImageName());
+  for (int style = 1; style <= DataProvider::kHairStyles; ++style)
+    for (int colour = 1; colour <= DataProvider::kHairColours; ++colour)
+      for (const char* part : {"back", "front"}) paths.insert(HairPicturePath(style, colour, part));
   FieldValues(ShippedScene(), "", [&](const std::string& k, const json& v) {
     if (!v.is_string() || v.get<std::string>().empty()) return;
     if (k == "texture") paths.insert(v.get<std::string>());
@@ -102,7 +108,7 @@ std::string SvgProblem(const std::string& text) {
 TEST(Assets, EveryPictureTheCatalogueAndTheSceneNameLoadsAsAnSvgOfItsSize) {
   eng::ResourceLoader loader(SOURCE_DIR "/assets");
   auto paths = NamedPictures();
-  EXPECT_GE(paths.size(), 62u + 40u);  // 31 grid + 31 in-game pictures, and the scene's
+  EXPECT_GE(paths.size(), 62u + 12u + 60u + 40u);  // 31 grid + 31 in-game pictures, the shoes, the hair, and the scene's
   for (auto& p : paths) {
     SCOPED_TRACE(p);
     auto tex = loader.LoadTexture(p);

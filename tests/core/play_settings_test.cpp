@@ -29,7 +29,8 @@ TEST(PlaySettings, EverySettingRoundTripsThroughTheFile) {
                         {PlaySettings::kEffectsVolume, 75}, {PlaySettings::kTapToApply, 1},
                         {PlaySettings::kOneSwitch, 1},      {PlaySettings::kSwitchPace, 2000},
                         {PlaySettings::kCalmMotion, 1},     {PlaySettings::kPlayLimit, 20},
-                        {PlaySettings::kPlayStarted, 1'800'000'000}, {PlaySettings::kPhotos, 0}};
+                        {PlaySettings::kPlayStarted, 1'800'000'000}, {PlaySettings::kPhotos, 0},
+                        {PlaySettings::kLanguage, 4}};
   const std::string path = TempFile("round_trip");
   {
     eng::SettingsStore store(path);

@@ -41,6 +41,19 @@ for f in bin/princess-spa share/applications/$id.desktop share/metainfo/$id.meta
          share/princess-spa/assets/docs/privacy.html share/princess-spa/scenes/main.json; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
+# Every language's catalogue and voices; the whole game (its binary without debug symbols, as
+# the .deb has it) under 20 MiB.
+for lang in $(grep -v '^#' "$src/po/LINGUAS"); do
+  [ -s "$prefix/share/princess-spa/locale/$lang.mo" ] || fail "not installed: the catalogue of $lang"
+  [ -s "$prefix/share/princess-spa/assets/audio/voices/$lang/voiceGreat.ogg" ] || fail "not installed: the voices of $lang"
+done
+grep -q "Name\[de\]=" "$prefix/share/applications/$id.desktop" || fail "the launcher has no German name"
+grep -q "<lang>ru</lang>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo names no Russian"
+data_kib=$(du -sk --exclude=bin "$prefix" | cut -f1)
+bin_kib=$(( $(stat -c %s "$prefix/bin/princess-spa") / 1024 ))
+objcopy --strip-debug "$prefix/bin/princess-spa" "$tmp/stripped" 2>/dev/null && bin_kib=$(( $(stat -c %s "$tmp/stripped") / 1024 ))
+echo "installed: $data_kib KiB of data, the binary $bin_kib KiB without debug symbols"
+[ $((data_kib + bin_kib)) -lt 20480 ] || fail "the installed game is $((data_kib + bin_kib)) KiB, over 20 MiB"
 
 can_trace=1
 strace -f -qq -o /dev/null true 2>/dev/null || can_trace=0

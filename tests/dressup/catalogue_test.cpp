@@ -37,6 +37,7 @@ TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
   std::vector<Crown> c1, c2;
   std::vector<Earing> e1, e2;
   std::vector<Necklace> n1, n2;
+  std::vector<Shoes> s1, s2;
   const std::vector<Kind> kinds = {
       {"dress", "Dress", 8, true, [&] { return Rows(d1 = DataProvider::GetDressData()); },
        [&] { return Rows(d2 = DataProvider::GetDressData()); }},
@@ -46,6 +47,8 @@ TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
        [&] { return Rows(e2 = DataProvider::GetEaringData()); }},
       {"necklace", "Necklace", 7, false, [&] { return Rows(n1 = DataProvider::GetNecklaceData()); },
        [&] { return Rows(n2 = DataProvider::GetNecklaceData()); }},
+      {"shoes", "Shoes", 6, false, [&] { return Rows(s1 = DataProvider::GetShoesData()); },
+       [&] { return Rows(s2 = DataProvider::GetShoesData()); }},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.word);
@@ -106,3 +109,20 @@ TEST(WardrobeCatalogue, MakeCloneOverwritesAllFiveFields) {
   EXPECT_TRUE(target.isLocked);
 }
 }  // namespace
+
+// The hair: its styles, then its colours, in one list of one kind; each is drawn in every
+// combination as a back and a front picture.
+TEST(WardrobeCatalogue, HairListsItsStylesThenItsColours) {
+  const std::vector<Hair> hair = DataProvider::GetHairData();
+  ASSERT_EQ(hair.size(), size_t(DataProvider::kHairStyles + DataProvider::kHairColours));
+  for (size_t i = 0; i < hair.size(); ++i) {
+    const bool style = i < size_t(DataProvider::kHairStyles);
+    const std::string image = (style ? std::string("hairstyle_") + std::to_string(i + 1)
+                                     : std::string("haircolour_") + std::to_string(i + 1 - DataProvider::kHairStyles));
+    EXPECT_EQ(hair[i].id, std::to_string(i + 1));
+    EXPECT_EQ(hair[i].name, "hair");
+    EXPECT_EQ(hair[i].imageName, image);
+    EXPECT_EQ(GridImagePath(hair[i]), "GridItemsDressup/Hair/" + image + "_grid");
+  }
+  EXPECT_EQ(HairPicturePath(4, 2, "front"), "InGameItemsDressup/Hair/hair_4_2_front");
+}

@@ -138,7 +138,6 @@ struct WearCase {
   std::vector<std::pair<std::string, std::string>> shows;  // layer -> picture
   const char* glow;
   bool baseHidden;
-  bool arrowShown;
 };
 class Wearing : public Dressup, public testing::WithParamInterface<WearCase> {};
 
@@ -156,8 +155,10 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
   }
   EXPECT_TRUE(Active(std::string("Dressup/") + c.glow));
   EXPECT_EQ(Active("Dressup/Character/Base"), !c.baseHidden);
-  EXPECT_EQ(Active("Dressup/RightArrow"), c.arrowShown);
-  for (const char* other : {"DressLayer", "CrownLayer", "EaringLayer", "NecklaceLayer"}) {
+  EXPECT_TRUE(Active("Dressup/RightArrow")) << "anything she wears leads on";
+  EXPECT_TRUE(Active("Dressup/Grid/Cell3/Worn"));
+  EXPECT_FALSE(Active("Dressup/Grid/Cell2/Worn"));
+  for (const char* other : {"DressLayer", "CrownLayer", "EaringLayer", "NecklaceLayer", "ShoesLayer"}) {
     bool worn = false;
     for (auto& s : c.shows) worn |= s.first == other;
     if (!worn) {
@@ -171,13 +172,107 @@ TEST_P(Wearing, CellPutsItsItemOnTheRightLayers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dressup, Wearing,
-    testing::Values(WearCase{"Dress", "DressButton", {{"DressLayer", "dress_3"}}, "DressLayer/Glow", true, false},
-                    WearCase{"Crown", "CrownButton", {{"CrownLayer", "crown_3"}}, "CrownLayer/Glow", false, false},
+    testing::Values(WearCase{"Dress", "DressButton", {{"DressLayer", "dress_3"}}, "DressLayer/Glow", true},
+                    WearCase{"Crown", "CrownButton", {{"CrownLayer", "crown_3"}}, "CrownLayer/Glow", false},
                     WearCase{"Earrings", "EaringButton", {{"EaringLayer", "earing_3"}, {"Earing2Layer", "earing_3"}},
-                             "EaringLayer/Glow", false, false},
-                    WearCase{"Necklace", "NecklaceButton", {{"NecklaceLayer", "necklace_3"}}, "NecklaceLayer/Glow", false, true},
-                    WearCase{"NoPressIsACrown", "", {{"CrownLayer", "crown_3"}}, "CrownLayer/Glow", false, false}),
+                             "EaringLayer/Glow", false},
+                    WearCase{"Necklace", "NecklaceButton", {{"NecklaceLayer", "necklace_3"}}, "NecklaceLayer/Glow", false},
+                    WearCase{"Shoes", "ShoesButton", {{"ShoesLayer", "shoes_3"}}, "ShoesLayer/Glow", false},
+                    WearCase{"NoPressIsACrown", "", {{"CrownLayer", "crown_3"}}, "CrownLayer/Glow", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tap on the cell of what she wears takes it off again: the layer (both ears for earrings)
+// is empty, the everyday clothes come back from under a dress, the cell's mark goes, and the way
+// on goes only with the last thing she wore.
+TEST_P(Wearing, TappingWhatSheWearsTakesItOff) {
+  const WearCase& c = GetParam();
+  Open();
+  if (*c.button) Category(c.button);
+  TapCell(3);
+  TapCell(5);  // another of the kind replaces it; its cell is the one marked
+  EXPECT_FALSE(Active("Dressup/Grid/Cell3/Worn"));
+  ASSERT_TRUE(Active("Dressup/Grid/Cell5/Worn"));
+  Seconds(1);
+  ClearCues();
+  TapCell(5);
+  for (auto& [layer, picture] : c.shows) EXPECT_FALSE(Widget("Dressup/" + layer)->enabled()) << layer;
+  EXPECT_FALSE(Active(std::string("Dressup/") + c.glow));
+  EXPECT_TRUE(Active("Dressup/Character/Base"));
+  EXPECT_FALSE(Active("Dressup/Grid/Cell5/Worn"));
+  EXPECT_FALSE(Active("Dressup/RightArrow")) << "she wears nothing now";
+  EXPECT_EQ(Cues(), (Clips{"prevBtnSound"})) << "no praise for taking off";
+
+  TapCell(5);  // on again
+  EXPECT_TRUE(Widget("Dressup/" + c.shows[0].first)->enabled());
+  EXPECT_TRUE(Active("Dressup/RightArrow"));
+}
+
+// The marks follow the category the grid shows: a dress is marked among the dresses, not among
+// the crowns drawn in the same cells, and again once the dresses are back. Taking one thing off
+// leaves the way on while she wears another.
+TEST_F(Dressup, CellsMarkWhatSheWearsOfTheCategoryShown) {
+  Open();
+  Category("DressButton");
+  TapCell(2);
+  Category("CrownButton");
+  for (int k = 1; k <= 8; ++k) EXPECT_FALSE(Active("Dressup/Grid/Cell" + std::to_string(k) + "/Worn")) << k;
+  TapCell(4);
+  EXPECT_TRUE(Active("Dressup/Grid/Cell4/Worn"));
+  Category("DressButton");
+  EXPECT_TRUE(Active("Dressup/Grid/Cell2/Worn"));
+  EXPECT_FALSE(Active("Dressup/Grid/Cell4/Worn"));
+  TapCell(2);
+  EXPECT_EQ(Shows("Dressup/CrownLayer"), "crown_4");
+  EXPECT_TRUE(Active("Dressup/RightArrow")) << "the crown still leads on";
+}
+
+// Her hair: the set-up shows her own (style and colour of her number); a style keeps the colour
+// she has and a colour the style; both cells are marked; a tap on what she has changes nothing
+// and is silent, since hair never comes off; any change leads on.
+TEST_F(Dressup, HairStylesAndColoursChangeOneAtATime) {
+  Open("character_2", 12);
+  EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_2_2_back");
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_2_2_front");
+  Category("HairButton");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(Cell(k), "hairstyle_" + std::to_string(k) + "_grid");
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(Cell(5 + k), "haircolour_" + std::to_string(k) + "_grid");
+  EXPECT_FALSE(Active("Dressup/Grid/Cell11"));
+  EXPECT_TRUE(Active("Dressup/Grid/Cell2/Worn"));
+  EXPECT_TRUE(Active("Dressup/Grid/Cell7/Worn"));
+  EXPECT_FALSE(Active("Dressup/RightArrow")) << "her own hair is not something she put on";
+
+  Seconds(1);
+  ClearCues();
+  TapCell(2);  // the style she has
+  TapCell(7);  // the colour she has
+  EXPECT_TRUE(Cues().empty());
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_2_2_front");
+
+  TapCell(4);
+  EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_4_2_back");
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_2_front");
+  EXPECT_EQ(NonPraiseCues(), (Clips{"sparkleSound"}));
+  EXPECT_TRUE(Active("Dressup/HairFrontLayer/Glow"));
+  EXPECT_TRUE(Active("Dressup/RightArrow"));
+  TapCell(10);
+  EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_4_5_back");
+  EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_5_front");
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(Active("Dressup/Grid/Cell" + std::to_string(k) + "/Worn"), k == 4 || k == 10) << k;
+  EXPECT_EQ(panel()->wornHairStyle(), 4);
+  EXPECT_EQ(panel()->wornHairColour(), 5);
+
+  // A cell whose name is no style or colour, or one whose pictures are not there, changes
+  // nothing: she never loses her hair.
+  for (const char* name : {"hairstyle_x_grid", "hairstyle_9_grid", "haircolour_12_grid", "hairstyle_123_grid", "hair_grid"}) {
+    SCOPED_TRACE(name);
+    Widget("Dressup/Grid/Cell3")->SetTexture(std::make_shared<eng::Texture>(eng::Texture{name, "", "", 10, 10}));
+    ClearCues();
+    TapCell(3);
+    EXPECT_TRUE(Cues().empty());
+    EXPECT_EQ(Shows("Dressup/HairBackLayer"), "hair_4_5_back");
+    EXPECT_EQ(Shows("Dressup/HairFrontLayer"), "hair_4_5_front");
+  }
+}
 
 // Cells that show no item picture are not items: nothing happens, not even a sound.
 TEST_F(Dressup, CellWithoutAnItemPictureDoesNothing) {

@@ -11,6 +11,7 @@ more than 2 dB."""
 import array
 import math
 import os
+import subprocess
 import sys
 import wave
 
@@ -31,26 +32,48 @@ EFFECT_MARGIN_DB = 6.0
 VOICE_MATCH_DB = 2.0
 
 
-def rms_db_of(audio_dir, clip):
-    """The clip file's own RMS level in dB (WAV only; None otherwise)."""
-    path = os.path.join(audio_dir, clip + ".wav")
-    if not os.path.exists(path):
-        return None
-    with wave.open(path) as w:
+def clip_path(audio_dir, clip):
+    """The clip's file: the English voices' folder first, as the game looks it up."""
+    for folder in (os.path.join(audio_dir, "voices", "en"), audio_dir):
+        for ext in (".wav", ".ogg"):
+            path = os.path.join(folder, clip + ext)
+            if os.path.exists(path):
+                return path
+    return None
+
+
+def clip_samples(path):
+    if path.endswith(".wav"):
+        with wave.open(path) as w:
+            a = array.array("h")
+            a.frombytes(w.readframes(w.getnframes()))
+            rate = w.getframerate()
+    else:
+        raw = subprocess.run(["sox", path, "-t", "s16", "-c", "1", "-"], capture_output=True, check=True).stdout
+        rate = int(subprocess.run(["soxi", "-r", path], capture_output=True, text=True, check=True).stdout)
         a = array.array("h")
-        a.frombytes(w.readframes(w.getnframes()))
-    if sys.byteorder != "little":
-        a.byteswap()
+        a.frombytes(raw)
+        if sys.byteorder != "little":
+            a.byteswap()
+    return a, rate
+
+
+def rms_db_of(audio_dir, clip):
+    """The clip file's own RMS level in dB (None when there is no such clip)."""
+    path = clip_path(audio_dir, clip)
+    if path is None:
+        return None
+    a, _ = clip_samples(path)
     ms = sum(x * x for x in a) / max(1, len(a))
     return 10 * math.log10(ms / 32768.0 ** 2) if ms > 0 else -120.0
 
 
 def seconds_of(audio_dir, clip):
-    path = os.path.join(audio_dir, clip + ".wav")
-    if not os.path.exists(path):
+    path = clip_path(audio_dir, clip)
+    if path is None:
         return 0.0
-    with wave.open(path) as w:
-        return w.getnframes() / float(w.getframerate())
+    a, rate = clip_samples(path)
+    return len(a) / float(rate)
 
 
 def main(argv):

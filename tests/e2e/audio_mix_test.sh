@@ -12,7 +12,7 @@ rm -rf "$out"; mkdir -p "$out"
 # The road without its screenshots: the audio run needs no pictures.
 grep -v '^screenshot ' "$src/tests/e2e/road.txt" > "$out/road.txt"
 XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/mix.raw" PRINCESS_SPA_AUDIO_LOG="$out/cues.txt" \
-  xvfb-run -a -s "-screen 0 800x600x24" "$game" --window 640x360 --replay "$out/road.txt" \
+  xvfb-run -a -s "-screen 0 800x600x24" "$game" --lang en --window 640x360 --replay "$out/road.txt" \
   --settings "$out/settings.txt" 2> "$out/game.log"
 status=$?
 if [ $status -ne 0 ]; then tail -5 "$out/game.log"; echo "FAIL: the game exited with $status"; exit 1; fi

@@ -64,10 +64,10 @@ proc_mute() {
 
 # With stand-ins for the image library and fontconfig that have none of their functions, the
 # game still runs: one warning says the image library is missing (at a window size whose
-# pictures are not made ahead), one that labels are not drawn.
+# pictures are not made ahead: larger than the largest pre-made size), one that labels are not drawn.
 proc_stand_ins() {
   [ -d "$stand_ins" ] || { echo "SKIP: $name (no stand-in libraries)"; return 77; }
-  XDG_CACHE_HOME="$work/stand_in_cache" LD_LIBRARY_PATH="$stand_ins" "$game" --headless --window 3000x1690 \
+  XDG_CACHE_HOME="$work/stand_in_cache" LD_LIBRARY_PATH="$stand_ins" "$game" --headless --window 4400x2475 \
     --frames 30 --settings "$work/stand_in.txt" 2> "$work/err" || { say_fail "exit status $?"; return 1; }
   [ "$(grep -c '^WARNING: No image library (libSDL2_image-2.0.so.0 has no IMG_Init)' "$work/err")" = 1 ] ||
     { say_fail "not one warning about the image library:"; sed 's/^/    /' "$work/err"; }
@@ -100,11 +100,14 @@ SCRIPT
   grep -q "^Game state: CharacterSelectionPanel" "$work/kiosk.log" || say_fail "Play did not lead on after the back key"
   local screens; screens="$(grep -c '^Game state: ' "$work/kiosk.log")"
   xdotool windowfocus --sync "$win" 2> /dev/null; xdotool key Escape
-  sleep 1
+  # Polled, not slept on: a loaded machine may take longer than a second to draw the next screen.
+  for _ in $(seq 100); do [ "$(grep -c '^Game state: ' "$work/kiosk.log")" -gt "$screens" ] && break; sleep 0.1; done
   [ "$(grep -c '^Game state: ' "$work/kiosk.log")" -gt "$screens" ] || say_fail "Escape did not reach the game as its back key"
   # Back on the main menu its second start asks for a rating: Escape closes that, and the next
   # one, on the main menu alone, asks nothing.
-  xdotool key Escape; sleep 1.5; xdotool key Escape; sleep 1
+  xdotool key Escape
+  for _ in $(seq 100); do grep -q '^Game state: Feedback' "$work/kiosk.log" && break; sleep 0.1; done
+  sleep 1.5; xdotool key Escape; sleep 1
   grep -q '^Game state: Feedback' "$work/kiosk.log" || say_fail "the rate panel did not come (the check itself is broken)"
   if grep -q '^Game state: Quit' "$work/kiosk.log"; then say_fail "the back key asked to quit"; fi
   "$closer" "$win"

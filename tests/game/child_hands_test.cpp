@@ -119,6 +119,8 @@ TEST_F(ChildHands, NoToolAndNoMaskIsLeftOnHerWhenTheSpaIsDone) {
   Slide(shower, {At(287, 500), At(200, 500)}, {0, -90});
   Seconds(7);
   ASSERT_NE(Live("RightArrow"), nullptr) << "the spa is done";
+  const Object* hand = TheHand();
+  EXPECT_TRUE(hand && hand->parent() == Live("RightArrow")) << "the one hand shows the way on";
   for (const char* t : {"Soap", "Brush", "Towel", "ShampooBottle", "ShampooDrop", "Shower"})
     EXPECT_TRUE(PutAway(Any(t))) << t << " is still out";
   EXPECT_EQ(PanelAlpha("MaskLayer"), 0.0f) << "the face mask is washed off";
@@ -308,10 +310,10 @@ TEST_F(ChildHands, AButtonWhoseStepIsOverNeverTurnsWhiteAgain) {
   ExpectHandOnButton("button_shampoo");
 }
 
-TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
+TEST_F(ChildHands, TheWardrobeCallsAChildWhoIsStuckUntilSheWearsSomething) {
   ToSpa();
   mm()->PushMenu(GameState::Dressup);
-  Object* call = MustFind("NecklaceCall");
+  Object* call = MustFind("Grid");
   ASSERT_NE(call, nullptr);
   auto* pulse = call->FindComponent<ui::ScaleTween>();
   Seconds(3);
@@ -320,8 +322,8 @@ TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
   Seconds(3);
   EXPECT_TRUE(pulse->enabled()) << "after a few idle seconds";
   const Object* hand = TheHand();
-  ASSERT_NE(hand, nullptr) << "a hand points at the necklace button";
-  Vec2 h = hand->WorldPosition(), b = Where(call);
+  ASSERT_NE(hand, nullptr) << "a hand points at the wardrobe's first cell";
+  Vec2 h = hand->WorldPosition(), b = Where(MustFind("Cell1"));
   EXPECT_NEAR(h.x, b.x, 40);
   EXPECT_LT(h.y, b.y) << "from below it";
   TapOn("Cat_necklace");
@@ -333,6 +335,10 @@ TEST_F(ChildHands, TheNecklaceButtonCallsAChildWhoIsStuckUntilANecklaceIsOn) {
   ASSERT_NE(Live("RightArrow"), nullptr);
   Seconds(8);
   EXPECT_FALSE(pulse->enabled()) << "the way on is open: no more calling";
+  TapOn("Cell2");  // off again: nothing leads on, and the call comes back
+  EXPECT_EQ(Live("RightArrow"), nullptr);
+  Seconds(8);
+  EXPECT_TRUE(pulse->enabled());
 }
 
 }  // namespace

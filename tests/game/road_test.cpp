@@ -98,7 +98,7 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
   ASSERT_EQ(Top(), GameState::Dressup);
   Seconds(1);
 
-  for (const char* cat : {"Cat_dress", "Cat_crown", "Cat_earing", "Cat_necklace"}) {
+  for (const char* cat : {"Cat_dress", "Cat_crown", "Cat_earing", "Cat_necklace", "Cat_shoes"}) {
     TapOn(cat);
     Seconds(1.5f);
     TapOn("Cell3");
@@ -107,6 +107,9 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
   auto* necklace = MustFind("NecklaceLayer")->FindComponent<ui::TextureWidget>();
   ASSERT_TRUE(necklace->picture());
   EXPECT_EQ(necklace->picture()->name, "necklace_3");
+  auto* shoes = MustFind("ShoesLayer")->FindComponent<ui::TextureWidget>();
+  ASSERT_TRUE(shoes->picture());
+  EXPECT_EQ(shoes->picture()->name, "shoes_3");
   EXPECT_FALSE(MustFind("Character")->ChildAt(1)->activeFlag()) << "a dress hides the everyday clothes";
   TapOn("RightArrow");
   Seconds(1.5f);

@@ -135,10 +135,12 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
   };
   const std::string glow = R"({ "name": "Glow", "active": false })";
   std::string layers;
-  for (const char* layer : {"Dress", "Crown", "Earing", "Necklace"})
+  for (const char* layer : {"Dress", "Crown", "Earing", "Necklace", "Shoes"})
     layers += R"(, { "id": ")" + std::string(layer) + R"(Layer", "name": ")" + layer +
               R"(Layer", "components": [ { "class": "TextureWidget", "enabled": false } ], "children": [ )" + glow + " ] }";
   layers += R"(, { "id": "Earing2Layer", "name": "Earing2Layer", "components": [ { "class": "TextureWidget", "enabled": false } ] })";
+  layers += ", " + tex("HairBackLayer", "HairBackLayer", "InGameItemsDressup/Hair/hair_1_1_back") + ", " +
+            tex("HairFrontLayer", "HairFrontLayer", "InGameItemsDressup/Hair/hair_1_1_front", "", glow);
 
   std::string cellsJson;
   for (int k = 1; k <= cells; ++k) {
@@ -148,11 +150,13 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
         { "class": "TextureWidget", "fields": { "texture": "GridItemsDressup/Crown/crown_)" + std::to_string(k) + R"(_grid" } },
         { "class": "BoxShape", "fields": { "size": [150, 150] } },
         { "class": "Button", "fields": { "whenTapped": [ { "target": "@dress", "method": "OnGridButtonClicked", "arg": "@)" +
-                 id + R"(" } ] } } ] })";
+                 id + R"(" } ] } } ], "children": [ { "name": "Worn", "active": false } ] })";
   }
   std::string dressup = R"({ "id": "dress", "name": "Dressup", "components": [ { "class": "DressupPanel", "fields": {
         "state": "Dressup", "dressOnCharacter": "@DressLayer", "crownOnCharacter": "@CrownLayer",
         "earingOnCharacter": "@EaringLayer", "earingOnCharacter_2": "@Earing2Layer", "necklaceOnCharacter": "@NecklaceLayer",
+        "shoesOnCharacter": "@ShoesLayer", "hairBackOnCharacter": "@HairBackLayer",
+        "hairFrontOnCharacter": "@HairFrontLayer",
         "grid": "@grid", "character": "@character", "rightArrow": "@arrow", "endGamePanel": "@endgame",
         "fenwyckBundleID": "com.studio.fenwyck" } } ],
       "children": [ )" +
@@ -175,6 +179,8 @@ inline std::string DressupSceneJson(const std::string& who = "character_2", int 
       ButtonJson("CrownButton", -800, 250, "dress", "OnCrownButtonClicked") + ", " +
       ButtonJson("EaringButton", -800, 100, "dress", "OnEaringButtonClicked") + ", " +
       ButtonJson("NecklaceButton", -800, -50, "dress", "OnNecklaceButtonClicked") + ", " +
+      ButtonJson("ShoesButton", -800, -200, "dress", "OnShoesButtonClicked") + ", " +
+      ButtonJson("HairButton", -800, -350, "dress", "OnHairButtonClicked") + ", " +
       ButtonJson("NextButton", 800, -450, "dress", "OnNextButtonPressed") + ", " +
       ButtonJson("BackButton", -800, -450, "dress", "OnBackButtonPressed") + ", " +
       ButtonJson("ReplayButton", -600, -450, "dress", "OnReplayButtonClicked") + ", " +

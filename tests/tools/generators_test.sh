@@ -14,7 +14,7 @@ fail() { echo "FAIL $1: $2"; failed=1; }
 
 fresh_copy() {
   rm -rf "$tmp/tree"; mkdir -p "$tmp/tree/tests"
-  cp -r "$src/tools" "$src/assets" "$src/scenes" "$tmp/tree/"
+  cp -r "$src/tools" "$src/assets" "$src/scenes" "$src/po" "$src/packaging" "$tmp/tree/"
   cp -r "$src/tests/e2e" "$tmp/tree/tests/"
 }
 

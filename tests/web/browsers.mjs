@@ -42,7 +42,7 @@ const kFirefoxPrefs = {
   'full-screen-api.transition-duration.leave': '0 0',
 };
 
-export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false } = {}) {
+export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false, lang = '' } = {}) {
   const downloads = mkdtempSync(join(tmpdir(), 'princess-spa-downloads-'));
   const profile = mkdtempSync(join(tmpdir(), 'princess-spa-profile-'));
   // Debian's Node may run with its own libraries on LD_LIBRARY_PATH; the browsers have theirs.
@@ -53,6 +53,8 @@ export async function launch(name = 'chromium', { width = 1920, height = 1080, s
   if (name === 'chromium') {
     const args = [...kChromiumArgs];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    // The browser's own languages, as its user set them: navigator.languages.
+    if (lang) args.push(`--lang=${lang}`, `--accept-lang=${lang}`);
     browser = await puppeteer.launch({
       browser: 'chrome', executablePath: onPath(['chromium', 'chromium-browser'], 'CHROMIUM'), headless: true,
       args, env, userDataDir: profile, defaultViewport: viewport,

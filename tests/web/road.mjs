@@ -61,7 +61,8 @@ function asInTheBrowser(nativeLines) {
   let state = '';
   for (const line of nativeLines) {
     if (line.startsWith('Game state: ')) state = line.slice(12);
-    if (state === 'Feedback' && line.startsWith('Grown-up\'s gate ')) continue;
+    // The page has no store link: no gate opens there, and no voice asks for a grown-up.
+    if (state === 'Feedback' && (line.startsWith('Grown-up\'s gate ') || /^Voice: .*voiceAskGrownUp/.test(line))) continue;
     out.push(photoLine(line));
   }
   return out;
@@ -315,6 +316,35 @@ async function photoFails(a) {
     `the game knows the photo was not saved (${photoLog})`);
   const downloads = await downloaded(b.downloads, 1, 1000);
   check(downloads.length === 0, `nothing was downloaded (${downloads})`);
+  check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  await b.close();
+}
+
+// ---- A browser in French ---------------------------------------------------------------------
+// navigator.languages ['fr-CA']: the page fetches French texts and voices only, and the road's
+// first screens play in French.
+async function language(a) {
+  const plan = JSON.parse(readFileSync(a.plan, 'utf8'));
+  mkdirSync(a.out, { recursive: true });
+  const b = await launch(a.browser || 'chromium', { lang: 'fr-CA' });
+  const fetched = [];
+  b.page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+  const { page, pageErrors } = await openStepped(b.page, a.url, a.seed);
+  const languages = await page.evaluate(() => navigator.languages.slice());
+  check(JSON.stringify(languages) === JSON.stringify(['fr-CA']), `the browser asks for ${languages}`);
+  const last = plan.events.findIndex((e) => (e.screenshots || []).some((p) => p.endsWith('04_spa.png')));
+  const steps = plan.events.slice(0, last + 1)
+    .map((e) => ({ ...e, screenshots: (e.screenshots || []).filter((p) => /\/(01|02a)_[^/]*$/.test(p)) }));
+  await play(page, steps, a.out, []);
+  await page.evaluate(() => window.gameTest.advance(120));
+  const log = await page.evaluate(() => window.gameTest.log.slice());
+  writeFileSync(join(a.out, 'game.log'), log.join('\n') + '\n');
+  check(log.includes('Language: fr (from the browser)'), 'the game plays in French');
+  const voices = log.filter((l) => l.startsWith('Voice: '));
+  check(voices.length >= 2 && voices.every((l) => l.startsWith('Voice: voices/fr/')), `French voices speak: ${voices.join(', ')}`);
+  const other = fetched.filter((p) => /\/(voices|locale)\//.test(p) && !/\/(voices\/fr\/|locale\/fr\.mo)/.test(p));
+  check(fetched.some((p) => p.endsWith('/locale/fr.mo')) && other.length === 0,
+    `only the French texts and voices were fetched${other.length ? ' (also ' + other.slice(0, 3).join(', ') + ')' : ''}`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await b.close();
 }
@@ -631,6 +661,7 @@ async function offline(a) {
 const a = args();
 try {
   if (a.mode === 'road') await road(a);
+  else if (a.mode === 'language') await language(a);
   else if (a.mode === 'photo-fails') await photoFails(a);
   else if (a.mode === 'first-touch') await firstTouch(a);
   else if (a.mode === 'tablet') await tablet(a);

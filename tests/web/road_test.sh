@@ -26,7 +26,7 @@ echo "Node $(node --version) ($(node -p 'process.execPath'))"
 # The native replay: its log and a screenshot of every screen.
 # Both roads play with this seed: the gates ask the same tasks.
 seed=20240611
-"$src/tests/e2e/road_test.sh" "$native/princess-spa" "$src" "$out/native" $seed > "$out/native.txt" || {
+LANGUAGE=en "$src/tests/e2e/road_test.sh" "$native/princess-spa" "$src" "$out/native" $seed > "$out/native.txt" || {
   cat "$out/native.txt"; echo "FAIL: the native road"; exit 1; }
 "$native/tests/road_plan" "$out/native/road.txt" 1920 1080 > "$out/plan.json"
 "$native/tests/road_plan" "$out/native/road.txt" 2048 1536 > "$out/plan_tablet.json"
@@ -52,6 +52,7 @@ done
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
 (cd "$here" && node road.mjs unsupported --url "$url" --out "$out/unsupported") || status=1
 (cd "$here" && node road.mjs offline --url "$url" --served "$out/served.txt") || status=1
+(cd "$here" && node road.mjs language --url "$url" --seed $seed --plan "$out/plan.json" --out "$out/french") || status=1
 (cd "$here" && node access.mjs --url "$url") || status=1
 [ $status -eq 0 ] && echo "PASS: the road played in Chromium and Firefox; screenshots in $out/browser and $out/firefox" \
   "beside $out/native"

@@ -243,8 +243,9 @@ def hair_front(s, c, girl, messy):
 
 
 # ---------------------------------------------------------------- pictures
-def base_body(s, c, girl, messy=False, spa=False):
-    hair_back(s, c, girl, messy)
+def base_body(s, c, girl, messy=False, spa=False, hair=True):
+    if hair:
+        hair_back(s, c, girl, messy)
     if spa:
         body_silhouette(s, c, with_arms=False)
     else:
@@ -262,11 +263,12 @@ def bare_feet(s, c):
             s.circle(x + (12 + i * 6) * dx, 976 - i * 4, 2.2, c["skin_d"], None)
 
 
-def head(s, c, girl, messy=False):
+def head(s, c, girl, messy=False, hair=True):
     neck(s, c)
     ears(s, c)
     face(s, c)
-    hair_front(s, c, girl, messy)
+    if hair:
+        hair_front(s, c, girl, messy)
 
 
 def vest_and_slip(s):
@@ -281,11 +283,13 @@ def vest_and_slip(s):
 
 
 def character_dressup(girl):
+    """Without her hair: it is a layer of its own in the dress-up (hair.py), her own style and
+    colour being style N in colour N, and the other screens lay that over her too."""
     c = GIRLS[girl]
     s = Svg(G.CW, G.CH, "cd%d" % girl)
-    base_body(s, c, girl)
+    base_body(s, c, girl, hair=False)
     vest_and_slip(s)
-    head(s, c, girl)
+    head(s, c, girl, hair=False)
     return s
 
 

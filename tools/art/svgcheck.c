@@ -156,10 +156,19 @@ static void walk(const char *rel) {
     closedir(d);
 }
 
+/* A girl's own hair (style N in colour N): its back under her dress-up picture, its front
+ * over her face and under the crown, as the scenes layer them. */
+static void own_hair(SDL_Surface *c, int girl, const char *part) {
+    char b[256];
+    snprintf(b, sizeof b, "InGameItemsDressup/Hair/hair_%d_%d_%s", girl, girl, part);
+    put(c, b, 0, 0);
+}
+
 static void outfit(SDL_Surface *dst, int girl, int k, int blinkToo, int x, int y) {
     char b[256];
     SDL_Surface *c = sheet(600, 1000);
     SDL_FillRect(c, NULL, SDL_MapRGB(c->format, 0xf4, 0xee, 0xf8));
+    own_hair(c, girl, "back");
     snprintf(b, sizeof b, "character_%d_dressup", girl);
     put(c, b, 0, 0);
     if (k > 0) {
@@ -172,11 +181,15 @@ static void outfit(SDL_Surface *dst, int girl, int k, int blinkToo, int x, int y
         snprintf(b, sizeof b, "InGameItemsDressup/Earing/earing_%d", k);
         put(c, b, 0, 0);
         put(c, b, 190, 0);
+        own_hair(c, girl, "front");
         snprintf(b, sizeof b, "InGameItemsDressup/Crown/crown_%d", k);
         put(c, b, 0, 0);
-    } else if (k == 0) {
-        snprintf(b, sizeof b, "dressup/base_outfit_%d", girl);
-        put(c, b, 0, 0);
+    } else {
+        if (k == 0) {
+            snprintf(b, sizeof b, "dressup/base_outfit_%d", girl);
+            put(c, b, 0, 0);
+        }
+        own_hair(c, girl, "front");
     }
     if (blinkToo) {
         snprintf(b, sizeof b, "character_%d_blink", girl);
@@ -210,6 +223,7 @@ static void head_crop(SDL_Surface *dst, int girl, int k, int blinkToo, int x, in
     char b[256];
     SDL_Surface *c = sheet(600, 1000);
     SDL_FillRect(c, NULL, SDL_MapRGB(c->format, 0xf4, 0xee, 0xf8));
+    own_hair(c, girl, "back");
     snprintf(b, sizeof b, "character_%d_dressup", girl);
     put(c, b, 0, 0);
     if (k) {
@@ -220,8 +234,11 @@ static void head_crop(SDL_Surface *dst, int girl, int k, int blinkToo, int x, in
         snprintf(b, sizeof b, "InGameItemsDressup/Earing/earing_%d", k);
         put(c, b, 0, 0);
         put(c, b, 190, 0);
+        own_hair(c, girl, "front");
         snprintf(b, sizeof b, "InGameItemsDressup/Crown/crown_%d", k);
         put(c, b, 0, 0);
+    } else {
+        own_hair(c, girl, "front");
     }
     if (blinkToo) {
         snprintf(b, sizeof b, "character_%d_blink", girl);

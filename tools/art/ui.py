@@ -5,6 +5,7 @@ from svg import (Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, lighten, heart, ro
                  bumpy_circle, save, f)
 import characters as C
 import wardrobe as WD
+import hair as H
 import geometry as G
 
 
@@ -179,9 +180,19 @@ def cell():
     return s
 
 
+def cell_worn():
+    """Laid over a cell whose item she wears: a pink ring round the card and a tick badge."""
+    s = Svg(200, 200, "cellworn")
+    s.rect(8, 8, 184, 180, 34, None, PAL["pink_d"], 9)
+    s.circle(168, 34, 24, PAL["pink_d"], OUT, W_MID)
+    tick(s, 168, 35, 0.36)
+    return s
+
+
 def category(kind):
     s = Svg(170, 170, "cat" + kind)
-    col = {"dress": PAL["pink"], "crown": PAL["lemon"], "earing": PAL["sky"], "necklace": PAL["mint"]}[kind]
+    col = {"dress": PAL["pink"], "crown": PAL["lemon"], "earing": PAL["sky"], "necklace": PAL["mint"],
+           "shoes": PAL["lav"], "hair": PAL["peach"]}[kind]
     round_button(s, 85, 82, 72, col)
     s.circle(85, 82, 56, "#ffffff", None, opacity=0.75)
     if kind == "dress":
@@ -190,6 +201,11 @@ def category(kind):
         bbox, draw = (212, 100, 362, 214), lambda: WD.crown(s, 1)
     elif kind == "earing":
         bbox, draw = (172, 364, 212, 424), lambda: WD.earring(s, 2)
+    elif kind == "hair":
+        bbox, draw = (150, 150, 424, 610), H.style_thumb_drawing(4)
+        draw = (lambda d=draw: d(s))
+    elif kind == "shoes":
+        bbox, draw = (214, 930, 360, 996), lambda: WD.shoes(s, 1)
     else:
         bbox, draw = (240, 444, 334, 540), lambda: WD.necklace(s, 2)
     x0, y0, x1, y1 = bbox
@@ -348,7 +364,8 @@ def build(root):
     save(stars(), root, "ui/stars")
     save(quit_door(), root, "ui/quit_door")
     save(cell(), root, "ui/cell")
-    for k in ("dress", "crown", "earing", "necklace"):
+    save(cell_worn(), root, "ui/cell_worn")
+    for k in ("dress", "crown", "earing", "necklace", "shoes", "hair"):
         save(category(k), root, "ui/cat_" + k)
     save(pedestal(), root, "ui/pedestal")
     for k in ("menu", "home", "replay", "sound", "sound_off"):

@@ -1,4 +1,4 @@
-"""Wardrobe: 8 dresses, 8 crowns, 8 earrings, 7 necklaces (overlays + grid thumbnails)."""
+"""Wardrobe: 8 dresses, 8 crowns, 8 earrings, 7 necklaces, 6 pairs of shoes (overlays + grid thumbnails)."""
 import math
 
 from svg import (Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, lighten, heart, rounded_star,
@@ -463,12 +463,61 @@ def necklace(s, k):
         s.line(287, 474, 287, 482, OUT, 2.5)
 
 
+# ----------------------------------------------------------------- shoes
+# Both feet stand at these x (the toes point outwards, dx); every pair covers the shoes of the
+# girls' own picture (characters.shoes) with a margin, so that none of hers shows under it.
+FEET = ((257, -1), (317, 1))
+SHOE_COLS = {1: (PAL["pink"], PAL["pink_d"]), 2: (PAL["gold"], PAL["gold_d"]), 3: (PAL["mint"], PAL["mint_d"]),
+             4: (PAL["lav"], PAL["lav_d"]), 5: (PAL["red"], PAL["coral_d"]), 6: (PAL["sky"], PAL["sky_d"])}
+
+
+def shoe_outline(x, dx, grow=4):
+    pts = [(x - 22 * dx, 948), (x + 8 * dx, 943), (x + 30 * dx, 956), (x + 35 * dx, 975),
+           (x + 17 * dx, 988), (x - 13 * dx, 988), (x - 26 * dx, 975)]
+    cx, cy = x + 4 * dx, 967
+    return [(cx + (px - cx) * (1 + grow / 30.0), cy + (py - cy) * (1 + grow / 22.0)) for px, py in pts]
+
+
+def shoes(s, k):
+    col, dark = SHOE_COLS[k]
+    for x, dx in FEET:
+        if k == 4:  # ankle boots up the leg
+            s.path("M%d,880 L%d,880 L%d,952 L%d,952 Z" % (x - 21, x + 21, x + 22, x - 22), col, OUT, W_MID)
+            s.path("M%d,884 L%d,884" % (x - 18, x + 18), None, lighten(col, 0.5), 5)
+            for y in (904, 924):
+                s.circle(x + 12 * dx, y, 3.5, PAL["lemon"], OUT, 2)
+        sole = shoe_outline(x, dx)
+        if k == 3:  # sneakers: a thick white sole under the upper
+            s.path(smooth(shoe_outline(x, dx, 7)), "#ffffff", OUT, W_MID)
+        s.path(smooth(sole), s.lin([(0, lighten(col, 0.35)), (1, col)]), OUT, W_MID)
+        s.ellipse(x + 15 * dx, 966, 8, 4.5, "#ffffff", None, opacity=0.6)
+        if k == 1:  # ballet flats with a bow
+            s.path("M%d,952 Q%d,962 %d,952" % (x - 14 * dx, x, x + 14 * dx), None, dark, W_FINE)
+            bow(s, x + 4 * dx, 950, 8, PAL["rose"])
+        elif k == 2:  # party shoes: a strap and a star
+            s.path("M%d,944 L%d,958" % (x - 10 * dx, x + 16 * dx), None, dark, 5)
+            s.path(rounded_star(x + 10 * dx, 960, 9, 4), PAL["gold_l"], OUT, 2)
+        elif k == 3:  # laces
+            for i in range(3):
+                s.line(x - 8 * dx + i * 8 * dx, 950 + i * 3, x + i * 8 * dx, 946 + i * 3, "#ffffff", 3)
+        elif k == 5:  # Mary-Janes: a strap with a button
+            s.path("M%d,950 Q%d,944 %d,952" % (x - 16 * dx, x, x + 14 * dx), None, dark, 6)
+            s.circle(x + 12 * dx, 951, 4, PAL["lemon"], OUT, 2)
+        elif k == 6:  # sandals with a flower
+            for i in range(3):
+                s.line(x - 14 * dx + i * 12 * dx, 948, x - 10 * dx + i * 12 * dx, 972, dark, 4)
+            flower(s, x + 6 * dx, 954, 8, "#ffffff", PAL["lemon"], 5, 2)
+
+
 # ----------------------------------------------------------------- thumbnails
 CARD = {"Dress": (PAL["pink_l"], "#ffb3d3"), "Crown": (PAL["lemon_l"], "#ffd98a"),
-        "Earing": (PAL["sky_l"], "#a8dcff"), "Necklace": (PAL["mint_l"], "#9fe3c9")}
+        "Earing": (PAL["sky_l"], "#a8dcff"), "Necklace": (PAL["mint_l"], "#9fe3c9"),
+        "Shoes": (PAL["lav_l"], "#cfb6f7"), "Hair": (PAL["sky_l"], "#a8dcff"),
+        "HairColour": ("#fff3e8", "#ffc9a3")}
 
 BBOX = {"Dress": (108, 452, 466, 876), "Crown": (212, 90, 362, 224), "Earing": (168, 364, 216, 424),
-        "Necklace": (246, 444, 328, 545)}
+        "Necklace": (246, 444, 328, 545), "Shoes": (214, 874, 360, 996),
+        "Hair": (150, 150, 424, 610), "HairColour": (200, 190, 400, 530)}
 
 
 def thumb(cat, k, draw):
@@ -518,4 +567,9 @@ def build(root):
         save(s, root, "InGameItemsDressup/Necklace/necklace_%d" % k)
         save(thumb("Necklace", k, lambda s_, k=k: necklace(s_, k)), root,
              "GridItemsDressup/Necklace/necklace_%d_grid" % k)
+    for k in range(1, 7):
+        s = Svg(G.CW, G.CH, "sh%d" % k)
+        shoes(s, k)
+        save(s, root, "InGameItemsDressup/Shoes/shoes_%d" % k)
+        save(thumb("Shoes", k, lambda s_, k=k: shoes(s_, k)), root, "GridItemsDressup/Shoes/shoes_%d_grid" % k)
     save(sparkle_pic(), root, "ui/sparkle")

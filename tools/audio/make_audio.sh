@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds every clip in assets/audio/ from this folder's scripts:
-#   voices  - festival (HTS voice cmu_us_slt_arctic_hts) speaks voices.txt, sox brightens,
+#   voices  - festival (HTS voice cmu_us_slt_arctic_hts) speaks voices.txt, espeak-ng the other
+#             languages' lines from po/LANG.po, one folder a language in voices/; sox brightens,
 #             trims, normalises and fades them -> 16-bit mono 22050 Hz WAV
 #   effects - sfx.py synthesises them -> 16-bit mono 44100 Hz WAV
 #   music   - music.py renders the two tunes, sox encodes OGG Vorbis mono 44100 Hz
@@ -19,7 +20,7 @@ VOICE_PITCH=${VOICE_PITCH:-0}    # cents up
 VOICE_TEMPO=${VOICE_TEMPO:-0.9}  # a little slower for small children
 OGG_QUALITY=${OGG_QUALITY:-4}
 
-for tool in sox text2wave festival python3; do
+for tool in sox text2wave festival espeak-ng python3; do
   command -v "$tool" >/dev/null || { echo "make_audio: $tool is missing" >&2; exit 1; }
 done
 
@@ -39,45 +40,70 @@ declare -A MAXLEN=(
 ONLY=()
 wanted() { [[ ${#ONLY[@]} -eq 0 ]] && return 0; local n; for n in "${ONLY[@]}"; do [[ "$n" == "$1" ]] && return 0; done; return 1; }
 
-build_voices() {
-  local name text raw
-  mkdir -p "$TMP/voices"
-  while IFS=$'\t' read -r name text; do
-    [[ -z "$name" || "$name" == \#* ]] && continue
-    wanted "$name" || continue
-    raw="$TMP/voices/$name.raw.wav"
-    printf '%s\n' "$text" > "$TMP/voices/$name.txt"
-    text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$raw" "$TMP/voices/$name.txt"
-    # highpass: no rumble/DC; silence twice with reverse: trim both ends;
-    # pitch/tempo: brighter and a touch slower; a little presence; then level and fades.
-    sox -R "$raw" -e float -b 32 -c 1 "$TMP/voices/$name.trim.wav" \
-      highpass 80 \
-      silence 1 0.005 -58d reverse silence 1 0.005 -58d reverse \
-      pitch "$VOICE_PITCH" tempo -s "$VOICE_TEMPO" \
-      equalizer 3200 1.2q 2 \
-      rate -v 22050
-    sox -R "$TMP/voices/$name.trim.wav" -b 16 "$TMP/voices/$name.wav" \
-      fade t 0.008 0 0.04 pad 0.01 0.02 norm -1
-    mv "$TMP/voices/$name.wav" "$OUT/$name.wav"
-    rm -f "$OUT/$name.ogg"
-  done < "$HERE/voices.txt"
-  level_voices
+# One folder of voices a language: English from voices.txt, spoken by festival; every other
+# language of po/LINGUAS from its catalogue, spoken by espeak-ng (Debian main, GPL-3+: what it
+# speaks is ours to ship).
+declare -A ESPEAK_VOICE=([es]=es [fr]=fr-fr [de]=de [it]=it [pt_BR]=pt-br [ru]=ru)
+ESPEAK_SPEED=${ESPEAK_SPEED:-135}  # words a minute: unhurried, for small children
+ESPEAK_PITCH=${ESPEAK_PITCH:-55}   # 0-99, 50 is the voice's own
+VOICE_OGG_QUALITY=${VOICE_OGG_QUALITY:-3}
+
+speak() {  # LANG TEXT OUT.wav
+  if [[ "$1" == en ]]; then
+    printf '%s\n' "$2" > "$TMP/voices/line.txt"
+    text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$3" "$TMP/voices/line.txt"
+  else
+    [[ -n "${ESPEAK_VOICE[$1]:-}" ]] || { echo "make_audio: no espeak-ng voice chosen for $1" >&2; exit 1; }
+    espeak-ng -v "${ESPEAK_VOICE[$1]}" -s "$ESPEAK_SPEED" -p "$ESPEAK_PITCH" -w "$3" "$2"
+  fi
 }
 
-# Every voice as loud as the quietest (RMS), so that an instruction is heard as well as a praise;
-# peak normalising alone leaves the short praise words 2-3 dB louder.
+build_voices() {
+  local lang name text raw dir
+  for lang in en $(grep -v '^#' "$ROOT/po/LINGUAS"); do
+    dir="$TMP/voices/$lang"
+    mkdir -p "$dir"
+    python3 "$ROOT/tools/i18n/voice_lines.py" "$lang" > "$TMP/voices/lines.txt"
+    while IFS=$'\t' read -r name text; do
+      raw="$dir/$name.raw.wav"
+      speak "$lang" "$text" "$raw"
+      # highpass: no rumble/DC; silence twice with reverse: trim both ends;
+      # pitch/tempo: a touch slower; a little presence; then level and fades.
+      sox -R "$raw" -e float -b 32 -c 1 "$dir/$name.trim.wav" \
+        highpass 80 \
+        silence 1 0.005 -58d reverse silence 1 0.005 -58d reverse \
+        pitch "$VOICE_PITCH" tempo -s "$VOICE_TEMPO" \
+        equalizer 3200 1.2q 2 \
+        rate -v 22050
+      sox -R "$dir/$name.trim.wav" -b 16 "$dir/$name.wav" \
+        fade t 0.008 0 0.04 pad 0.01 0.02 norm -1
+      rm -f "$raw" "$dir/$name.trim.wav"
+    done < "$TMP/voices/lines.txt"
+    level_voices "$dir"
+    rm -rf "$OUT/voices/$lang"
+    mkdir -p "$OUT/voices/$lang"
+    for f in "$dir"/*.wav; do
+      name="$(basename "$f" .wav)"
+      sox -R "$f" -C "$VOICE_OGG_QUALITY" "$dir/$name.ogg"
+      python3 "$HERE/oggserial.py" "$dir/$name.ogg"
+      mv "$dir/$name.ogg" "$OUT/voices/$lang/$name.ogg"
+    done
+  done
+}
+
+# Every voice of a language as loud as its quietest (RMS), so that an instruction is heard as
+# well as a praise; peak normalising alone leaves the short praise words 2-3 dB louder.
 level_voices() {
-  local name rms low=0
+  local f rms low=0
   declare -A level=()
-  while IFS=$'\t' read -r name _; do
-    [[ -z "$name" || "$name" == \#* || ! -f "$OUT/$name.wav" ]] && continue
-    rms="$(sox "$OUT/$name.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
-    level[$name]=$rms
+  for f in "$1"/*.wav; do
+    rms="$(sox "$f" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+    level[$f]=$rms
     awk -v r="$rms" -v l="$low" 'BEGIN { exit !(r < l) }' && low=$rms
-  done < "$HERE/voices.txt"
-  for name in "${!level[@]}"; do
-    sox -R "$OUT/$name.wav" "$TMP/voices/$name.level.wav" gain "$(awk -v r="${level[$name]}" -v l="$low" 'BEGIN { printf "%.2f", l - r }')"
-    mv "$TMP/voices/$name.level.wav" "$OUT/$name.wav"
+  done
+  for f in "${!level[@]}"; do
+    sox -R "$f" "$f.level.wav" gain "$(awk -v r="${level[$f]}" -v l="$low" 'BEGIN { printf "%.2f", l - r }')"
+    mv "$f.level.wav" "$f"
   done
 }
 
@@ -133,11 +159,14 @@ EOF
 # clips, is missing, or is too long.
 check_and_table() {
   local status=0 f name dur pk rms rate kind
-  printf '| %-24s | %-5s | %5s | %8s | %8s | %7s |\n' clip file rate "dur (s)" "peak dB" "RMS dB"
-  printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..26})" "-------" "-------" \
+  printf '| %-36s | %-5s | %5s | %8s | %8s | %7s |\n' clip file rate "dur (s)" "peak dB" "RMS dB"
+  printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..38})" "-------" "-------" \
     "----------" "----------" "---------"
-  local names
-  names="$(cut -f1 "$HERE/voices.txt") ${!MAXLEN[*]}"
+  local names lang
+  names="${!MAXLEN[*]}"
+  for lang in en $(grep -v '^#' "$ROOT/po/LINGUAS"); do
+    names+=" $(cut -f1 "$HERE/voices.txt" | sed "s|^|voices/$lang/|")"
+  done
   for name in $(echo $names | tr ' ' '\n' | sort -u); do
     f=""
     [[ -f "$OUT/$name.wav" ]] && f="$OUT/$name.wav"
@@ -148,7 +177,7 @@ check_and_table() {
     dur="$(soxi -D "$f")"
     pk="$(sox "$f" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')"
     rms="$(sox "$f" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
-    printf '| %-24s | %-5s | %5s | %8.3f | %8s | %7s |\n' "$name" "$kind" "$rate" "$dur" "$pk" "$rms"
+    printf '| %-36s | %-5s | %5s | %8.3f | %8s | %7s |\n' "$name" "$kind" "$rate" "$dur" "$pk" "$rms"
     [[ "$(soxi -c "$f")" == 1 ]] || { echo "$name: not mono" >&2; status=1; }
     if awk -v p="$pk" 'BEGIN { exit !(p > -0.1) }'; then echo "$name: clips ($pk dB)" >&2; status=1; fi
     if [[ -n "${MAXLEN[$name]:-}" ]] && awk -v d="$dur" -v m="${MAXLEN[$name]}" 'BEGIN { exit !(d >= m) }'; then
@@ -158,7 +187,10 @@ check_and_table() {
   local total
   total="$(du -cb "$OUT"/*.wav "$OUT"/*.ogg | tail -1 | cut -f1)"
   echo
-  echo "total size: $((total / 1024)) KiB"
+  echo "total size: $((total / 1024)) KiB, and the voices:"
+  for lang in en $(grep -v '^#' "$ROOT/po/LINGUAS"); do
+    echo "  $lang: $(( $(du -cb "$OUT/voices/$lang"/*.ogg | tail -1 | cut -f1) / 1024 )) KiB"
+  done
   return $status
 }
 
@@ -169,11 +201,13 @@ fi
 if [[ "${1:-}" == "--only" ]]; then
   shift
   ONLY=("$@")
-  build_voices
+  # A voice named: every language's voices again (each language is levelled as a whole).
   effects=()
+  voices=0
   for name in "${ONLY[@]}"; do
-    [[ -n "${MAXLEN[$name]:-}" ]] && ! cut -f1 "$HERE/voices.txt" | grep -qx "$name" && effects+=("$name")
+    if cut -f1 "$HERE/voices.txt" | grep -qx "$name"; then voices=1; else [[ -n "${MAXLEN[$name]:-}" ]] && effects+=("$name"); fi
   done
+  [[ $voices == 1 ]] && build_voices
   if [[ ${#effects[@]} -gt 0 ]]; then
     mkdir -p "$TMP/sfx"
     python3 "$HERE/sfx.py" "$TMP/sfx" "${effects[@]}"
@@ -187,9 +221,9 @@ fi
 remove_strays() {
   local f base
   for f in "$OUT"/*; do
-    [[ -e "$f" ]] || continue
+    [[ -f "$f" ]] || continue
     base="$(basename "$f")"; base="${base%.*}"
-    if [[ -z "${MAXLEN[$base]:-}" ]] && ! cut -f1 "$HERE/voices.txt" | grep -qx "$base"; then
+    if [[ -z "${MAXLEN[$base]:-}" ]]; then
       echo "removing stray file $f"
       rm -f "$f"
     fi

@@ -241,10 +241,23 @@ say("expect-log Game state: Dressup")
 shot("11_dressup")
 
 say("# Every category, one item of each.")
-for kind in ["dress", "crown", "earing", "necklace"]:
+for kind in ["dress", "crown", "earing", "necklace", "shoes"]:
     tap(P.at("dressNav", "Cat_" + kind)); say("wait 1.5")
     tap(P.grid_cell("dressGrid", 2)); say("wait 0.6")
 shot("12_dressup_dressed")
+say("# A tap on what she wears takes it off; another pair goes on.")
+tap(P.grid_cell("dressGrid", 2)); say("wait 0.4")
+say("expect-log Taken off: shoes_3")
+shot("12a_dressup_shoes_off")
+tap(P.grid_cell("dressGrid", 4)); say("wait 0.6")
+say("# A hairstyle (the pigtails), then a hair colour (pink): the grid's styles come first.")
+tap(P.at("dressNav", "Cat_hair")); say("wait 1.5")
+tap(P.grid_cell("dressGrid", 3)); say("wait 0.6")
+tap(P.grid_cell("dressGrid", 9)); say("wait 0.6")
+shot("12b_dressup_hair")
+# These steps take two of her blinks (2.7 s each, ambient/ambient.cpp), so that the photo on the
+# end panel is taken at the same moment of her blinking as without them, between two blinks.
+say("wait 1.7")
 tap(P.at("dressRightArrow"))
 say("wait 1.5")
 shot("13_end_panel")
@@ -298,9 +311,9 @@ print("wrote", os.path.relpath(out, OPTS.out))
 # ---- What young children do: tests/e2e/child/*.txt ---------------------------------------------
 # Each script plays the real binary (tests/e2e/child_test.sh); its "# screens:" line lists the
 # screen changes the log must show, in order and nothing else, and its expect-log lines must hold.
-# A "# window:" line gives the window size to play in.
+# A "# window:" line gives the window size to play in, an "# options:" line more options.
 
-def child_script(name, about, screens, body, window=None):
+def child_script(name, about, screens, body, window=None, options=None):
     global lines
     lines = []
     say("# " + about)
@@ -308,6 +321,8 @@ def child_script(name, about, screens, body, window=None):
     say("# screens: " + " ".join(screens))
     if window:
         say("# window: " + window)
+    if options:
+        say("# options: " + options)
     body()
     path = os.path.join(OPTS.out, "tests", "e2e", "child", name + ".txt")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -430,6 +445,15 @@ def quit_closed_by_back():
     say("expect-log Game state: CharacterSelectionPanel")
 
 
+def kiosk_back():
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
+    say("# In a classroom's kiosk the back key on the main menu asks nothing; Play leads on.")
+    say("back"); say("wait 1")
+    say("back"); say("wait 1")
+    tap(P.at("playButton")); say("wait 1")
+    say("expect-log Game state: CharacterSelectionPanel")
+
+
 def other_buttons():
     say("wait 1")
     say("# Right and middle clicks press nothing: not the consent's OK, not Play.")
@@ -460,3 +484,5 @@ child_script("other_buttons", "Only the left button and fingers press buttons.",
              ["MainMenuPanel", "CharacterSelectionPanel"], other_buttons)
 child_script("buried_shower", "A tool brought back lies on top, where it can be grabbed: tools never bury one another.",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], buried_shower)
+child_script("kiosk_back", "Kiosk mode: the back key on the main menu asks no question whose answer could not quit.",
+             ["MainMenuPanel", "CharacterSelectionPanel"], kiosk_back, options="--kiosk")

@@ -14,7 +14,7 @@ for size in "$@"; do
   mkdir -p "$work/$size"
   sed "s|@SHOTS@|$work/$size/shots|" "$src/tests/e2e/road.txt" >"$work/$size/road.txt"
   # Only the rasters matter here; a road that stops early still leaves what it drew.
-  XDG_DATA_HOME="$work/$size/data" XDG_CACHE_HOME="$work/$size/cache" XDG_PICTURES_DIR="$work/$size/pictures" "$game" --headless --window "$size" \
+  PRINCESS_SPA_RASTER_CACHE_MIB=1024 XDG_DATA_HOME="$work/$size/data" XDG_CACHE_HOME="$work/$size/cache" XDG_PICTURES_DIR="$work/$size/pictures" "$game" --headless --window "$size" \
     --seed 7 --replay "$work/$size/road.txt" --settings "$work/$size/settings.txt" >"$work/$size/log" 2>&1 ||
     { tail -5 "$work/$size/log" >&2; echo "make_rasters: the road at $size stopped early; its rasters are kept" >&2; }
 done

@@ -96,8 +96,9 @@ def tex(path, depth=0, color=None, size_=None, pivot=None, enabled=True):
     return comp("TextureWidget", enabled=enabled, **f)
 
 
-def label(text, font=40, depth=5, color="#7a3b69"):
-    return comp("Label", text=text, fontSize=font, depth=depth, color=color, size=[1400, font * 1.6])
+def label(text, font=40, depth=5, color="#7a3b69", width=1400):
+    """A text; in a longer language it is drawn smaller so as to stay inside `width` units."""
+    return comp("Label", text=text, fontSize=font, depth=depth, color=color, size=[width, font * 1.6])
 
 
 def picture(name, path, pos=(0, 0), depth=0, id=None, scale=None, active=True, comps=(), children=(), color=None):
@@ -160,15 +161,29 @@ def with_touch_shield(menu):
     return menu
 
 
+def own_hair(n, part):
+    """Girl n's own hair (style n in colour n), its part under or over her dress-up picture."""
+    return "InGameItemsDressup/Hair/hair_%d_%d_%s" % (n, n, part)
+
+
 def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
     """A girl with blinking eyes. outfit: list of in-game item paths drawn over her."""
     kids = [obj("Blink", id=prefix + "Blink", pos=L.BLINK_ON_PICTURE, active=False,
                 comps=[tex("character_%d_blink" % n, 9)])]
     if kind == "dressup":
-        kids.append(picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2))
+        # her dress-up picture has no hair: her own is laid under and over it
+        kids += [picture("HairBack", own_hair(n, "back"), depth=1), picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2)]
     for i, item in enumerate(outfit or []):
         kids.append(picture("Outfit%d" % i, item, depth=3 + i))
-    comps = [tex("character_%d_%s" % (n, kind), 1), comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
+    if kind == "dressup":
+        kids.append(picture("HairFront", own_hair(n, "front"), depth=3 + len(outfit or [])))
+        # the crown stays on top of the hair
+        if outfit:
+            kids[-1], kids[-2] = kids[-2], kids[-1]
+            kids[-1]["components"][0]["fields"]["depth"], kids[-2]["components"][0]["fields"]["depth"] = \
+                kids[-2]["components"][0]["fields"]["depth"], kids[-1]["components"][0]["fields"]["depth"]
+    comps = [tex("character_%d_%s" % (n, kind), 2 if kind == "dressup" else 1),
+             comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
     if clickable:
         target, method = clickable
         comps += [comp("BoxShape", size=[460, 900], offset=[0, -20]),
@@ -231,12 +246,12 @@ def main_menu():
     consent = obj("ConsentPopup", id="consent", active=False, comps=[comp("Panel", depth=60)], children=[
         dim("consent"),
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
-        obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3)]),
+        obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3, width=860)]),
         *consent_lines(),
         button("OkButton", "ui/button_ok", m, "onOkayClicked", L.CONSENT_OK, depth=4, id="consentOk"),
         button("PolicyLink", "ui/button_policy", m, "PolicyClicked", L.CONSENT_POLICY, depth=4, id="consentPolicy"),
         # Inside the board's dashed border, under its button.
-        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4)])])
+        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4, width=280)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
@@ -473,11 +488,16 @@ def dressup():
                 comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
                 comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
 
-    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 1)], children=[
+    hair_front = layer("HairFrontLayer", "dressHairFront", (80, 260), depth=5)
+    hair_front["components"][0] = tex(own_hair(1, "front"), 5)
+    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 2)], children=[
         obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
         picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
+        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(1, "back"), 1)]),
+        layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
         layer("DressLayer", "dressDress", (120, -120), depth=3),
         layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
+        hair_front,
         layer("EarringLayer", "dressEaring", (-95, 90), depth=5),
         obj("EarringLayer2", id="dressEaring2", pos=(190, 0), comps=[comp("TextureWidget", enabled=False, depth=5)]),
         layer("CrownLayer", "dressCrown", (0, 330), depth=6)])
@@ -485,35 +505,38 @@ def dressup():
     character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
 
     cells = []
-    for k in range(1, 9):
+    for k in range(1, L.GRID_CELLS + 1):
         cid = "cell%d" % k
-        cells.append(obj("Cell%d" % k, id=cid, comps=[
-            tex("GridItemsDressup/Crown/crown_%d_grid" % k, 4),
+        # the cells past the eight crowns stay hidden until a longer list fills them
+        cells.append(obj("Cell%d" % k, id=cid, active=k <= 8, comps=[
+            tex("GridItemsDressup/Crown/crown_%d_grid" % min(k, 8), 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
-            comp("PressSqueeze", pressedScale=0.9)], children=[picture("Card", "ui/cell", depth=3)]))
+            comp("PressSqueeze", pressedScale=0.9)], children=[
+                picture("Card", "ui/cell", depth=3),
+                # shown while she wears the cell's item (a tap on it takes it off)
+                obj("Worn", id=cid + "Worn", active=False, comps=[tex("ui/cell_worn", 5)])]))
     grid_pos = L.GRID
+    # Anything she puts on leads on (it shows the right arrow): left alone, the wardrobe gently
+    # calls for a child until she wears something.
     grid = obj("Grid", id="dressGrid", pos=grid_pos, comps=[
         comp("Grid", cellWidth=L.GRID_CELL, cellHeight=L.GRID_CELL, perRow=L.GRID_PER_ROW),
+        comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
+             **{"from": [1, 1, 1], "to": [1.04, 1.04, 1]}),
+        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"), hand=ref("dressWardrobeHand")),
         comp("PositionTween", enabled=False, duration=0.35, easing="EaseOut",
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
     for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
-                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked")]):
-        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6))
-    # Only a necklace leads on (it shows the right arrow): left alone, its button calls for a child
-    # and a hand points at it from below.
-    necklace = cats[3]
-    nx, ny = necklace["position"][:2]
-    necklace_hand = hint_hand("dressNecklaceHand", (nx + 25, ny - 190), (nx + 10, ny - 160), active=False)
-    cats[3] = obj("NecklaceCall", pos=necklace["position"], comps=[
-        comp("ScaleTween", enabled=False, duration=0.5, style="BackAndForth", easing="EaseInOut",
-             **{"from": [1, 1, 1], "to": [1.15, 1.15, 1]}),
-        comp("AttentionCall", idleSeconds=5, until=ref("dressRightArrow"), hand=ref("dressNecklaceHand"))],
-        children=[necklace])
-    necklace["position"] = [0, 0]
-    nav = obj("Navigation", id="dressNav", children=cats + [necklace_hand,
+                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked"),
+                                        ("shoes", "OnShoesButtonClicked"), ("hair", "OnHairButtonClicked")]):
+        cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
+                           scale=L.CATEGORY_SCALE))
+    # the wardrobe's call shows a hand pointing at its first cell from below
+    fx, fy = grid_pos[0] - L.GRID_CELL * (L.GRID_PER_ROW - 1) / 2, grid_pos[1] + L.GRID_CELL * (L.GRID_ROWS - 1) / 2
+    wardrobe_hand = hint_hand("dressWardrobeHand", (fx + 25, fy - 210), (fx + 10, fy - 180), active=False)
+    nav = obj("Navigation", id="dressNav", children=cats + [wardrobe_hand,
         button("BackArrow", "ui/arrow_left", m, "OnBackButtonPressed", L.BACK_ARROW, depth=8),
         button("ReplayButton", "button_replay", m, "OnReplayButtonClicked", L.DRESS_REPLAY, depth=8, sprite=True),
         pulse(button("RightArrow", "ui/arrow_right", m, "OnNextButtonPressed", L.DRESS_NEXT_ARROW, depth=8,
@@ -536,7 +559,9 @@ def dressup():
         comp("Panel", depth=0),
         comp("DressupPanel", state="Dressup",
              dressOnCharacter=ref("dressDress"), crownOnCharacter=ref("dressCrown"), earingOnCharacter=ref("dressEaring"),
-             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"), grid=ref("dressGrid"),
+             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"),
+             shoesOnCharacter=ref("dressShoes"), hairBackOnCharacter=ref("dressHairBack"),
+             hairFrontOnCharacter=ref("dressHairFront"), grid=ref("dressGrid"),
              character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
              fenwyckBundleID=FENWYCK_BUNDLE_ID)],
         # The bar stays above the end frame, so its row can be seen and pressed there too.
@@ -566,7 +591,7 @@ def quit_panel():
 def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
-        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4)]),  # inside the border
+        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4, width=820)]),  # inside the border
         button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", L.ANSWER_YES, depth=4,
                extra=[comp("StoreLink")]),
         button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", L.ANSWER_NO, depth=4)],
@@ -585,7 +610,7 @@ def consent_lines():
              "No ads, no accounts, nothing to buy.",
              "Its privacy page comes with the game.",
              "Tap the tick and hand it to your little one."]
-    return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3)]) for i, t in enumerate(lines)]
+    return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3, width=860)]) for i, t in enumerate(lines)]
 
 
 def grown_up_gate():
@@ -602,9 +627,9 @@ def grown_up_gate():
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
-            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3)]),  # inside the border
-            obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3)]),
-            obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b")]),
+            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3, width=400)]),  # inside the border
+            obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3, width=400)]),
+            obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b", width=400)]),
             button("Close", "ui/button_no", g, "OnCloseButtonClicked", L.GATE_CLOSE, depth=5, scale=0.8)] + keys)
     board = obj("Board", id="gateBoard", active=False, comps=[comp("Panel", depth=90)], children=[dim(g), card])
     return obj("GrownUpGate", id=g, comps=[

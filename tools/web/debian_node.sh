@@ -25,8 +25,16 @@ for m in cjs-module-lexer/lexer.js undici/undici-fetch.js acorn/dist/acorn.js; d
 done
 
 if [ ! -x "$dir/bin/node" ] || ! "$dir/bin/node" --version 2>/dev/null | grep -q '^v18\.'; then
-  # The newest 18.x that Debian's archives offer (madison lists the newest first).
-  version="$(apt-cache madison nodejs | awk -F'|' '{gsub(/ /, "", $2)} $2 ~ /^18\..*dfsg/ {print $2; exit}')"
+  # The newest 18.x that Debian's archives offer (madison lists the newest first); the package
+  # lists fetched once if this machine has none yet.
+  debian_version() { apt-cache madison nodejs | awk -F'|' '{gsub(/ /, "", $2)} $2 ~ /^18\..*dfsg/ {print $2; exit}'; }
+  version="$(debian_version)"
+  if [ -z "$version" ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q > /dev/null 2>&1 || true
+    version="$(debian_version)"
+  fi
   if [ -z "$version" ]; then
     echo "tools/web/debian_node.sh: apt knows no Debian nodejs 18.x (run apt-get update)" >&2
     exit 1

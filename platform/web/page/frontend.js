@@ -727,12 +727,74 @@ const Frontend = (() => {
     console.log(text);
   }
 
+  // ---- The language: the first of the browser's that the game has -------------------------
+  // As the game matches a locale: "fr-CA" plays French, "pt" the Portuguese there is (pt_BR).
+  function pickLanguage(wanted) {
+    for (const tag of wanted) {
+      const [lang, country] = String(tag).split(/[-_]/);
+      const base = (lang || '').toLowerCase();
+      const exact = country ? `${base}_${country.toUpperCase()}` : base;
+      const found = kLanguages.find((l) => l === exact) || kLanguages.find((l) => l === base) ||
+        kLanguages.find((l) => l.startsWith(base + '_'));
+      if (found) return found;
+    }
+    return 'en';
+  }
+  // The grown-ups' setting `language` (1 + its place in kLanguages) before the browser's wish.
+  function chosenLanguage() {
+    let text = null;
+    try {
+      text = localStorage.getItem(kSettingsKey);
+    } catch (e) { /* no storage: the browser's wish */ }
+    const m = /^language=(\d+)$/m.exec(text || '');
+    const n = m ? Number(m[1]) : 0;
+    if (n >= 1 && n <= kLanguages.length) return kLanguages[n - 1];
+    return pickLanguage(navigator.languages && navigator.languages.length ? navigator.languages
+      : [navigator.language || 'en']);
+  }
+  const language = chosenLanguage();
+
+  // Only the played language's catalogue and voices come over the network.
+  async function fetchLanguage() {
+    const get = async (url) => {
+      const r = await fetch(url);
+      if (!r.ok) throw new Error(`${url}: ${r.status}`);
+      return new Uint8Array(await r.arrayBuffer());
+    };
+    const voices = `/assets/audio/voices/${language}`;
+    M.FS.mkdirTree(voices);
+    M.FS.mkdirTree('/locale');
+    const files = kVoiceFiles.map((f) => [`voices/${language}/${f}`, `${voices}/${f}`]);
+    if (language !== 'en') files.push([`locale/${language}.mo`, `/locale/${language}.mo`]);
+    const got = await Promise.all(files.map(async ([url, path]) => {
+      const bytes = await get(url);
+      M.FS.writeFile(path, bytes);
+      return [url, bytes];
+    }));
+    keepForOffline(got);
+  }
+
+  // The service worker keeps the page's own files; the language's are put in its store by the
+  // page, from what it fetched, so that a visit without a network plays the same language (and
+  // nothing is downloaded twice).
+  function keepForOffline(files) {
+    if (stepped || !('serviceWorker' in navigator) || !window.caches) return;
+    navigator.serviceWorker.ready.then(async () => {
+      const key = (await caches.keys()).find((k) => k.startsWith('princess-spa-'));
+      if (!key) return;
+      const cache = await caches.open(key);
+      await Promise.all(files.map(([url, bytes]) => cache.put(new URL(url, location.href).href, new Response(bytes))));
+    }).catch(() => {});
+  }
+
   // ---- Start-up ----------------------------------------------------------------------------
   // Called by the game's module before main(): the data is unpacked, the pictures and the
   // font are ready, the settings are back from the browser's storage.
   async function prepare(module) {
     M = module;
     loadSettings();
+    await fetchLanguage();
+    audio.preload(`/assets/audio/voices/${language}`);
     audio.preload('/assets/audio');
     await document.fonts.load(`700 40px ${kFont}`);
     fitCanvas();
@@ -768,7 +830,7 @@ const Frontend = (() => {
   };
 
   return {
-    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver,
+    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver, language,
     stepped, seed, test, canvas,
   };
 })();

@@ -150,6 +150,12 @@ function gameStates(lines) {
   return lines.filter((l) => l.startsWith('Game state: ')).map((l) => l.slice(12));
 }
 
+// The canvas as drawn reaches the screen at the browser's next frames: a screenshot taken before
+// may show an earlier one.
+function composited(page) {
+  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
 // Plays `steps` of the plan frame by frame: each frame's pointer events as real mouse events
 // and its back key as Escape, then the frame; the plan's screenshots into `out` (their names
 // pushed onto `shots`). Gives whether the mouse button was left down.
@@ -185,6 +191,7 @@ async function play(page, steps, out, shots) {
     frame += 1;
     for (const path of step.screenshots || []) {
       await page.waitForFunction(() => window.gameTest.frameShown());
+      await composited(page);
       const name = basename(path);
       await page.screenshot({ path: join(out, name) });
       shots.push(name);
@@ -284,6 +291,7 @@ async function road(a) {
   const again = await openStepped(await b.browser.newPage(), a.url);
   await again.page.evaluate(() => window.gameTest.advance(60));
   await again.page.waitForFunction(() => window.gameTest.frameShown());
+  await composited(again.page);
   const reloaded = join(a.out, 'reload_main_menu.png');
   await again.page.screenshot({ path: reloaded });
   const withPanel = compareImages(readPng(reloaded), readPng(join(a.native, '01_main_menu_consent.png')));

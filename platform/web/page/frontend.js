@@ -287,9 +287,10 @@ const Frontend = (() => {
     const widths = lines.map((l) => ctx.measureText(l).width);
     const blockW = Math.max(...widths) + 2 * outline, blockH = lines.length * lineHeight + 2 * outline;
     const left = -blockW / 2 + outline, top = -blockH / 2 + outline;
-    // As the game's own renderer: a text wider than its label is drawn smaller, whole and inside.
+    // A text wider than its label (a long line, a longer language) is drawn smaller, whole and
+    // inside the label's width, as the SDL renderer draws it.
     const room = Math.abs(x1 - x0) * ux;
-    if (blockW > room && room > 0) ctx.transform(room / blockW, 0, 0, room / blockW, 0, 0);
+    if (blockW > room && room > 0) ctx.scale(room / blockW, room / blockW);
     if (outline > 0 && f32[o + 22] > 0) {
       ctx.lineJoin = 'round';
       ctx.lineWidth = 2 * outline;

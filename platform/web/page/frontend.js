@@ -48,6 +48,16 @@ const Frontend = (() => {
     }
   }
 
+  // A picture is stretched to the box it is drawn in, as the native renderer does (a progress
+  // fill grows in height alone). Firefox keeps an SVG's aspect when drawImage stretches it, and
+  // centres it, unless the SVG itself says otherwise.
+  function stretchable(bytes) {
+    const text = new TextDecoder().decode(bytes);
+    const open = /<svg\b[^>]*>/.exec(text);
+    if (!open || /preserveAspectRatio\s*=/.test(open[0])) return bytes;
+    return text.slice(0, open.index + 4) + ' preserveAspectRatio="none"' + text.slice(open.index + 4);
+  }
+
   // The browser parses the SVG; it is rasterised where it is first drawn (rasterFor).
   function loadPicture(p) {
     const bytes = readFile(p.file);
@@ -55,8 +65,9 @@ const Frontend = (() => {
       p.failed = true;
       return Promise.resolve();
     }
-    const type = p.file.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const svg = p.file.endsWith('.svg');
+    const type = svg ? 'image/svg+xml' : 'image/png';
+    const url = URL.createObjectURL(new Blob([svg ? stretchable(bytes) : bytes], { type }));
     const img = new Image();
     loading.add(p);
     return new Promise((resolve) => {

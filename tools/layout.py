@@ -129,6 +129,10 @@ def gate_key(digit):
 
 # ---- The grown-ups' corner: two columns of rows, a label and a big value button in each -----------
 CORNER_CLOSE = (870, 465)
+CORNER_TITLE = (-420, 450)
+# The language row sits on the title's line, right of it and left of the close button; 30 units
+# above the first row's buttons, so that they stay 8 CSS px apart on a phone.
+CORNER_LANGUAGE = ((230, 450), (560, 450))  # (label, value button)
 REST_GROWN_UPS = (820, -420)  # on the rest screen: the way on, for a grown-up
 CORNER_ROW_Y = [290, 135, -20, -175, -330]  # 155 apart: 129-high buttons stay 8 CSS px apart on a phone
 CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns

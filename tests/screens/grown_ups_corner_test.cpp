@@ -55,7 +55,8 @@ TEST_F(CornerTest, OpensThroughTheGateAndEveryButtonStepsAndStoresItsSetting) {
   };
   const Step steps[] = {{"music_volume", 1, 0},       {"voices_volume", 2, 25},  {"effects_volume", 3, 50},
                         {"tap_to_apply", 1, 1},       {"one_switch", 2, 0},      {"switch_pace_ms", 1, 2000},
-                        {"calm_motion", 1, 1},        {"play_limit_minutes", 3, 30}, {"photos", 1, 0}};
+                        {"calm_motion", 1, 1},        {"play_limit_minutes", 3, 30}, {"photos", 1, 0},
+                        {"language", 4, 4}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.key);
     for (int i = 0; i < s.presses; ++i) Press(s.key);
@@ -65,6 +66,9 @@ TEST_F(CornerTest, OpensThroughTheGateAndEveryButtonStepsAndStoresItsSetting) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->FindComponent<eng::ui::Label>()->text, GrownUpsCorner::ValueText(s.key, s.stored));
   }
+  // A language is named in its own words; the setting's first value follows the device.
+  EXPECT_EQ(GrownUpsCorner::ValueText("language", 4), "Deutsch");
+  EXPECT_EQ(GrownUpsCorner::ValueText("language", 0), "As the device");
   // The limit counts from the moment it was set.
   EXPECT_EQ(world.settings().GetInt(PlaySettings::kPlayStarted), testing_support::RecordedApp(world)->now);
 

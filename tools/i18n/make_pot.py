@@ -16,7 +16,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NUMBER_WORDS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 # Words the game's code puts on labels (screens/grown_ups_corner.cpp: a setting's value).
-CODE_WORDS = ["On", "Off"]
+CODE_WORDS = ["On", "Off", "As the device"]
 HEADER = '''# The texts of Princess Spa & Dress Up: the game's words, its voice lines and its desktop files.
 # Written by tools/i18n/make_pot.py: run it again after changing a text.
 msgid ""

@@ -656,7 +656,7 @@ def grown_ups_corner():
     c = "corner"
     kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.97, 0.94, 1], size_=list(L.UI)),
                                 comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]),
-            obj("Title", pos=(0, 440), comps=[label("For grown-ups", 64, 3)]),
+            obj("Title", pos=L.CORNER_TITLE, comps=[label("For grown-ups", 64, 3, width=760)]),
             button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.75)]
 
     def value_button(name, at, method, arg=None, text="", extra=()):
@@ -670,6 +670,12 @@ def grown_ups_corner():
             kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=470)]))
         kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
                                  extra=[comp("CornerSetting", key=key)]))
+    # The language, beside the title: its value is each language's name in that language.
+    (lx, ly), at = L.CORNER_LANGUAGE
+    kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label("Language", 44, 3, width=300)]))
+    kids.append(obj("About_language", pos=(lx, ly - 34), comps=[label("From the next start", 24, 3, color="#8a5a7f", width=300)]))
+    kids.append(value_button("Set_language", at, "OnSettingPressed", arg="corner_language",
+                             extra=[comp("CornerSetting", key="language")]))
     (lx, ly), at = L.corner_row(1, 4)
     kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3, width=470)]))
     kids.append(value_button("Privacy", at, "OnPrivacyPressed", text="Open"))

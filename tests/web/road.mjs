@@ -22,7 +22,8 @@
 //     treatment, in real time; then the browser's back goes to the quit question.
 //   node road.mjs unsupported --url URL --out DIR
 //     Browsers without JavaScript, WebAssembly, a 2D canvas or ResizeObserver: the page says so
-//     and what to do, with no loading bar left waiting and no error of its own.
+//     and what to do, in the browser's language (each of the game's; without JavaScript in all
+//     of them), with no loading bar left waiting and no error of its own.
 //   node road.mjs offline --url URL --served LOG   (Chromium)
 //     A first visit downloads each file once, its service worker on (LOG: the server's, see
 //     serve.mjs). The page can be installed, with PNG icons for home screens (maskable ones and
@@ -512,7 +513,8 @@ async function tablet(a) {
 }
 
 // ---- A browser without what the game needs ---------------------------------------------------
-// Each taken away before the page's own scripts run, as an older or locked-down browser has it.
+// Each taken away before the page's own scripts run, as an older or locked-down browser has it;
+// `words` finds the English message in the template, whose translation each language must show.
 const kUnsupported = [
   { what: 'no JavaScript', noScript: true, words: /needs JavaScript\. Turn JavaScript on .* reload this page/ },
   { what: 'no WebAssembly', take: () => { delete window.WebAssembly; }, words: /no WebAssembly.* Update the browser/ },
@@ -526,28 +528,60 @@ const kUnsupported = [
   },
   { what: 'no ResizeObserver', take: () => { delete window.ResizeObserver; }, words: /too old for the game\. Update the browser/ },
 ];
+// The browser's language for each of the game's, as a child's tablet may name it.
+const kBrowserLanguages = { en: 'en-US', es: 'es-MX', fr: 'fr-CA', de: 'de-AT', it: 'it', pt_BR: 'pt-BR', ru: 'ru-RU' };
+// The browser page's words of one catalogue (po/LANG.po), by their English text.
+function pageWords(file) {
+  const words = new Map();
+  for (const block of readFileSync(new URL(`../../po/${file}`, import.meta.url), 'utf8').split(/\n[ \t]*\n/)) {
+    const entry = {};
+    let field = null;
+    for (const line of block.split('\n')) {
+      const m = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
+      if (m) entry[field = m[1]] = JSON.parse(m[2]);
+      else if (field && /^".*"$/.test(line)) entry[field] += JSON.parse(line);
+    }
+    if (entry.msgctxt === 'browser page') words.set(entry.msgid, entry.msgstr || entry.msgid);
+  }
+  return words;
+}
+const plainText = (s) => s.replace(/\s+/g, ' ').trim();
 async function unsupported(a) {
   mkdirSync(a.out, { recursive: true });
-  for (const c of kUnsupported) {
-    const b = await launch(a.browser || 'chromium', { width: 1280, height: 720 });
+  const english = [...pageWords('princess-spa.pot').keys()];
+  const languages = ['en', ...readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8').split('\n')
+    .map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))];
+  const words = Object.fromEntries(languages.map((l) => [l, l === 'en' ? new Map(english.map((e) => [e, e])) : pageWords(`${l}.po`)]));
+  const sayings = Object.fromEntries(kUnsupported.map((c) => [c.what, english.find((e) => c.words.test(e))]));
+  for (const c of kUnsupported) check(sayings[c.what] !== undefined, `${c.what}: the template has its message`);
+  const browser = a.browser || 'chromium';
+  // Without JavaScript the page cannot know the browser's language: every language's line is there.
+  const table = [{ lang: 'en', c: kUnsupported[0] }];
+  for (const lang of languages) for (const c of kUnsupported.slice(1)) table.push({ lang, c });
+  for (const { lang, c } of table) {
+    const b = await launch(browser, { width: 1280, height: 720, lang: kBrowserLanguages[lang] || lang, noScript: c.noScript });
     const page = b.page;
     const pageErrors = [];
     watch(page, pageErrors);
     if (c.take) await page.evaluateOnNewDocument(c.take);
-    if (c.noScript) await page.setJavaScriptEnabled(false);
+    if (c.noScript && browser === 'chromium') await page.setJavaScriptEnabled(false);
     await page.goto(a.url);
     await sleep(1500);
-    await page.screenshot({ path: join(a.out, c.what.replace(/ /g, '_') + '.png') });
+    await page.screenshot({ path: join(a.out, `${c.what.replace(/ /g, '_')}_${lang}.png`) });
     // Read with scripts on again: the page as it was parsed stays.
-    if (c.noScript) await page.setJavaScriptEnabled(true);
+    if (c.noScript && browser === 'chromium') await page.setJavaScriptEnabled(true);
     const seen = await page.evaluate(() => ({
-      text: document.getElementById('loading').innerText.replace(/\s+/g, ' ').trim(),
+      text: document.getElementById('loading').innerText,
+      lang: document.getElementById('message').lang,
       bar: getComputedStyle(document.getElementById('bar')).display,
       started: (() => { try { return Frontend.test.started; } catch (e) { return false; } })(),
     }));
-    check(c.words.test(seen.text) && seen.bar === 'none' && !seen.started,
-      `${c.what}: the page says "${seen.text}"${seen.bar !== 'none' ? ' beside a loading bar' : ''}` +
-      `${seen.started ? ' and the game started' : ''}`);
+    const text = plainText(seen.text);
+    const said = c.noScript ? languages.every((l) => text.includes(plainText(words[l].get(sayings[c.what]) || '?')))
+      : text === plainText(words[lang].get(sayings[c.what]) || '?') && seen.lang === lang.replace('_', '-');
+    check(said && seen.bar === 'none' && !seen.started,
+      `${c.what}, ${c.noScript ? 'in every language' : `in ${kBrowserLanguages[lang]}`}: the page says "${text}"` +
+      `${seen.bar !== 'none' ? ' beside a loading bar' : ''}${seen.started ? ' and the game started' : ''}`);
     // Without JavaScript the browser drops the scripts the page asked for ahead.
     const errors = c.noScript ? pageErrors.filter((e) => !/^cannot load \S+\.js: /.test(e)) : pageErrors;
     check(errors.length === 0, `${c.what}: the page had no errors${errors.length ? ': ' + errors.join('; ') : ''}`);

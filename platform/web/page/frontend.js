@@ -742,32 +742,8 @@ const Frontend = (() => {
     console.log(text);
   }
 
-  // ---- The language: the first of the browser's that the game has -------------------------
-  // As the game matches a locale: "fr-CA" plays French, "pt" the Portuguese there is (pt_BR).
-  function pickLanguage(wanted) {
-    for (const tag of wanted) {
-      const [lang, country] = String(tag).split(/[-_]/);
-      const base = (lang || '').toLowerCase();
-      const exact = country ? `${base}_${country.toUpperCase()}` : base;
-      const found = kLanguages.find((l) => l === exact) || kLanguages.find((l) => l === base) ||
-        kLanguages.find((l) => l.startsWith(base + '_'));
-      if (found) return found;
-    }
-    return 'en';
-  }
-  // The grown-ups' setting `language` (1 + its place in kLanguages) before the browser's wish.
-  function chosenLanguage() {
-    let text = null;
-    try {
-      text = localStorage.getItem(kSettingsKey);
-    } catch (e) { /* no storage: the browser's wish */ }
-    const m = /^language=(\d+)$/m.exec(text || '');
-    const n = m ? Number(m[1]) : 0;
-    if (n >= 1 && n <= kLanguages.length) return kLanguages[n - 1];
-    return pickLanguage(navigator.languages && navigator.languages.length ? navigator.languages
-      : [navigator.language || 'en']);
-  }
-  const language = chosenLanguage();
+  // ---- The language: as the page chose its own words (index.html) ------------------------
+  const language = chosenLanguage(kLanguages);
 
   // Only the played language's catalogue and voices come over the network.
   async function fetchLanguage() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The generators and the check of generated files, on a copy of the source tree: the copy as it
-# is passes; a scene or an input script edited by hand fails, naming the generator to run; a
+# is passes; a scene, an input script or a privacy page edited by hand fails, naming the
+# generator to run; a translation of the privacy page whose tags differ from the English fails; a
 # picture missing from the assets stops the scene generator with one line naming the picture
 # and the object, and the scene in the tree is left as it was; a button moved in the layout
 # moves where the road touches it, since the road reads its places from the scene.
@@ -16,6 +17,7 @@ fresh_copy() {
   rm -rf "$tmp/tree"; mkdir -p "$tmp/tree/tests"
   cp -r "$src/tools" "$src/assets" "$src/scenes" "$src/po" "$src/packaging" "$tmp/tree/"
   cp -r "$src/tests/e2e" "$tmp/tree/tests/"
+  mkdir -p "$tmp/tree/platform/web"; cp -r "$src/platform/web/page" "$tmp/tree/platform/web/"
 }
 
 # case | what is done to the copy | the check's exit | words its output must hold
@@ -30,6 +32,8 @@ done <<'CASES'
 unchanged|true|0|PASS: the scenes and the input scripts
 scene edited by hand|sed -i 's/"Hello, grown-ups!"/"Hello!"/' scenes/main.json|1|scenes/main.json is not what tools/scenes/make_scenes.py writes; run: python3 tools/scenes/make_scenes.py
 road edited by hand|sed -i '$d' tests/e2e/road.txt|1|tests/e2e/road.txt is not what tools/e2e/make_road_script.py writes; run: python3 tools/e2e/make_road_script.py
+privacy page edited by hand|sed -i 's/Datenschutz/Privacy/' assets/docs/de/privacy.html|1|assets/docs/de/privacy.html is not what tools/i18n/make_pages.py writes
+translation that lost a tag|sed -i "s#msgstr \"<strong>Seine Einstellungsdatei</strong>#msgstr \"Seine Einstellungsdatei#" po/de.po|1|the translation's tags are not the English text's
 CASES
 
 name="missing picture"

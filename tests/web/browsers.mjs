@@ -1,7 +1,7 @@
 // The browsers the page is tested in, driven by puppeteer-core with no browser of its own:
 // Debian's Chromium over the DevTools protocol and Debian's Firefox ESR over WebDriver BiDi.
 //
-//   const b = await launch('chromium' | 'firefox', { width, height, scale, touch, lang, noScript })
+//   const b = await launch('chromium' | 'firefox', { width, height, scale, touch, lang, noScript, reducedMotion })
 //   (noScript: Firefox's own setting; in Chromium the page's setJavaScriptEnabled does it)
 //   b.browser, b.page (the first tab), b.downloads (the folder downloads land in), b.close()
 //
@@ -43,7 +43,7 @@ const kFirefoxPrefs = {
   'full-screen-api.transition-duration.leave': '0 0',
 };
 
-export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false, lang = '', noScript = false } = {}) {
+export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false, lang = '', noScript = false, reducedMotion = '' } = {}) {
   const downloads = mkdtempSync(join(tmpdir(), 'princess-spa-downloads-'));
   const profile = mkdtempSync(join(tmpdir(), 'princess-spa-profile-'));
   // Debian's Node may run with its own libraries on LD_LIBRARY_PATH; the browsers have theirs.
@@ -70,6 +70,8 @@ export async function launch(name = 'chromium', { width = 1920, height = 1080, s
         // The browser's own languages (navigator.languages), and scripts off as its user may set them.
         ...(lang ? { 'intl.accept_languages': lang } : {}),
         ...(noScript ? { 'javascript.enabled': false } : {}),
+        // The system's wish for reduced motion (prefers-reduced-motion), as its user set it.
+        ...(reducedMotion ? { 'ui.prefersReducedMotion': reducedMotion === 'reduce' ? 1 : 0 } : {}),
       },
     });
   } else {
@@ -77,6 +79,7 @@ export async function launch(name = 'chromium', { width = 1920, height = 1080, s
   }
   const page = (await browser.pages())[0] || await browser.newPage();
   await page.setViewport(viewport);
+  if (reducedMotion && name === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: reducedMotion }]);
   return {
     name, browser, page, downloads,
     close: async () => {

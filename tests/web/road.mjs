@@ -29,7 +29,8 @@
 //     serve.mjs). The page can be installed, with PNG icons for home screens (maskable ones and
 //     Apple's with no transparency). The privacy page is the browser version's, readable on a phone.
 //     The page can be installed (no installability errors), its service worker keeps its files,
-//     and a reload without a network starts the game.
+//     and a reload without a network starts the game, in the language kept when a grown-up has
+//     chosen one that was never fetched.
 //
 // The browsers are the ones on PATH (browsers.mjs). Exits 0 when all passed.
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -696,6 +697,16 @@ async function offline(a) {
   const started = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'),
     { timeout: 30000 }).then(() => true, () => false);
   check(started, 'without a network the page starts from what the first visit kept');
+  // A grown-up picks another language while there is no network: its texts and voices were never
+  // fetched, and the next start plays the language that was kept.
+  const german = 1 + (await page.evaluate(() => kLanguages.indexOf('de')));
+  await page.evaluate((key, n) => localStorage.setItem(key, `# settings 1\nlanguage=${n}\n# end\n`), 'princess-spa.settings', german);
+  await page.reload();
+  const keptPlays = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'),
+    { timeout: 30000 }).then(() => true, () => false);
+  const said = await page.evaluate(() => Frontend.test.log.filter((l) => /cannot be fetched/.test(l)));
+  check(keptPlays && said.length === 1 && /of de cannot be fetched.*: en plays/.test(said[0]),
+    `without a network a language never fetched gives way to the one kept (${said[0] || 'nothing said'})`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await b.close();
 }

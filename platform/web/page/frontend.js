@@ -743,7 +743,7 @@ const Frontend = (() => {
   }
 
   // ---- The language: as the page chose its own words (index.html) ------------------------
-  const language = chosenLanguage(kLanguages);
+  let language = chosenLanguage(kLanguages);
 
   // Only the played language's catalogue and voices come over the network.
   async function fetchLanguage() {
@@ -763,6 +763,14 @@ const Frontend = (() => {
       return [url, bytes];
     }));
     keepForOffline(got);
+  }
+  // The language whose voices this browser kept for offline play, if any.
+  async function keptLanguage() {
+    if (!window.caches) return null;
+    for (const l of kLanguages) {
+      if (await caches.match(new URL(`voices/${l}/${kVoiceFiles[0]}`, location.href).href).catch(() => null)) return l;
+    }
+    return null;
   }
 
   // The service worker keeps the page's own files; the language's are put in its store by the
@@ -784,7 +792,17 @@ const Frontend = (() => {
   async function prepare(module) {
     M = module;
     loadSettings();
-    await fetchLanguage();
+    try {
+      await fetchLanguage();
+    } catch (e) {
+      // A language chosen without a network, never fetched: the one kept for offline play
+      // plays instead (the chosen one comes once the page is loaded online).
+      const kept = await keptLanguage();
+      if (!kept || kept === language) throw e;
+      warn(`WARNING: The texts and voices of ${language} cannot be fetched (${e.message}): ${kept} plays, as kept for offline play`);
+      language = kept;
+      await fetchLanguage();
+    }
     audio.preload(`/assets/audio/voices/${language}`);
     audio.preload('/assets/audio');
     await document.fonts.load(`700 40px ${kFont}`);
@@ -821,7 +839,8 @@ const Frontend = (() => {
   };
 
   return {
-    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver, language,
+    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver,
+    get language() { return language; },
     stepped, seed, test, canvas,
   };
 })();

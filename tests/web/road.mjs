@@ -357,6 +357,18 @@ async function language(a) {
     `only the French texts and voices were fetched${other.length ? ' (also ' + other.slice(0, 3).join(', ') + ')' : ''}`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await b.close();
+
+  // The privacy page a grown-up opens is the French one, the browser version's.
+  const c = await launch(a.browser || 'chromium', { width: 1280, height: 720, lang: 'fr-CA' });
+  await c.page.goto(a.url);
+  await c.page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), { timeout: 60000 });
+  await sleep(1500);  // the consent panel has grown in
+  const { privacy } = await privacyThroughGate(c, c.page);
+  const page2 = privacy ? await privacy.evaluate(() => ({ lang: document.documentElement.lang, text: document.body.innerText })) : null;
+  check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/fr/privacy.html') && page2.lang === 'fr' &&
+    /stockage du navigateur/.test(page2.text) && !/~\/\.local|~\/\.cache/.test(page2.text),
+    `the privacy page opens in French, the browser version's (${privacy ? privacy.url() : 'no tab'})`);
+  await c.close();
 }
 
 // ---- The first finger touch ------------------------------------------------------------------
@@ -590,6 +602,26 @@ async function unsupported(a) {
   }
 }
 
+// The privacy page as a grown-up opens it on a first visit at 1280 x 720: the consent's privacy
+// link, then the number words of the gate's task tapped on its keypad. Gives the task and the
+// new tab (null for either that did not come).
+async function privacyThroughGate(b, page) {
+  const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
+  await page.mouse.click(...at(-170, -145));
+  const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
+    .find((m) => m)?.slice(1).map(Number), { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  await sleep(600);  // the gate's card has grown in
+  const keyAt = (d) => at(100 + 155 * ((d - 1) % 3), 135 - 160 * Math.floor((d - 1) / 3));
+  for (const d of (task || []).slice(0, -1)) await page.mouse.click(...keyAt(d));
+  const [privacy] = await Promise.all([
+    b.browser.waitForTarget((t) => t.type() === 'page' && t !== page.target(), { timeout: 10000 })
+      .then(async (t) => { const p = await t.page(); await p.waitForNetworkIdle({ idleTime: 200 }).catch(() => {}); return p; },
+        () => null),
+    task ? page.mouse.click(...keyAt(task[2])) : Promise.resolve(),
+  ]);
+  return { task, privacy };
+}
+
 // ---- Offline and installable ----------------------------------------------------------------
 async function offline(a) {
   // A profile of its own (launch makes one): in a private window nothing can be installed.
@@ -654,23 +686,10 @@ async function offline(a) {
   check(apple !== null && apple.right && apple.width === 180 && opaque,
     `an apple-touch-icon of 180 x 180 with no transparency (${apple ? `${apple.width} x ${apple.height}${opaque ? '' : ', not opaque'}` : 'none'})`);
 
-  // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate (the
-  // number words of its task tapped on its keypad).
-  const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
+  // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate.
   await sleep(1500);  // the consent panel has grown in
-  await page.mouse.click(...at(-170, -145));
-  const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
-    .find((m) => m)?.slice(1).map(Number), { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  const { task, privacy } = await privacyThroughGate(b, page);
   check(task !== null, `the privacy button asks a grown-up first (${task})`);
-  await sleep(600);  // the gate's card has grown in
-  const keyAt = (d) => at(100 + 155 * ((d - 1) % 3), 135 - 160 * Math.floor((d - 1) / 3));
-  for (const d of (task || []).slice(0, -1)) await page.mouse.click(...keyAt(d));
-  const [privacy] = await Promise.all([
-    b.browser.waitForTarget((t) => t.type() === 'page' && t !== page.target(), { timeout: 10000 })
-      .then(async (t) => { const p = await t.page(); await p.waitForNetworkIdle({ idleTime: 200 }).catch(() => {}); return p; },
-        () => null),
-    task ? page.mouse.click(...keyAt(task[2])) : Promise.resolve(),
-  ]);
   check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/privacy.html'),
     `the privacy button opens the privacy page beside the game in a new tab (${privacy ? privacy.url() : 'no tab'})`);
   if (privacy) {

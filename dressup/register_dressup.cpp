@@ -1,12 +1,17 @@
-// The dress-up screen and the end-of-game panel as scene files name them.
+// The dress-up screen, the end-of-game panel and the player's score as scene files name them.
 #include "dressup/attention_call.h"
 #include "dressup/dressup_panel.h"
 #include "dressup/end_game_decoration_panel.h"
 #include "dressup/photo_of_the_look.h"
-#include "platform/registry.h"
+#include "dressup/zorvik_player.h"
+#include "platform/runtime/registry.h"
 
-void RegisterDressupScreensClasses() {
+void RegisterDressupClasses() {
   auto& r = eng::Registry::Get();
+  r.Add<ZorvikPlayer>("ZorvikPlayer")
+      .field(SCENE_FIELD(ZorvikPlayer, score))
+      .field(SCENE_FIELD(ZorvikPlayer, stars))
+      .field(SCENE_FIELD(ZorvikPlayer, maxStars));
 
   r.Add<AttentionCall>("AttentionCall")
       .field(SCENE_FIELD(AttentionCall, idleSeconds))

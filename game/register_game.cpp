@@ -1,26 +1,15 @@
 // Every class that scene files may name, registered in one place.
-#include "platform/platform_classes.h"
-
-void RegisterCoreClasses();
-void RegisterAudioClasses();
-void RegisterZorvikPlayerClasses();
-
-void RegisterDragdropClasses();
-void RegisterAmbientClasses();
-void RegisterScreensClasses();
-void RegisterDressupScreensClasses();
-void RegisterSpaClasses();
-void RegisterAccessClasses();
+#include "game/register_classes.h"
 
 void RegisterGameClasses() {
-  eng::RegisterPlatformClasses();
+  eng::RegisterServicesClasses();
+  eng::RegisterUiClasses();
+  eng::RegisterContactsClasses();
   RegisterCoreClasses();
   RegisterAudioClasses();
-  RegisterZorvikPlayerClasses();
   RegisterDragdropClasses();
   RegisterAmbientClasses();
-  RegisterScreensClasses();         // after the core: the menus derive from BaseMenuVellin
-  RegisterDressupScreensClasses();
-  RegisterSpaClasses();             // after the core: SpaPanel is a menu
-  RegisterAccessClasses();
+  RegisterScreensClasses();  // after the core: the menus derive from BaseMenuVellin
+  RegisterDressupClasses();
+  RegisterSpaClasses();      // after the core: SpaPanel is a menu
 }

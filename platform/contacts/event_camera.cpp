@@ -1,13 +1,13 @@
-#include "platform/ui/event_camera.h"
+#include "platform/contacts/event_camera.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/contacts/physics.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/physics.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 
 namespace eng::ui {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 namespace eng {
 class World;

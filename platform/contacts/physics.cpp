@@ -1,12 +1,12 @@
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <unordered_set>
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 
 namespace eng::ui {
 

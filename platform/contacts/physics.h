@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/object.h"
 
 namespace eng::ui {
 

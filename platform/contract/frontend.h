@@ -1,13 +1,13 @@
 // The platform contract: everything a front end gives the engine. A front end is the machine
 // side of one way to run the game (a window through SDL, headless for tests and screenshots, a
-// browser canvas); the run loop (platform/run_loop.h) drives it one frame at a time and is the
+// browser canvas); the run loop (platform/contract/run_loop.h) drives it one frame at a time and is the
 // only caller. Nothing here names a windowing library: a front end keeps its own types inside.
 //
 // A frame, as the run loop calls it:
 //   1. Now             the clock: the frame's length
 //   2. PollInput       the coming frame's input into world.input, and what the player asked for;
 //      WindowPixels    the size that input is measured in
-//   3. (the world steps: World::Step, its own order in platform/world.cpp)
+//   3. (the world steps: World::Step, its own order in platform/runtime/world.cpp)
 //   4. Draw            draws the frame's draw list into the output, not shown yet; says
 //                      whether any pixel changed
 //   5. Screenshot      writes what the output holds, when an input script asks for a picture
@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/photo.h"
-#include "platform/services.h"
+#include "platform/services/audio.h"
+#include "platform/services/photo.h"
+#include "platform/services/services.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng {
@@ -95,7 +95,7 @@ class Frontend {
   virtual bool HasStorePages() const { return true; }
 
   // ---- Photos --------------------------------------------------------------------------------
-  // How this front end keeps photos of the screen (platform/photo.h), asked once at start-up;
+  // How this front end keeps photos of the screen (platform/services/photo.h), asked once at start-up;
   // none: the world's photos are "not kept".
   virtual std::unique_ptr<PhotoService> OpenPhotos() { return nullptr; }
 

@@ -1,4 +1,4 @@
-#include "platform/input_script.h"
+#include "platform/contract/input_script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include <map>
 #include <sstream>
 
-#include "platform/file_read.h"
-#include "platform/text_escape.h"
-#include "platform/world.h"
+#include "platform/runtime/text_escape.h"
+#include "platform/runtime/world.h"
+#include "platform/services/file_read.h"
 
 namespace eng {
 namespace {

@@ -40,8 +40,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/services.h"
+#include "platform/runtime/math.h"
+#include "platform/services/services.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
-#include "platform/run_loop.h"
+#include "platform/contract/run_loop.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/draw_list.h"
-#include "platform/world.h"
 
 namespace eng {
 

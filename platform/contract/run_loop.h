@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/frontend.h"
-#include "platform/input_script.h"
+#include "platform/contract/frontend.h"
+#include "platform/contract/input_script.h"
 
 namespace eng {
 

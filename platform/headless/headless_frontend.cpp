@@ -1,4 +1,4 @@
-#include "platform/sdl/headless_frontend.h"
+#include "platform/headless/headless_frontend.h"
 
 #include <sys/mman.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/sdl/prefaulted_heap.h"
 
 namespace eng::sdl {

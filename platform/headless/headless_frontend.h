@@ -1,3 +1,9 @@
+// Headless front end. Supports: replays of input scripts, screenshots, photos, the settings
+// file, on a fixed clock (a run repeats to the pixel); no window, no input but the script's, no
+// sound, URLs only logged. Needs: SDL2 (no display: SDL's software renderer on an off-screen
+// surface), and like the window the SDL pieces in platform/sdl/ (SDL2_image, SDL2_ttf and
+// fontconfig, loaded when first used).
+//
 // The front end without a window, for tests, replays and screenshots: drawing into an
 // off-screen surface with SDL's software renderer, no input but the replayed script's, no
 // audio device, and a fixed clock that only the pacing moves (every frame is exactly as long

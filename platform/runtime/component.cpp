@@ -1,9 +1,9 @@
-#include "platform/component.h"
+#include "platform/runtime/component.h"
 
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/registry.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/world.h"
 
 namespace eng {
 

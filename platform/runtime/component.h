@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/ref.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/json_reader.h"
+#include "platform/runtime/json_reader.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "platform/object.h"
+#include "platform/runtime/object.h"
 
 #include <algorithm>
 
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/world.h"
 
 namespace eng {
 

@@ -6,9 +6,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/ref.h"
 
 namespace eng {
 

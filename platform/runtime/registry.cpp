@@ -1,10 +1,10 @@
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
 
 namespace eng {
 

@@ -1,19 +1,19 @@
-#include "platform/scene_loader.h"
+#include "platform/runtime/scene_loader.h"
 
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/audio.h"
-#include "platform/file_read.h"
-#include "platform/json_reader.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/text_escape.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/json_reader.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/text_escape.h"
+#include "platform/runtime/world.h"
+#include "platform/services/audio.h"
+#include "platform/services/file_read.h"
+#include "platform/services/resources.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/text_escape.h"
+#include "platform/runtime/text_escape.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/scene_loader.h"
-#include "platform/ui/event_camera.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/contacts/physics.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/scene_loader.h"
 #include "platform/ui/tween.h"
 
 namespace eng {

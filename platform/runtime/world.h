@@ -10,13 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/resources.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
-#include "platform/texts.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/services/audio.h"
+#include "platform/services/resources.h"
+#include "platform/services/services.h"
+#include "platform/services/settings_store.h"
+#include "platform/services/texts.h"
 
 namespace eng {
 
@@ -95,7 +95,7 @@ class World {
   // ---- Pacing --------------------------------------------------------------------------
   // A screen that a popup covers asks for the calm pace, frame by frame: while nobody touches
   // the game, what moves under the popup's dim is looked at by nobody and needs fewer frames
-  // (platform/run_loop.h). Step forgets the request, so a screen that goes takes it along.
+  // (platform/contract/run_loop.h). Step forgets the request, so a screen that goes takes it along.
   void AskCalmPace() { calmAsked_ = true; }
   bool calmPaceAsked() const { return calmAsked_; }
 

@@ -1,7 +1,7 @@
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 
 namespace eng {
 

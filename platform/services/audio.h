@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/resources.h"
+#include "platform/runtime/component.h"
+#include "platform/services/resources.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/clip_length.h"
+#include "platform/services/clip_length.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

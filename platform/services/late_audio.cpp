@@ -1,4 +1,4 @@
-#include "platform/late_audio.h"
+#include "platform/services/late_audio.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
-#include "platform/photo.h"
+#include "platform/services/photo.h"
 
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/photo_files.h"
+#include "platform/services/photo_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,9 +12,9 @@
 #include <unistd.h>
 #endif
 
-#include "platform/file_read.h"
-#include "platform/log.h"
-#include "platform/text_escape.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/text_escape.h"
+#include "platform/services/file_read.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/plain_picture.h"
+#include "platform/services/plain_picture.h"
 
 #include <cstdlib>
 #include <cctype>

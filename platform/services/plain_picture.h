@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 
 namespace eng {
 

@@ -1,13 +1,10 @@
-#include "platform/platform_classes.h"
-
-#include "platform/audio.h"
-#include "platform/registry.h"
+// The services' classes, as scene files name them.
+#include "platform/runtime/registry.h"
+#include "platform/services/audio.h"
 
 namespace eng {
 
-void RegisterUiClasses();  // platform/ui
-
-void RegisterPlatformClasses() {
+void RegisterServicesClasses() {
   Registry::Get()
       .Add<SoundSource>("SoundSource")
       .field(SCENE_FIELD(SoundSource, clip))
@@ -15,7 +12,6 @@ void RegisterPlatformClasses() {
       .field(SCENE_FIELD(SoundSource, mute))
       .field(SCENE_FIELD(SoundSource, playWhenCreated))
       .field(SCENE_FIELD(SoundSource, volume));
-  RegisterUiClasses();
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clip_length.h"
-#include "platform/file_read.h"
-#include "platform/log.h"
-#include "platform/text_escape.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/text_escape.h"
+#include "platform/services/clip_length.h"
+#include "platform/services/file_read.h"
 
 namespace eng {
 namespace {

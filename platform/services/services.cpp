@@ -1,11 +1,11 @@
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string_view>
 
-#include "platform/resources.h"
+#include "platform/services/resources.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // What the engine asks of the machine it runs on, as the game sees it. The front ends behind
-// them are listed in platform/frontend.h.
+// them are listed in platform/contract/frontend.h.
 #pragma once
 #include <cstdint>
 #include <ctime>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 
 namespace eng {
 

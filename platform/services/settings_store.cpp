@@ -1,4 +1,4 @@
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,9 +19,9 @@
 #include <random>
 #include <sstream>
 
-#include "platform/file_read.h"
-#include "platform/log.h"
-#include "platform/text_escape.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/text_escape.h"
+#include "platform/services/file_read.h"
 
 namespace eng {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/texts.h"
+#include "platform/services/texts.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/file_read.h"
+#include "platform/services/file_read.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/user_data.h"
+#include "platform/services/user_data.h"
 
 #include <sys/stat.h>
 

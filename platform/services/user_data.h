@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/photo_files.h"
+#include "platform/services/photo_files.h"
 
 namespace eng {
 

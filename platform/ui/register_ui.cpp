@@ -1,8 +1,7 @@
 // The UI toolkit's classes, as scene files name them.
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/physics.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 
@@ -92,14 +91,6 @@ void RegisterUiClasses() {
       .field(SCENE_FIELD(SpringMotion, target))
       .field(SCENE_FIELD(SpringMotion, strength))
       .field(SCENE_FIELD(SpringMotion, whenFinished));
-
-  r.Add<ContactShape>("ContactShape")
-      .field(SCENE_FIELD(ContactShape, isSensor))
-      .field(SCENE_FIELD(ContactShape, touchable))
-      .field(SCENE_FIELD(ContactShape, collides))
-      .field(SCENE_FIELD(ContactShape, offset));
-  r.Add<BoxShape, ContactShape>("BoxShape").field(SCENE_FIELD(BoxShape, size));
-  r.Add<CircleShape, ContactShape>("CircleShape").field(SCENE_FIELD(CircleShape, radius));
 }
 
 }  // namespace eng

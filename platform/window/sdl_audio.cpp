@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_audio.h"
+#include "platform/window/sdl_audio.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio.h"
 #include "platform/sdl/mixer_library.h"
+#include "platform/services/audio.h"
 
 namespace eng::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_input.h"
+#include "platform/window/sdl_input.h"
 
 namespace eng::sdl {
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 namespace eng::sdl {
 

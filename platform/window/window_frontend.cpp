@@ -1,4 +1,4 @@
-#include "platform/sdl/window_frontend.h"
+#include "platform/window/window_frontend.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -6,9 +6,9 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/sdl/image_library.h"
-#include "platform/sdl/sdl_audio.h"
+#include "platform/window/sdl_audio.h"
 
 namespace eng::sdl {
 namespace {

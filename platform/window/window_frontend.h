@@ -1,5 +1,10 @@
+// Window front end. Supports: the game in a desktop window or full screen (F11), mouse, touch
+// and keys, sound, photos, the settings file, opening links, the real clock. Needs: SDL2 with
+// a display (X11 or Wayland), and the SDL pieces in platform/sdl/ (SDL2_image, SDL2_ttf,
+// fontconfig; SDL2_mixer when the sound device opens), all loaded when first used.
+//
 // The front end in a window through SDL2: GL with VSync where there is a GPU, else SDL's
-// software renderer on the window's framebuffer (platform/sdl/window_output.h); the mixer for
+// software renderer on the window's framebuffer (platform/window/window_output.h); the mixer for
 // sound, mouse, touch and keys for input, the real clock.
 #pragma once
 #include <SDL.h>
@@ -9,9 +14,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_output.h"
-#include "platform/sdl/window_output.h"
+#include "platform/window/sdl_input.h"
+#include "platform/window/window_output.h"
 
 namespace eng::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/window_output.h"
+#include "platform/window/window_output.h"
 
 #include <cstring>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "tests/gate/gate_script.h"
 #include "tests/reliability/run_game.h"
 

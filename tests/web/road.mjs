@@ -24,6 +24,9 @@
 //     Browsers without JavaScript, WebAssembly, a 2D canvas or ResizeObserver: the page says so
 //     and what to do, in the browser's language (each of the game's; without JavaScript in all
 //     of them), with no loading bar left waiting and no error of its own.
+//   node road.mjs language --url URL --seed N --plan PLAN --out DIR
+//     A browser in French (fr-CA): only the French texts and voices are fetched, the first
+//     screens play in French, and the privacy page a grown-up opens is the French one.
 //   node road.mjs offline --url URL --served LOG   (Chromium)
 //     A first visit downloads each file once, its service worker on (LOG: the server's, see
 //     serve.mjs). The page can be installed, with PNG icons for home screens (maskable ones and
@@ -739,7 +742,7 @@ try {
   else if (a.mode === 'tablet') await tablet(a);
   else if (a.mode === 'unsupported') await unsupported(a);
   else if (a.mode === 'offline') await offline(a);
-  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|unsupported|offline --url URL ...');
+  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|unsupported|offline|language --url URL ...');
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.stack || e.message}`);

@@ -33,11 +33,11 @@ for (const motion of ['reduce', 'no-preference']) {
 {
   const b = await launch(browser, { width: 1280, height: 720 });
   try {
-    await b.page.goto(url);
-    await menuShown(b.page);
-    await b.page.evaluate((key) => localStorage.setItem(key, '# settings 1\none_switch=1\nswitch_pace_ms=2000\n# end\n'),
+    // The settings are in the browser's storage before the page's own scripts run (set on a
+    // running page, the game's next save of its settings could write over them).
+    await b.page.evaluateOnNewDocument((key) => localStorage.setItem(key, '# settings 1\none_switch=1\nswitch_pace_ms=2000\n# end\n'),
       kSettingsKey);
-    await b.page.reload();
+    await b.page.goto(url);
     await menuShown(b.page);
     await b.page.waitForFunction(() => Frontend.test.log.some((l) => l.startsWith('Switch: ')), { timeout: 20000 });
     const shown = await b.page.evaluate(() => Frontend.test.log.filter((l) => l.startsWith('Switch: ')).pop().slice(8));

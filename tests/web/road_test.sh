@@ -4,8 +4,9 @@
 # 12's own Node 18 (tools/web/debian_node.sh) whatever Node the machine has: the whole road of
 # tests/e2e/road.txt with real mouse events, frame by frame, against the native headless replay
 # of the same road (log and screenshots) in both browsers; a tablet's first finger tap in both;
-# browsers lacking what the game needs (its message in each language), a browser in French, calm
-# motion where the browser asks for reduced motion and the space bar in one-switch play in both;
+# a browser that cannot make the photo's picture, browsers lacking what the game needs (its
+# message in each language), a browser in French, calm motion where the browser asks for reduced
+# motion and the space bar in one-switch play in both;
 # then in Chromium a 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment
 # with fingers and a first visit (its downloads, icons and privacy page) and a second one without
 # a network. On the road the camera's photo is a download; a
@@ -50,8 +51,10 @@ for browser in chromium firefox; do
   (cd "$here" && node road.mjs first-touch --browser $browser --url "$url" --plan "$out/plan_tablet.json" \
     --out "$out/first_touch_$browser") || status=1
 done
-(cd "$here" && node road.mjs photo-fails --url "$url" --seed $seed --plan "$out/plan.json" --out "$out/photo_fails") ||
-  status=1
+for browser in chromium firefox; do
+  (cd "$here" && node road.mjs photo-fails --browser $browser --url "$url" --seed $seed --plan "$out/plan.json" \
+    --out "$out/photo_fails_$browser") || status=1
+done
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
 for browser in chromium firefox; do
   (cd "$here" && node road.mjs unsupported --browser $browser --url "$url" --out "$out/unsupported_$browser") || status=1

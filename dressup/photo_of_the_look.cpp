@@ -4,6 +4,8 @@
 
 #include "core/play_settings.h"
 #include "ambient/ambient.h"
+#include "dressup/dressup_panel.h"
+#include "platform/album_file.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -64,6 +66,7 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
     if (auto* panel = flash->FindComponent<eng::ui::Panel>()) panel->SetAlpha(1);
     eng::ui::AlphaTween::Begin(flash.get(), kFlashSeconds, 0.0f);
   }
+  KeepLook();
   if (outcome.kept) {
     eng::Log::Info("Photo saved: " + outcome.place);
     ShowPrint();
@@ -76,6 +79,20 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
     }
   }
   CallLater("PutPrintAway", kShowSeconds);
+}
+
+// The look goes into the child's album, whether or not the picture could be kept: the album
+// draws it again from the girl and her items. A full album makes room by letting its oldest go,
+// so the camera always does what the child expects; a grown-up sees the count in the corner.
+void PhotoOfTheLook::KeepLook() {
+  auto* panel = world().FindFirstOf<DressupPanel>();
+  if (!panel) return;
+  const Look look = panel->WornLook();
+  if (!look.GirlNumber()) return;
+  size_t dropped = 0;
+  const bool written = eng::Album(world()).Add(look.Kept(world().app().Now()), &dropped);
+  eng::Log::Info(std::string("Look kept in the album") + (dropped ? " (the oldest look went to make room)" : "") +
+                 (written ? "" : " until the game ends"));
 }
 
 // The print starts where the girl stands, full size, and shrinks into the corner.

@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "core/play_settings.h"
+#include "platform/album_file.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/ui/widgets.h"
@@ -43,8 +44,21 @@ void GrownUpsCorner::Open() {
   eng::Log::Info("Grown-ups' corner opened");
 }
 
+std::string GrownUpsCorner::AlbumCountText(const eng::Texts& texts, size_t kept, size_t capacity) {
+  std::string text = texts.Get(kAlbumCount);
+  for (auto [mark, value] : {std::pair{"%1", kept}, std::pair{"%2", capacity}})
+    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+  return text;
+}
+
 void GrownUpsCorner::ShowValues() {
   if (!board) return;
+  if (auto* count = board->FindInSubtree("AlbumCount", false)) {
+    eng::AlbumFile& album = eng::Album(world());
+    album.Reload();  // another copy of the game may have kept looks since
+    if (auto* label = count->FindComponent<eng::ui::Label>())
+      label->text = AlbumCountText(world().texts, album.looks().size(), album.capacity());
+  }
   const PlaySettings& settings = PlaySettings::Of(world());
   std::vector<eng::Object*> stack{board.get()};
   while (!stack.empty()) {

@@ -17,6 +17,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 NUMBER_WORDS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 # Words the game's code puts on labels (screens/grown_ups_corner.cpp: a setting's value).
 CODE_WORDS = ["On", "Off", "As the device"]
+# Texts the code fills in (%1, %2: numbers), with what a translator should know.
+CODE_TEXTS = [("Album: %1 of %2 looks; when full, the oldest goes",
+               "the grown-ups' corner: how many of the child's looks the album keeps (%1) of how many it can (%2)")]
 HEADER = '''# The texts of Princess Spa & Dress Up: the game's words, its voice lines and its desktop files.
 # Written by tools/i18n/make_pot.py: run it again after changing a text.
 msgid ""
@@ -95,6 +98,8 @@ def main(argv):
     for w in CODE_WORDS:
         if w not in scene_labels():
             parts.append(entry(w, None, "a setting's value in the grown-ups' corner"))
+    for w, about in CODE_TEXTS:
+        parts.append(entry(w, None, about))
     for i, w in enumerate(NUMBER_WORDS, 1):
         parts.append(entry(w, "number", "the gate's task: the number %d as a word" % i))
     for name, text in voice_lines():

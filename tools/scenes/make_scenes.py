@@ -672,6 +672,10 @@ def grown_ups_corner():
             kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=470)]))
         kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
                                  extra=[comp("CornerSetting", key=key)]))
+        if key == "photos":
+            # how full the child's album is (written by the corner when it opens)
+            kids.append(obj("AlbumCount", id="cornerAlbumCount", pos=(lx, ly - 62),
+                            comps=[label("", 24, 3, color="#8a5a7f", width=470)]))
     # The language, beside the title: its value is each language's name in that language.
     (lx, ly), at = L.CORNER_LANGUAGE
     kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label("Language", 44, 3, width=300)]))

@@ -323,7 +323,7 @@ void DressupPanel::PutOn(const Look& look) {
     if (std::string item = look.Item(kind); !item.empty()) WearHair(item);
   MarkWorn(gridCategorySelected);
   if (rightArrow && WearsAnything()) rightArrow->SetActivation(true);
-  eng::Log::Info("Look reopened from the album");
+  eng::Log::Info("Look reopened from the album: " + WornLook().Words());
 }
 
 // ---- Leaving ----------------------------------------------------------------------------------

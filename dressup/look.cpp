@@ -78,6 +78,12 @@ std::optional<Look> Look::From(const eng::KeptLook& kept) {
   return look;
 }
 
+std::string Look::Words() const {
+  std::string out = girl;
+  for (const std::string& item : items) out += " " + item;
+  return out;
+}
+
 std::string Look::Item(const std::string& kind) const {
   for (const std::string& item : items)
     if (KindOf(item) == kind) return item;

@@ -23,6 +23,8 @@ struct Look {
   // Nothing when the words are not a look of a girl of this game (a look this game cannot draw).
   static std::optional<Look> From(const eng::KeptLook& kept);
 
+  // "character_2 dress_3 crown_1 ...", for the log.
+  std::string Words() const;
   // The item of a kind ("dress", "hairstyle"...), "" when she wears none.
   std::string Item(const std::string& kind) const;
   // 1..9, or 0: the girl's number.

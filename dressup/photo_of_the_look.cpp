@@ -91,8 +91,9 @@ void PhotoOfTheLook::KeepLook() {
   if (!look.GirlNumber()) return;
   size_t dropped = 0;
   const bool written = eng::Album(world()).Add(look.Kept(world().app().Now()), &dropped);
-  eng::Log::Info(std::string("Look kept in the album") + (dropped ? " (the oldest look went to make room)" : "") +
-                 (written ? "" : " until the game ends"));
+  eng::Log::Info("Look kept in the album: " + look.Words());
+  if (dropped) eng::Log::Info("The album was full: its oldest look went to make room");
+  if (!written) eng::Log::Info("The look stays in the album until the game ends");
 }
 
 // The print starts where the girl stands, full size, and shrinks into the corner.

@@ -1,6 +1,7 @@
 #include "platform/album_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -46,10 +47,14 @@ std::vector<std::string> Split(const std::string& line) {
   return out;
 }
 
+// Unique among the looks of every copy of the game: a random salt of this process, its id (a
+// process forked from another has the other's salt) and a count.
 std::string NewId(uint64_t& next) {
   static const uint64_t salt = (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
-  uint64_t v = salt + 0x9e3779b97f4a7c15ULL * ++next;
-  v ^= v >> 31;
+  uint64_t v = salt ^ (uint64_t(::getpid()) << 40) ^ (0x9e3779b97f4a7c15ULL * ++next);
+  v ^= v >> 29;
+  v *= 0xbf58476d1ce4e5b9ULL;
+  v ^= v >> 32;
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
   return text;
@@ -247,7 +252,7 @@ bool AlbumFile::Add(KeptLook look, size_t* dropped) {
   });
 }
 
-bool AlbumFile::Remove(const std::string& id) {
+bool AlbumFile::Remove(std::string id) {  // a copy: the id may be one of looks_, which the file replaces
   return Change([&](std::vector<KeptLook>& looks) { std::erase_if(looks, [&](const KeptLook& l) { return l.id == id; }); });
 }
 

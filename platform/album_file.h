@@ -51,7 +51,7 @@ class AlbumFile {
   // could not be written: the look is then kept until the game ends.
   bool Add(KeptLook look, size_t* dropped = nullptr);
   // Removes the look with `id` (from the file too); false when it could not be written.
-  bool Remove(const std::string& id);
+  bool Remove(std::string id);
 
   // The file format, exposed for tests and fuzzing: nothing when the text is not a whole album.
   static std::optional<std::vector<KeptLook>> Parse(const std::string& text);

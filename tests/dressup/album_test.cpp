@@ -8,6 +8,7 @@
 #include "dressup/dressup_panel.h"
 #include "platform/album_file.h"
 #include "screens/grown_up_gate.h"
+#include "screens/switch_scan.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/shipped_places.h"
 
@@ -82,6 +83,12 @@ TEST_F(AlbumTest, ShowsTheLooksNewestFirstDrawnFromTheGirlAndHerItems) {
     EXPECT_EQ(OnCard(e.card, e.layer), e.picture) << "card " << e.card << " " << e.layer;
   EXPECT_FALSE(Card(1)->FindInSubtree("BaseOutfit", false)->activeFlag() == false) << "no dress: her own clothes";
   EXPECT_FALSE(Card(2)->FindInSubtree("BaseOutfit", false)->activeFlag()) << "a dress over her own clothes";
+
+  // One-switch play reaches every button of the album, and nothing of the menu beneath it.
+  std::vector<std::string> reached;
+  for (auto& t : world.FindFirstOf<SwitchScan>()->Targets()) reached.push_back(t.object->name);
+  EXPECT_EQ(reached, (std::vector<std::string>{"BackButton", "Card1", "Card2", "Card3", "NextPage", "Delete", "Delete",
+                                               "Delete"}));
 
   // The next page holds the oldest; the previous arrow leads back.
   Tap(album()->nextPage->WorldPosition());

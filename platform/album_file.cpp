@@ -185,7 +185,8 @@ AlbumFile::AlbumFile(std::string path, size_t capacity) : path_(std::move(path))
 }
 
 void AlbumFile::Reload() {
-  if (path_.empty()) return;
+  // Looks that could not be written are the album until a write goes through.
+  if (path_.empty() || unsaved_) return;
   DiskState disk = ReadDisk();
   if (!disk.damage.empty()) {
     // Set aside under the lock: another copy may be replacing the file this moment.
@@ -212,6 +213,7 @@ bool AlbumFile::Change(const std::function<void(std::vector<KeptLook>&)>& change
   if (path_.empty()) return change(looks_), true;
   auto inMemory = [&](const std::string& why) {
     change(looks_);
+    unsaved_ = true;
     SayOnce(why);
     return false;
   };
@@ -219,16 +221,19 @@ bool AlbumFile::Change(const std::function<void(std::vector<KeptLook>&)>& change
   FileLock lock(path_);
   if (!lock.held()) return inMemory(lock.why());
   // Another copy of the game may have kept or removed looks since: its changes stay, this one is made.
+  // With looks of this game not yet written, the album in memory is written whole.
   DiskState disk = ReadDisk();
+  if (unsaved_ && disk.looks) disk.looks = looks_;
   Take(disk);
   if (!refusal_.empty()) return inMemory("it " + refusal_ + " now");
   change(looks_);
   // A file made read-only was made so on purpose: it stays as it is.
-  if (disk.regular && (disk.mode & 0222) == 0) return SayOnce("it is read-only"), false;
+  if (disk.regular && (disk.mode & 0222) == 0) return unsaved_ = true, SayOnce("it is read-only"), false;
   std::optional<mode_t> mode;
   if (disk.regular) mode = disk.mode;
   std::string why;
-  if (ReplaceKeptFile(path_, Serialize(looks_), mode, false, why)) return true;
+  if (ReplaceKeptFile(path_, Serialize(looks_), mode, false, why)) return unsaved_ = false, true;
+  unsaved_ = true;
   SayOnce(why);
   return false;
 }

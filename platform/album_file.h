@@ -74,6 +74,7 @@ class AlbumFile {
   std::vector<KeptLook> looks_;
   std::string refusal_;          // why the file at path_ is left alone; empty when it is ours
   std::set<std::string> said_;   // why writes failed, each said once
+  bool unsaved_ = false;         // the last change could not be written: memory holds the album
   uint64_t nextId_ = 0;
 };
 

@@ -187,3 +187,28 @@ TEST(AlbumFile, LiesBesideTheSettings) {
 }
 
 }  // namespace
+
+// A look that could not be written (no folder to write in, a read-only file) stays in the album
+// when it is read again, and goes into the file with the next write that can be made.
+TEST(AlbumFile, ALookNotWrittenStaysUntilAWriteGoesThrough) {
+  SKIP_UNLESS_NATIVE();
+  const std::string dir = TempFolder("album_unwritten");
+  const std::string folder = dir + "/not_yet";
+  eng::LogCapture log;
+  eng::AlbumFile album(folder + "/album.txt");
+  EXPECT_FALSE(album.Add(LookOf("character_1", "dress_1")));
+  album.Reload();
+  EXPECT_EQ(Words(album.looks()), "dress_1");
+  fs::create_directory(folder);
+  EXPECT_TRUE(album.Add(LookOf("character_1", "dress_2")));
+  EXPECT_EQ(Words(*eng::AlbumFile::Parse(ReadFile(folder + "/album.txt"))), "dress_1,dress_2");
+
+  ::chmod((folder + "/album.txt").c_str(), 0444);
+  const std::string before = ReadFile(folder + "/album.txt");
+  EXPECT_FALSE(album.Add(LookOf("character_1", "dress_3")));
+  album.Reload();
+  EXPECT_EQ(Words(album.looks()), "dress_1,dress_2,dress_3");
+  EXPECT_EQ(ReadFile(folder + "/album.txt"), before) << "a read-only file stays as it is";
+  EXPECT_EQ(log.Texts(eng::LogLevel::Warning).size(), 2u) << "each reason said once";
+  fs::remove_all(dir);
+}

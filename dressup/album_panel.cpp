@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/album_file.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/services/album_file.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dressup/look.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
 
 class AlbumPanel : public eng::Behaviour {
  public:

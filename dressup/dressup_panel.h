@@ -6,7 +6,7 @@
 
 #include "core/base_menu_vellin.h"
 #include "dressup/look.h"
-#include "platform/ref.h"
+#include "platform/runtime/ref.h"
 #include "platform/ui/layout.h"
 
 class DressupPanel : public BaseMenuVellin {

@@ -4,9 +4,9 @@
 
 #include "core/constants.h"
 #include "dressup/base_item.h"
-#include "platform/object.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 namespace {
 // The kinds a look may hold, and the layer and picture folder of each (hair has its own).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/album_file.h"
+#include "platform/services/album_file.h"
 
 namespace eng {
 class Object;

@@ -6,9 +6,9 @@
 #pragma once
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/texts.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
+#include "platform/services/texts.h"
 
 // On each of the corner's value buttons: the settings key it steps through. Its child "Value"
 // (a Label) shows the value.

@@ -6,7 +6,7 @@
 
 #include "dressup/album_panel.h"
 #include "dressup/dressup_panel.h"
-#include "platform/album_file.h"
+#include "platform/services/album_file.h"
 #include "screens/grown_up_gate.h"
 #include "screens/switch_scan.h"
 #include "tests/game/game_fixture.h"

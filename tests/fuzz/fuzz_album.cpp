@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dressup/look.h"
-#include "platform/album_file.h"
+#include "platform/services/album_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

@@ -11,8 +11,8 @@
 #include <functional>
 #include <set>
 
-#include "platform/album_file.h"
-#include "platform/log.h"
+#include "platform/services/album_file.h"
+#include "platform/contract/log.h"
 #include "tests/fixture.h"
 #include "tests/reliability/run_game.h"
 

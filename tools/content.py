@@ -18,6 +18,10 @@ so a test's content set holds only what it changes (tests/content/fourth_girl/ a
     content.read_json(path, limit)       # a bounded read of one more file of a content root
     content.root_from_argv(argv)         # takes "--content DIR" out of argv (None when absent)
 
+A generator chooses its content once, before it imports tools/layout.py (which places the girls):
+    content.use_from_argv(sys.argv)      # takes "--content DIR" out; a bad file: its line, exit 1
+    content.current()                    # what was chosen (content/ when nothing was)
+
 A bad file is one ContentError whose text is a single line naming the file and the place in it
 ("content/girls.json: girls[2].pictures.spa: must be a non-empty text"). Nothing is read past
 MAX_BYTES.
@@ -306,6 +310,27 @@ class Content:
 
 def load(root=None):
     return Content(root)
+
+
+_current = None
+
+
+def use(root=None):
+    global _current
+    _current = load(root)
+    return _current
+
+
+def current():
+    return _current or use(None)
+
+
+def use_from_argv(argv):
+    try:
+        return use(root_from_argv(argv))
+    except ContentError as e:
+        print(e, file=sys.stderr)
+        sys.exit(1)
 
 
 def root_from_argv(argv):

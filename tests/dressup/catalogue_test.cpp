@@ -114,11 +114,11 @@ TEST(WardrobeCatalogue, MakeCloneOverwritesAllFiveFields) {
 // combination as a back and a front picture.
 TEST(WardrobeCatalogue, HairListsItsStylesThenItsColours) {
   const std::vector<Hair> hair = DataProvider::GetHairData();
-  ASSERT_EQ(hair.size(), size_t(DataProvider::kHairStyles + DataProvider::kHairColours));
+  ASSERT_EQ(hair.size(), size_t(DataProvider::HairStyles() + DataProvider::HairColours()));
   for (size_t i = 0; i < hair.size(); ++i) {
-    const bool style = i < size_t(DataProvider::kHairStyles);
+    const bool style = i < size_t(DataProvider::HairStyles());
     const std::string image = (style ? std::string("hairstyle_") + std::to_string(i + 1)
-                                     : std::string("haircolour_") + std::to_string(i + 1 - DataProvider::kHairStyles));
+                                     : std::string("haircolour_") + std::to_string(i + 1 - DataProvider::HairStyles()));
     EXPECT_EQ(hair[i].id, std::to_string(i + 1));
     EXPECT_EQ(hair[i].name, "hair");
     EXPECT_EQ(hair[i].imageName, image);

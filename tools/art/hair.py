@@ -1,8 +1,8 @@
 """Hairstyles and hair colours for the dress-up: every style in every colour, each as two 600 x 1000
 overlays on the girls' canvas, a back part (under her picture) and a front part (over her face).
 
-The girls share one head (geometry.py), so every style fits all three; style N in colour N is girl
-N's own hair, the one her pictures on the other screens wear. Every style keeps the top of the
+The girls share one head (geometry.py), so every style fits every girl; a girl's own hair, the one
+her pictures on the other screens wear, is the style and colour content/girls.json gives her. Every style keeps the top of the
 hair at about y = 168 and leaves the crown's base line (y 204, x 212 - 362) to the crowns, and
 the ear lobes uncovered for the earrings.
 """
@@ -10,16 +10,13 @@ from svg import Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, lighten, save
 import characters as C
 import geometry as G
 
-# hair, its shade and its light, by colour number
-COLOURS = {
-    1: ("#ffd45e", "#e7a93a", "#fff0a6"),  # golden
-    2: ("#3d2620", "#24140f", "#6b4638"),  # dark brown
-    3: ("#c2592c", "#8f3b1a", "#e88656"),  # auburn
-    4: ("#2b2838", "#15131d", "#5a5470"),  # black
-    5: ("#ff9ec7", "#f06aa4", "#ffd6e8"),  # pink
-}
-STYLES = 5
-STYLE_THUMB_COLOUR = 3  # the style thumbnails all show one colour, so that a style is not taken for a colour
+# The wardrobe's hair (content/wardrobe.json): its colours (hair, its shade and its light, by
+# colour number), its styles, and the one colour the style thumbnails all show, so that a style
+# is not taken for a colour.
+_HAIR = C.content.current().kind("Hair")
+COLOURS = {n: (c["hair"], c["shade"], c["light"]) for n, c in enumerate(_HAIR["colours"], 1)}
+STYLES = _HAIR["styles"]
+STYLE_THUMB_COLOUR = _HAIR["styleThumbColour"]
 
 
 def palette(colour):

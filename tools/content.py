@@ -28,7 +28,9 @@ MAX_BYTES.
 
 usage: content.py [--content DIR] [--out DIR]
   writes DIR/core/content_tables.cpp (DIR: the source tree) and prints "wrote core/content_tables.cpp";
-  a bad content file prints its one line and exits 1."""
+  a bad content file prints its one line and exits 1.
+usage: content.py [--content DIR] --limits
+  prints "clip<TAB>seconds" for each clip with a longest length (tools/audio/make_audio.sh)."""
 import json
 import os
 import re
@@ -228,7 +230,7 @@ def _check_sounds(c, data):
     sounds = c.list(data["sounds"], "sounds")
     for i, s in enumerate(sounds):
         w = "sounds[%d]" % i
-        c.obj(s, w, ["clip", "kind", "file", "cue"], ["volume", "level"])
+        c.obj(s, w, ["clip", "kind", "file", "cue"], ["volume", "level", "maxSeconds"])
         c.text(s["clip"], w + ".clip", IDENT)
         if s["kind"] not in SOUND_KINDS:
             c.fail(w + ".kind", "must be one of " + ", ".join(SOUND_KINDS))
@@ -241,6 +243,8 @@ def _check_sounds(c, data):
         c.number(s.get("volume", 1), w + ".volume", 0, 1)
         if "level" in s:
             c.number(s["level"], w + ".level", -40, 0)
+        if "maxSeconds" in s:
+            c.number(s["maxSeconds"], w + ".maxSeconds", 0.01, 600)
     c.unique(sounds, "clip", "sounds")
     c.unique([s for s in sounds if s["cue"]], "cue", "sounds (their cues)")
     return sounds
@@ -407,6 +411,9 @@ def main(argv):
             i = argv.index("--out")
             out_dir = argv[i + 1]
             del argv[i:i + 2]
+        limits = "--limits" in argv
+        if limits:
+            argv.remove("--limits")
         if argv:
             print(__doc__)
             return 2
@@ -414,6 +421,11 @@ def main(argv):
     except ContentError as e:
         print(e, file=sys.stderr)
         return 1
+    if limits:
+        for s in c.sounds:
+            if "maxSeconds" in s:
+                print("%s\t%s" % (s["clip"], s["maxSeconds"]))
+        return 0
     path = os.path.join(out_dir, TABLES)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     text = cpp_tables(c)

@@ -392,7 +392,15 @@ def blink(girl):
     return s
 
 
+# The spa picture's messy hair is drawn for these styles (hair.py draws the others tidy only).
+MESSY_STYLES = (1, 2, 3)
+
+
 def build(root):
+    for n in GIRLS:
+        if HAIR_STYLE[n] not in MESSY_STYLES:
+            sys.exit("content/girls.json: girls[%d].hair.style: a girl drawn here (\"art\") wears a style of %s"
+                     % (n - 1, ", ".join(map(str, MESSY_STYLES))))
     for n in GIRLS:
         save(character_dressup(n), root, PICTURES[n]["dressup"])
         save(character_spa(n), root, PICTURES[n]["spa"])

@@ -276,6 +276,8 @@ def _check_texts(c, data, sounds):
 class Content:
     def __init__(self, root=None):
         self.root = os.path.abspath(root) if root else SHIPPED
+        if not os.path.isdir(self.root):  # a mistyped root must not quietly be the shipped content
+            raise ContentError("%s: is not a folder of content" % _shown(self.root))
         read = {}
         for name in FILES:
             path = self.path(name)
@@ -409,6 +411,8 @@ def main(argv):
         out_dir = ROOT
         if "--out" in argv:
             i = argv.index("--out")
+            if i + 1 >= len(argv):
+                raise ContentError("--out needs a folder")
             out_dir = argv[i + 1]
             del argv[i:i + 2]
         limits = "--limits" in argv

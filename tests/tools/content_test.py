@@ -99,6 +99,14 @@ with tempfile.TemporaryDirectory() as tmp:
         check(name, run.returncode == 1 and run.stderr.strip() == got and not os.path.exists(os.path.join(tmp, "out")),
               "make_scenes.py exited %d with %r" % (run.returncode, run.stderr[-300:]))
 
+    # A root that is not there is refused, not taken for the shipped content.
+    try:
+        content.load(os.path.join(tmp, "no_such_root"))
+        check("a root that is not there", False, "the loader took it")
+    except content.ContentError as e:
+        check("a root that is not there", str(e) == os.path.join(tmp, "no_such_root") + ": is not a folder of content",
+              str(e))
+
     # A root holds only what it changes: the rest is the shipped content's.
     root = os.path.join(tmp, "one_file")
     os.makedirs(root)

@@ -12,7 +12,9 @@
 #include "platform/world.h"
 #include "screens/managers.h"
 
-const char* GrownUpGate::NumberWord(int digit) { return digit >= 1 && digit <= 9 ? content::kNumberWords[digit - 1] : ""; }
+const char* GrownUpGate::NumberWord(int digit) {
+  return digit >= 1 && digit <= 9 ? content::kNumberWords[digit - 1] : "";
+}
 
 bool GrownUpGate::Ask(eng::World& world, const std::string& url) {
   GrownUpGate* gate = world.FindFirstOf<GrownUpGate>();

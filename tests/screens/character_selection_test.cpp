@@ -29,7 +29,8 @@ TEST_P(ChoosingAGirl, StoresHerKeyAndGoesOnToTheSpa) {
   EXPECT_FALSE(Active("Chars"));
 }
 
-INSTANTIATE_TEST_SUITE_P(CharacterSelection, ChoosingAGirl, testing::ValuesIn(content::Girls().begin(), content::Girls().end()),
+INSTANTIATE_TEST_SUITE_P(CharacterSelection, ChoosingAGirl,
+                         testing::ValuesIn(content::Girls().begin(), content::Girls().end()),
                          [](const auto& info) { return std::string(info.param.key); });
 
 // Next before any choice goes on with no girl stored; after a choice it keeps the last one.

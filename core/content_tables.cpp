@@ -60,4 +60,16 @@ const char* const kWordOn = "On";
 const char* const kWordOff = "Off";
 const char* const kWordAsTheDevice = "As the device";
 
+const Language kLanguages[] = {
+    {"en", "English"},
+    {"es", "Español"},
+    {"fr", "Français"},
+    {"de", "Deutsch"},
+    {"it", "Italiano"},
+    {"pt_BR", "Português (Brasil)"},
+    {"ru", "Русский"},
+};
+const std::size_t kLanguageCount = 7;
+const char* const kLanguageCodes = "en, es, fr, de, it, pt_BR, ru";
+
 }  // namespace content

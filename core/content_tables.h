@@ -1,6 +1,7 @@
 // The game's content as the C++ sees it: tables written by tools/content.py from the content
 // files in content/ (core/content_tables.cpp; never edited by hand). The girls, the wardrobe's
-// kinds, the sound manager's cues and the words the code shows are listed there and nowhere else.
+// kinds, the sound manager's cues, the words the code shows and the languages are listed there
+// and nowhere else.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -49,14 +50,23 @@ extern const int kHairStyles;
 extern const int kHairColours;
 extern const SoundCue kSoundCues[];
 extern const std::size_t kSoundCueCount;
+struct Language {
+  const char* code;  // as in po/LINGUAS: "de", "pt_BR"
+  const char* name;  // in its own words
+};
+
 extern const char* const kNumberWords[];  // the digits 1..9
 extern const char* const kWordOn;
 extern const char* const kWordOff;
 extern const char* const kWordAsTheDevice;
+extern const Language kLanguages[];  // English first, then po/LINGUAS's, in the setting's order
+extern const std::size_t kLanguageCount;
+extern const char* const kLanguageCodes;  // "en, es, ..."
 
 inline std::span<const Girl> Girls() { return {kGirls, kGirlCount}; }
 inline std::span<const WardrobeKind> Wardrobe() { return {kWardrobe, kWardrobeKindCount}; }
 inline std::span<const SoundCue> SoundCues() { return {kSoundCues, kSoundCueCount}; }
+inline std::span<const Language> Languages() { return {kLanguages, kLanguageCount}; }
 
 // The girl of that key; none for a key that is no girl's.
 inline const Girl* FindGirl(std::string_view key) {

@@ -14,6 +14,7 @@ so a test's content set holds only what it changes (tests/content/fourth_girl/ a
     c.kinds, c.kind("Hair")              # the wardrobe's kinds, in category order
     c.sounds, c.sound("faceMask")        # every clip; c.manager_clips(): the sound manager's fields
     c.voices, c.numbers, c.words         # the texts
+    c.languages                          # the languages, English first (the others: po/LINGUAS's)
     c.path("spa_steps.json")             # where a file of the content root is (its own, or content/'s)
     content.read_json(path, limit)       # a bounded read of one more file of a content root
     content.root_from_argv(argv)         # takes "--content DIR" out of argv (None when absent)
@@ -30,7 +31,9 @@ usage: content.py [--content DIR] [--out DIR]
   writes DIR/core/content_tables.cpp (DIR: the source tree) and prints "wrote core/content_tables.cpp";
   a bad content file prints its one line and exits 1.
 usage: content.py [--content DIR] --limits
-  prints "clip<TAB>seconds" for each clip with a longest length (tools/audio/make_audio.sh)."""
+  prints "clip<TAB>seconds" for each clip with a longest length (tools/audio/make_audio.sh).
+usage: content.py [--content DIR] --espeak
+  prints "code<TAB>voice" for each language spoken by espeak-ng (tools/audio/make_audio.sh)."""
 import json
 import os
 import re
@@ -39,7 +42,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHIPPED = os.path.join(ROOT, "content")
 MAX_BYTES = 1 << 20  # a content file is a few KiB; anything near this is not one of ours
-FILES = ("girls.json", "wardrobe.json", "sounds.json", "texts.json")
+FILES = ("girls.json", "wardrobe.json", "sounds.json", "texts.json", "languages.json")
 TABLES = "core/content_tables.cpp"
 HEADER = "// Written by tools/content.py from the content files (content/): edit those, then run it."
 
@@ -273,6 +276,33 @@ def _check_texts(c, data, sounds):
     return voices, numbers, words
 
 
+def _linguas():
+    """The languages of the catalogues (po/LINGUAS), in its order."""
+    path = os.path.join(ROOT, "po", "LINGUAS")
+    with open(path, encoding="utf-8") as f:
+        return [l.strip() for l in f.read(MAX_BYTES).splitlines() if l.strip() and not l.startswith("#")]
+
+
+def _check_languages(c, data):
+    c.obj(data, "the file", ["languages"], ["about"])
+    langs = c.list(data["languages"], "languages")
+    for i, l in enumerate(langs):
+        w = "languages[%d]" % i
+        c.obj(l, w, ["code", "name"], ["espeak"])
+        c.text(l["code"], w + ".code", r"[a-z]{2,3}(_[A-Z]{2})?")
+        c.text(l["name"], w + ".name")
+        if i > 0:
+            c.text(l.get("espeak"), w + ".espeak", r"[a-z-]+")
+    c.unique(langs, "code", "languages")
+    if langs[0]["code"] != "en":
+        c.fail("languages[0].code", "must be en (English comes first, and plays when nothing else does)")
+    codes, linguas = [l["code"] for l in langs[1:]], _linguas()
+    if codes != linguas:
+        c.fail("languages", "the languages after English (%s) are not po/LINGUAS's (%s)" % (
+            " ".join(codes), " ".join(linguas)))
+    return langs
+
+
 class Content:
     def __init__(self, root=None):
         self.root = os.path.abspath(root) if root else SHIPPED
@@ -286,6 +316,7 @@ class Content:
         self.girls = _check_girls(*read["girls.json"], self.kinds)
         self.sounds = _check_sounds(*read["sounds.json"])
         self.voices, self.numbers, self.words = _check_texts(*read["texts.json"], self.sounds)
+        self.languages = _check_languages(*read["languages.json"])
 
     def path(self, name):
         own = os.path.join(self.root, name)
@@ -400,6 +431,13 @@ def cpp_tables(c):
     out.append("const char* const kWordOn = %s;" % _c(c.words["on"]))
     out.append("const char* const kWordOff = %s;" % _c(c.words["off"]))
     out.append("const char* const kWordAsTheDevice = %s;" % _c(c.words["asTheDevice"]))
+    out.append("")
+    out.append("const Language kLanguages[] = {")
+    for l in c.languages:
+        out.append("    {%s, %s}," % (_c(l["code"]), _c(l["name"])))
+    out.append("};")
+    out.append("const std::size_t kLanguageCount = %d;" % len(c.languages))
+    out.append("const char* const kLanguageCodes = %s;" % _c(", ".join(l["code"] for l in c.languages)))
     out += ["", "}  // namespace content", ""]
     return "\n".join(out)
 
@@ -418,6 +456,9 @@ def main(argv):
         limits = "--limits" in argv
         if limits:
             argv.remove("--limits")
+        espeak = "--espeak" in argv
+        if espeak:
+            argv.remove("--espeak")
         if argv:
             print(__doc__)
             return 2
@@ -425,6 +466,10 @@ def main(argv):
     except ContentError as e:
         print(e, file=sys.stderr)
         return 1
+    if espeak:
+        for l in c.languages[1:]:
+            print("%s\t%s" % (l["code"], l["espeak"]))
+        return 0
     if limits:
         for s in c.sounds:
             if "maxSeconds" in s:

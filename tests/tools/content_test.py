@@ -66,6 +66,9 @@ CASES = [
     ("a voice line of no voice clip", ("texts.json", json.dumps(dict(shipped("texts.json"), voices=[
         {"clip": "clickSound", "text": "Click!"}]))),
      "ROOT/texts.json: voices[0].clip: \"clickSound\" is not a voice clip of sounds.json"),
+    ("a language the catalogues have not", ("languages.json", json.dumps(dict(languages=shipped("languages.json")[
+        "languages"] + [{"code": "sv", "name": "Svenska", "espeak": "sv"}]))),
+     "ROOT/languages.json: languages: the languages after English (es fr de it pt_BR ru sv) are not po/LINGUAS's"),
     ("a file far too large", ("wardrobe.json", " " * (content.MAX_BYTES + 1)),
      "ROOT/wardrobe.json: is larger than %d bytes" % content.MAX_BYTES),
 ]

@@ -40,7 +40,9 @@ wanted() { [[ ${#ONLY[@]} -eq 0 ]] && return 0; local n; for n in "${ONLY[@]}"; 
 # One folder of voices a language: English from content/texts.json, spoken by festival; every other
 # language of po/LINGUAS from its catalogue, spoken by espeak-ng (Debian main, GPL-3+: what it
 # speaks is ours to ship).
-declare -A ESPEAK_VOICE=([es]=es [fr]=fr-fr [de]=de [it]=it [pt_BR]=pt-br [ru]=ru)
+declare -A ESPEAK_VOICE=()  # content/languages.json's espeak voice of each language
+espeak_voices="$(python3 "$ROOT/tools/content.py" --espeak)" || exit 1
+while IFS=$'\t' read -r code voice; do ESPEAK_VOICE[$code]=$voice; done <<< "$espeak_voices"
 ESPEAK_SPEED=${ESPEAK_SPEED:-135}  # words a minute: unhurried, for small children
 ESPEAK_PITCH=${ESPEAK_PITCH:-55}   # 0-99, 50 is the voice's own
 # Vorbis quality 4: at 3 the recogniser mishears two English lines more (9 of 13 exact, 17 %

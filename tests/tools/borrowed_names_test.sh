@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The borrowed-names check on a small fixture: a behaviour written in another engine's words and
+# The borrowed-names check on a small fixture: a header with a behaviour written in another engine's words and
 # one in ours, a doc, a scene and a picture. Its output must be exactly the expected hits (the
 # borrowed hook, log channel, class and free call; not our own Start and Update with arguments,
 # our world's Destroy, "Start-up", a canvas, the names the design gives, nor an SVG's words), and

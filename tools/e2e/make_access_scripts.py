@@ -10,30 +10,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools"))
 import layout as L  # noqa: E402
-from scene_places import Places, options, read_scene  # noqa: E402
+from scene_places import Places, Script, options, read_scene  # noqa: E402
 
 OPTS = options(__doc__)
-SHOTS = "@SHOTS@"
 
 
 P = Places(read_scene(OPTS.scene))
-lines = []
-
-
-def say(*parts):
-    lines.append(" ".join(str(p) for p in parts))
-
-
-def fmt(p):
-    return "%d %d" % (round(p[0]), round(p[1]))
-
-
-def tap(p):
-    say("tap", fmt(p))
-
-
-def shot(name):
-    say("screenshot", SHOTS + "/" + name + ".png")
+S = Script(OPTS.out)
+say, tap, shot = S.say, S.tap, S.shot
 
 
 def on_spa_girl(cx, cy):
@@ -46,13 +30,9 @@ ROAD = ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"]
 def write(name, about, settings, screens=ROAD):
     """A script; its "# settings:" keys start the run ("ago:S" is the wall clock S seconds before
     the run), its "# screens:" line the screen changes the log must show."""
-    path = os.path.join(OPTS.out, "tests", "e2e", "access", name + ".txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    head = ["# " + about, "# Written by tools/e2e/make_access_scripts.py.", "# settings: " + " ".join(settings),
-            "# screens: " + " ".join(screens)]
-    with open(path, "w") as f:
-        f.write("\n".join(head + lines) + "\n")
-    print("wrote", os.path.relpath(path, OPTS.out))
+    S.write(os.path.join("tests", "e2e", "access", name + ".txt"),
+            ["# " + about, "# Written by tools/e2e/make_access_scripts.py.", "# settings: " + " ".join(settings),
+             "# screens: " + " ".join(screens)])
 
 
 # ---- Taps only -----------------------------------------------------------------------------------
@@ -92,7 +72,6 @@ def taps_only():
     say("quit")
 
 
-lines = []
 taps_only()
 write("taps", "The whole road of one game with taps only: tap instead of drag is on.", ["tap_to_apply=1"])
 
@@ -133,7 +112,6 @@ def one_key():
     say("quit")
 
 
-lines = []
 one_key()
 write("switch", "The whole road of one game with one key only: one-switch play is on, at its quickest pace.",
       ["one_switch=1", "switch_pace_ms=1000"])
@@ -151,7 +129,6 @@ def rest_after_restart():
     say("quit")
 
 
-lines = []
 rest_after_restart()
 write("rest", "The play-time limit outlives a restart within the hour.",
       ["GDPRInit=1", "play_limit_minutes=10", "play_started_at=ago:660"], ["MainMenuPanel"])

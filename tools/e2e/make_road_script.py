@@ -10,10 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools"))
 import layout as L  # noqa: E402
-from scene_places import Places, options, read_scene  # noqa: E402
+from scene_places import Places, Script, fmt, options, read_scene  # noqa: E402
 
 OPTS = options(__doc__)
-SHOTS = "@SHOTS@"  # replaced by the test with its output folder
 
 
 P = Places(read_scene(OPTS.scene))
@@ -25,15 +24,8 @@ def on_spa_girl(cx, cy):
 
 
 # ---- The script ----------------------------------------------------------------------------------
-lines = []
-def say(*parts):
-    lines.append(" ".join(str(p) for p in parts))
-
-def fmt(p):
-    return "%d %d" % (round(p[0]), round(p[1]))
-
-def tap(p):
-    say("tap", fmt(p))
+S = Script(OPTS.out)
+say, tap, shot = S.say, S.tap, S.shot
 
 def rub(tool_id, tip_points, seconds, finger=None, reach=None):
     """Press a tool where it lies (or at `finger` on it) and move it so that its working end
@@ -50,9 +42,6 @@ def zigzag(centre, half, rows, passes):
         for dy in rows:
             pts += [(centre[0] - half, centre[1] + dy), (centre[0] + half, centre[1] + dy)]
     return pts
-
-def shot(name):
-    say("screenshot", SHOTS + "/" + name + ".png")
 
 BUTTONS = {"soap": "spaBtnSoap", "shower": "spaBtnShower", "mask": "spaBtnMask", "towel": "spaBtnTowel",
            "shampoo": "spaBtnShampoo"}
@@ -195,11 +184,7 @@ tap(P.at("playButton"))  # play still works
 say("wait 1")
 say("quit")
 
-out = os.path.join(OPTS.out, "tests", "e2e", "road.txt")
-os.makedirs(os.path.dirname(out), exist_ok=True)
-with open(out, "w") as f:
-    f.write("\n".join(lines) + "\n")
-print("wrote", os.path.relpath(out, OPTS.out))
+S.write(os.path.join("tests", "e2e", "road.txt"))
 
 
 # ---- What young children do: tests/e2e/child/*.txt ---------------------------------------------
@@ -208,8 +193,6 @@ print("wrote", os.path.relpath(out, OPTS.out))
 # A "# window:" line gives the window size to play in, an "# options:" line more options.
 
 def child_script(name, about, screens, body, window=None, options=None):
-    global lines
-    lines = []
     say("# " + about)
     say("# Written by tools/e2e/make_road_script.py.")
     say("# screens: " + " ".join(screens))
@@ -218,11 +201,7 @@ def child_script(name, about, screens, body, window=None, options=None):
     if options:
         say("# options: " + options)
     body()
-    path = os.path.join(OPTS.out, "tests", "e2e", "child", name + ".txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    print("wrote", os.path.relpath(path, OPTS.out))
+    S.write(os.path.join("tests", "e2e", "child", name + ".txt"))
 
 
 def to_the_spa():

@@ -1,5 +1,5 @@
-"""What the input scripts' generators share: their options, and where the scene the scene
-generator wrote (scenes/main.json) puts its objects, found by object id.
+"""What the input scripts' generators share: their options, where the scene the scene generator
+wrote (scenes/main.json) puts its objects, found by object id, and the script being said.
 
 Positions are UI units (1920 x 1080, origin at the centre, y up)."""
 import argparse
@@ -8,6 +8,7 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SHOTS = "@SHOTS@"  # replaced by the test with its output folder
 
 
 def options(doc):
@@ -124,3 +125,34 @@ class Places:
         y = 0.5 * (rows - 1) * h - (k // per_line) * h
         f = self.frames[id(o)][1]
         return (f[0] + x * f[2], f[1] + y * f[3])
+
+
+def fmt(p):
+    return "%d %d" % (round(p[0]), round(p[1]))
+
+
+class Script:
+    """An input script's lines, said one at a time, then written under the --out folder."""
+
+    def __init__(self, out):
+        self.out = out
+        self.lines = []
+
+    def say(self, *parts):
+        self.lines.append(" ".join(str(p) for p in parts))
+
+    def tap(self, p):
+        self.say("tap", fmt(p))
+
+    def shot(self, name):
+        self.say("screenshot", SHOTS + "/" + name + ".png")
+
+    def write(self, rel, head=()):
+        """`head` and the lines said since the last write into <out>/<rel>; the next script
+        starts empty."""
+        path = os.path.join(self.out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write("\n".join(list(head) + self.lines) + "\n")
+        print("wrote", os.path.relpath(path, self.out))
+        self.lines = []

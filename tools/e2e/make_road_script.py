@@ -50,10 +50,10 @@ def tool_button(name):
     tap(P.at(BUTTONS[name]))
 
 
-# The road holds the shower by its head and aims 300 below it, where its spray once counted. Its
-# water now counts along a box from 90 below the head (the scene's contact shape), so the water
-# works 210 above where the road aims; the rows of the rub still cross the zones that tile her.
-# Kept so that the road's script, and its screenshots, stay as they are.
+# The road holds the shower by its head and aims 300 below it. Its water counts along a box from
+# 90 below the head (the scene's contact shape), so the water works 210 above where the road aims;
+# the rows of the rub still cross the zones that tile her. The aim stays, so that the road's
+# script and its screenshots, which other runs are compared with, stay put.
 SHOWER_HEAD_REACH = (0, -300)
 
 say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question;")

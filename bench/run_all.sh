@@ -404,7 +404,7 @@ if every_floor:
                  f"{min(every_floor):.3g} / {st.median(every_floor):.3g} / {max(every_floor):.3g} % core", "", "", ""))
 if "B60" in idle:
     value, floor, ratio, _ = paired("B60")
-    rows.append(("the floor presenting every frame (the old floor)", f"{value:.3g} % core", f"{floor:.3g} % core",
+    rows.append(("the floor presenting every frame (a game that draws every frame)", f"{value:.3g} % core", f"{floor:.3g} % core",
                  f"{ratio:.2f}", ""))
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3

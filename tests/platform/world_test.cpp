@@ -63,7 +63,8 @@ TEST_F(WorldRuntime, AttachOnActiveObjectCreatesInsideTheAttachAndStartsBeforeFi
   auto* p = o->AttachNew<Probe>();
   EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated"}));
   Frames(2);
-  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated", "p.BeforeFirstFrame", "p.EachFrame", "p.EachFrame"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated", "p.BeforeFirstFrame", "p.EachFrame",
+                                              "p.EachFrame"}));
   (void)p;
 }
 

@@ -34,4 +34,6 @@ check tools/i18n/make_pot.py
 # The engine includes nothing of the game above it.
 "$src/tools/check_layers.sh" "$src" || failed=1
 [ $failed -eq 0 ] && echo "PASS: the content tables, the scenes and the input scripts are what their generators write (and the texts' template)"
+# And no name borrowed from other engines' APIs in the code, scenes or docs (its own check).
+python3 "$src/tools/check_borrowed_names.py" "$src" || failed=1
 exit $failed

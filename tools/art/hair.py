@@ -28,7 +28,7 @@ def mirrored(pts):
     return pts + [(2 * G.CX - x, y) for x, y in reversed(pts[1:-1])]
 
 
-# ---------------------------------------------------------------- the two new styles
+# ---------------------------------------------------------------- the styles of the wardrobe alone
 def pigtails_back(s, c):
     """Two long pigtails from behind the ears down past the shoulders."""
     h, hd = c["hair"], c["hair_d"]
@@ -86,24 +86,17 @@ def pixie_front(s, c):
 
 
 # ---------------------------------------------------------------- every style
-def back(s, style, colour):
-    c = palette(colour)
-    if style <= 3:
-        C.hair_back(s, c, style, False)
-    elif style == 4:
-        pigtails_back(s, c)
-    else:
-        pixie_back(s, c)
+# The styles beyond the girls' own (1 to 3, drawn by characters.py), by part.
+OWN_STYLES = {4: {"back": pigtails_back, "front": pigtails_front}, 5: {"back": pixie_back, "front": pixie_front}}
 
 
-def front(s, style, colour):
+def draw_part(s, style, colour, part):
+    """The style's "back" (under her picture) or "front" (over her face), in the colour."""
     c = palette(colour)
-    if style <= 3:
-        C.hair_front(s, c, style, False)
-    elif style == 4:
-        pigtails_front(s, c)
+    if style in OWN_STYLES:
+        OWN_STYLES[style][part](s, c)
     else:
-        pixie_front(s, c)
+        (C.hair_back if part == "back" else C.hair_front)(s, c, style, False)
 
 
 def head_for_thumb(s):
@@ -120,9 +113,9 @@ def head_for_thumb(s):
 
 def style_thumb_drawing(style):
     def draw(s):
-        back(s, style, STYLE_THUMB_COLOUR)
+        draw_part(s, style, STYLE_THUMB_COLOUR, "back")
         head_for_thumb(s)
-        front(s, style, STYLE_THUMB_COLOUR)
+        draw_part(s, style, STYLE_THUMB_COLOUR, "front")
     return draw
 
 
@@ -144,12 +137,10 @@ def build(root):
     import wardrobe as WD
     for style in range(1, STYLES + 1):
         for colour in COLOURS:
-            s = Svg(G.CW, G.CH, "hb%d%d" % (style, colour))
-            back(s, style, colour)
-            save(s, root, "InGameItemsDressup/Hair/hair_%d_%d_back" % (style, colour))
-            s = Svg(G.CW, G.CH, "hf%d%d" % (style, colour))
-            front(s, style, colour)
-            save(s, root, "InGameItemsDressup/Hair/hair_%d_%d_front" % (style, colour))
+            for part in ("back", "front"):
+                s = Svg(G.CW, G.CH, "h%s%d%d" % (part[0], style, colour))
+                draw_part(s, style, colour, part)
+                save(s, root, "InGameItemsDressup/Hair/hair_%d_%d_%s" % (style, colour, part))
         save(WD.thumb("Hair", style, style_thumb_drawing(style)), root, "GridItemsDressup/Hair/hairstyle_%d_grid" % style)
     for colour in COLOURS:
         save(WD.thumb("HairColour", colour, colour_thumb_drawing(colour)), root,

@@ -2,25 +2,31 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/content_tables.h"
+#include "dressup/dressup_panel.h"
 #include "dressup/base_item.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/widgets.h"
 #include "platform/runtime/world.h"
 
 namespace {
-// The kinds a look may hold, and the layer and picture folder of each (hair has its own).
+// The layer and picture folder of each kind a look may hold but the hair (which has its own);
+// their words are the wardrobe's.
 struct KindPlace {
-  const char* kind;
+  int32_t category;
   const char* layer;
   const char* folder;
+  std::string word() const {
+    const content::WardrobeKind* k = content::FindKind(category);
+    return k ? k->word : "";
+  }
 };
-constexpr KindPlace kKinds[] = {
-    {"dress", "DressLayer", Dress::IN_GAME_IMAGE_FOLDER},
-    {"crown", "CrownLayer", Crown::IN_GAME_IMAGE_FOLDER},
-    {"earing", "EarringLayer", Earing::IN_GAME_IMAGE_FOLDER},
-    {"necklace", "NecklaceLayer", Necklace::IN_GAME_IMAGE_FOLDER},
-    {"shoes", "ShoesLayer", Shoes::IN_GAME_IMAGE_FOLDER},
+const KindPlace kKinds[] = {
+    {DressupPanel::DRESS, "DressLayer", Dress::IN_GAME_IMAGE_FOLDER},
+    {DressupPanel::CROWN, "CrownLayer", Crown::IN_GAME_IMAGE_FOLDER},
+    {DressupPanel::EARING, "EarringLayer", Earing::IN_GAME_IMAGE_FOLDER},
+    {DressupPanel::NECKLACE, "NecklaceLayer", Necklace::IN_GAME_IMAGE_FOLDER},
+    {DressupPanel::SHOES, "ShoesLayer", Shoes::IN_GAME_IMAGE_FOLDER},
 };
 
 int NumberAfter(const std::string& item, const std::string& kind) {
@@ -63,14 +69,13 @@ std::optional<Look> Look::From(const eng::KeptLook& kept) {
   if (kept.words.empty()) return std::nullopt;
   Look look;
   look.girl = kept.words[0];
-  if (look.girl != Constants::CHARACTER_1 && look.girl != Constants::CHARACTER_2 && look.girl != Constants::CHARACTER_3)
-    return std::nullopt;
+  if (!look.OfAGirl()) return std::nullopt;
   // Items of kinds this game does not have are passed over; one of each kind is worn.
   std::vector<std::string> kinds;
   for (size_t i = 1; i < kept.words.size(); ++i) {
     const std::string kind = KindOf(kept.words[i]);
     const bool known = kind + "_" == HAIR_STYLE_WORD || kind + "_" == HAIR_COLOUR_WORD ||
-                       std::any_of(std::begin(kKinds), std::end(kKinds), [&](const KindPlace& k) { return kind == k.kind; });
+                       std::any_of(std::begin(kKinds), std::end(kKinds), [&](const KindPlace& k) { return kind == k.word(); });
     if (!known || std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) continue;
     kinds.push_back(kind);
     look.items.push_back(kept.words[i]);
@@ -90,37 +95,31 @@ std::string Look::Item(const std::string& kind) const {
   return "";
 }
 
-int Look::GirlNumber() const {
-  const std::string prefix = "character_";
-  return girl.size() == prefix.size() + 1 && girl.compare(0, prefix.size(), prefix) == 0 && girl.back() >= '1' &&
-                 girl.back() <= '9'
-             ? girl.back() - '0'
-             : 0;
-}
+bool Look::OfAGirl() const { return content::FindGirl(girl) != nullptr; }
 
 void DressGirl(eng::Object& girl, const Look& look) {
-  const int n = look.GirlNumber();
-  if (!n) return;
-  Show(&girl, look.girl + "_dressup");
-  Show(girl.FindInSubtree("Blink", false), look.girl + "_blink");
+  const content::Girl* who = content::FindGirl(look.girl);
+  if (!who) return;
+  Show(&girl, who->dressup);
+  Show(girl.FindInSubtree("Blink", false), who->blink);
   if (auto* blink = girl.FindInSubtree("Blink", false)) blink->SetActivation(false);  // her eyes open
-  const std::string dress = look.Item("dress");
   eng::Object* everyday = girl.FindInSubtree("BaseOutfit", false);
-  Show(everyday, std::string("dressup/base_outfit_") + std::to_string(n));
-  if (everyday) everyday->SetActivation(dress.empty());
+  Show(everyday, who->everyday);
+  if (everyday) everyday->SetActivation(look.Item(kKinds[0].word()).empty());
   for (const KindPlace& k : kKinds) {
-    const std::string item = look.Item(k.kind);
+    const std::string item = look.Item(k.word());
     Show(girl.FindInSubtree(k.layer, false), item.empty() ? "" : k.folder + item);
   }
-  const std::string earring = look.Item("earing");
+  const std::string earring = look.Item(kKinds[2].word());
   Show(girl.FindInSubtree("EarringLayer2", false), earring.empty() ? "" : Earing::IN_GAME_IMAGE_FOLDER + earring);
-  // Her own hair (style and colour her number) unless the look has another.
+  // Her own hair unless the look has another style or colour.
   auto number = [&](const char* word, int fallback) {
-    const std::string item = look.Item(std::string(word).substr(0, std::string(word).size() - 1));
-    const int v = item.empty() ? 0 : NumberAfter(item, KindOf(item));
+    const std::string kind = std::string(word).substr(0, std::string(word).size() - 1);
+    const std::string item = look.Item(kind);
+    const int v = item.empty() ? 0 : NumberAfter(item, kind);
     return v ? v : fallback;
   };
-  const int style = number(HAIR_STYLE_WORD, n), colour = number(HAIR_COLOUR_WORD, n);
+  const int style = number(HAIR_STYLE_WORD, who->hairStyle), colour = number(HAIR_COLOUR_WORD, who->hairColour);
   Show(girl.FindInSubtree("HairBackLayer", false), HairPicturePath(style, colour, "back"));
   Show(girl.FindInSubtree("HairFrontLayer", false), HairPicturePath(style, colour, "front"));
 }

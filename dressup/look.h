@@ -15,7 +15,7 @@ class World;
 }  // namespace eng
 
 struct Look {
-  std::string girl;                // Constants::CHARACTER_1..3
+  std::string girl;                // a girl's key (content/girls.json)
   std::vector<std::string> items;  // at most one of each kind, hair style and colour each a kind
 
   // The album file's words: the girl, then the items.
@@ -27,8 +27,8 @@ struct Look {
   std::string Words() const;
   // The item of a kind ("dress", "hairstyle"...), "" when she wears none.
   std::string Item(const std::string& kind) const;
-  // 1..9, or 0: the girl's number.
-  int GirlNumber() const;
+  // Whether the girl is one of the game's.
+  bool OfAGirl() const;
 };
 
 // The kind of an item name: "dress_3" -> "dress", "haircolour_5" -> "haircolour"; "" for none.

@@ -88,7 +88,7 @@ void PhotoOfTheLook::KeepLook() {
   auto* panel = world().FindFirstOf<DressupPanel>();
   if (!panel) return;
   const Look look = panel->WornLook();
-  if (!look.GirlNumber()) return;
+  if (!look.OfAGirl()) return;
   size_t dropped = 0;
   const bool written = eng::Album(world()).Add(look.Kept(world().app().Now()), &dropped);
   eng::Log::Info("Look kept in the album: " + look.Words());

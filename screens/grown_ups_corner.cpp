@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/content_tables.h"
 #include "core/language.h"
 #include "core/play_settings.h"
 #include "platform/contract/log.h"
@@ -14,16 +15,16 @@
 
 std::string GrownUpsCorner::ValueText(const std::string& key, int value) {
   if (key == PlaySettings::kMusicVolume || key == PlaySettings::kVoicesVolume || key == PlaySettings::kEffectsVolume)
-    return value == 0 ? "Off" : std::to_string(value) + " %";
+    return value == 0 ? content::kWordOff : std::to_string(value) + " %";
   if (key == PlaySettings::kSwitchPace) return value == 1000 ? "1 s" : value == 1500 ? "1.5 s" : "2 s";
-  if (key == PlaySettings::kPlayLimit) return value == 0 ? "Off" : std::to_string(value) + " min";
+  if (key == PlaySettings::kPlayLimit) return value == 0 ? content::kWordOff : std::to_string(value) + " min";
   if (key == PlaySettings::kLanguage) {
     // A language is named in its own words, so that a grown-up who reads only that one finds it.
     const auto& all = Languages();
     if (value >= 1 && value <= static_cast<int>(all.size())) return all[static_cast<size_t>(value - 1)].name;
-    return "As the device";
+    return content::kWordAsTheDevice;
   }
-  return value ? "On" : "Off";
+  return value ? content::kWordOn : content::kWordOff;
 }
 
 bool GrownUpsCorner::isOpen() const { return board && board->activeFlag(); }
@@ -45,7 +46,7 @@ void GrownUpsCorner::Open() {
 }
 
 std::string GrownUpsCorner::AlbumCountText(const eng::Texts& texts, size_t kept, size_t capacity) {
-  std::string text = texts.Get(kAlbumCount);
+  std::string text = texts.Get(content::kWordAlbumCount);
   for (auto [mark, value] : {std::pair{"%1", kept}, std::pair{"%2", capacity}})
     if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(value));
   return text;

@@ -33,8 +33,7 @@ class GrownUpsCorner : public eng::Behaviour {
   bool isOpen() const;
   // How a value is written on its button.
   static std::string ValueText(const std::string& key, int value);
-  // How full the child's album is, in the language played: "Album: 12 of 60 looks kept...".
-  static constexpr const char* kAlbumCount = "Album: %1 of %2 looks; when full, the oldest goes";
+  // How full the child's album is, in the language played: "Album: 12 of 60 looks; ...".
   static std::string AlbumCountText(const eng::Texts& texts, size_t kept, size_t capacity);
 
  private:

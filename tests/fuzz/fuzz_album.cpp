@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto again = eng::AlbumFile::Parse(eng::AlbumFile::Serialize(*parsed));
   if (!again || *again != *parsed) __builtin_trap();
   for (const eng::KeptLook& kept : *parsed)
-    if (auto look = Look::From(kept); look && look->GirlNumber() == 0) __builtin_trap();
+    if (auto look = Look::From(kept); look && !look->OfAGirl()) __builtin_trap();
   return 0;
 }

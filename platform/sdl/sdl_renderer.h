@@ -42,6 +42,14 @@ class SdlRenderer {
   const std::vector<ui::PixelRect>& Draw(const std::vector<ui::DrawItem>& items);
   // Every drawn frame redraws the whole output (to compare against the partial redraw).
   void SetFullRedraw(bool full) { fullRedraw_ = full; }
+  // Draws the whole draw list, item by item, keeping no more than `keepBytes` of pictures
+  // between items: what an item drew with goes before the next is made, unless it fits. For a
+  // drawing made once (a photo): the pixels are Draw's for a whole frame, and its pictures are
+  // never all held at once.
+  void DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size_t keepBytes);
+  // Lets go of everything kept that the last Draw did not draw, so that a drawing of another
+  // size (a photo) finds room.
+  void LetGoUndrawn();
   // False for outputs whose pixels do not last from one present to the next (a GL window's
   // back buffer): a frame that changed anything redraws all of it.
   void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
@@ -67,7 +75,7 @@ class SdlRenderer {
   // and again.
   size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
   size_t budgetBytes() const { return budget_; }
-  static constexpr size_t kBudgetBase = size_t(24) << 20;
+  static constexpr size_t kBudgetBase = size_t(8) << 20;
   int rasterisations() const { return rasterisations_; }
   // Copies written straight into the software output, since the start.
   long long directCopies() const { return directCopies_; }
@@ -143,6 +151,10 @@ class SdlRenderer {
   static bool Unscaled(const Shape& shape);
   static uint64_t CopyLook(const Shape& shape);
   void ForgetUnused();
+  // The item's shapes (its picture or fill, then its label) added to shapes_ and footprints_,
+  // with their pictures and labels made when missing.
+  void AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels);
+  void DrawShape(const Shape& shape);
   // Drops what was drawn longest ago (never what this frame draws) until `more` bytes fit in
   // the budget; false when they still do not (the frame needs more than the budget).
   bool MakeRoom(size_t more);

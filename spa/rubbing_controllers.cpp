@@ -6,7 +6,7 @@
 // Scene data may leave pieces out (a zone without a panel on its parent, a fill that is not
 // inside the bar, a tool without its tween, an empty reference); the controllers then skip
 // the step that needs the missing piece instead of crashing.
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "spa/managers.h"

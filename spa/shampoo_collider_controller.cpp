@@ -1,7 +1,7 @@
 // The shampoo bottle: its first touch of "shampoo_collider" tips it over the head. The scene
 // calls the spa screen at the end of the bottle's rotation (the drop appears, the bottle
 // closes a second later).
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "spa/managers.h"

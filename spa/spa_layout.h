@@ -3,7 +3,7 @@
 // they belong on each girl's picture. The shipped scene is checked against these
 // (tests/game/shipped_scene_test.cpp), so the generator and the code cannot drift apart.
 #pragma once
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 
 namespace spa::layout {
 

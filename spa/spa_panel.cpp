@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 #include "spa/hint_hands.h"
 #include "spa/idle_hint.h"
 #include "spa/managers.h"

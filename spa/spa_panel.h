@@ -3,8 +3,8 @@
 // each tool and the progress bar in, and recolours the buttons as treatments end.
 #pragma once
 #include "core/base_menu_vellin.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 class SpaPanel : public BaseMenuVellin {
  public:

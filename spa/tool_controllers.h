@@ -5,11 +5,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/registry.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
+#include "platform/runtime/registry.h"
 
 // Soap: rubbed over "soap_collider"; the bubbles layer fills up.
 class SoapColliderController : public eng::Behaviour {

@@ -30,5 +30,7 @@ check tools/scenes/make_scenes.py
 check tools/e2e/make_road_script.py --scene "$tmp/scenes/main.json"
 check tools/e2e/make_access_scripts.py --scene "$tmp/scenes/main.json"
 check tools/i18n/make_pot.py
+# The engine includes nothing of the game above it.
+"$src/tools/check_layers.sh" "$src" || failed=1
 [ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write (and the texts' template)"
 exit $failed

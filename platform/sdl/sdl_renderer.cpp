@@ -591,7 +591,7 @@ bool SdlRenderer::MakeRoom(size_t more) {
 void SdlRenderer::SetBudgetFor(int outW, int outH) {
   const size_t screen = size_t(outW) * size_t(outH) * 4;
   screenBytes_ = screen;
-  budget_ = kBudgetBase + screen * 5 / 2;
+  budget_ = kBudgetBase + screen * 3;
   // The raster cache on disk holds a whole road's pictures: 12 screens (96 MiB at 1920 x 1080).
   cache_.RaiseCap(12 * uint64_t(screen));
   // Turned copies: a screen's worth (8 MiB at 1920 x 1080).
@@ -993,8 +993,9 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
   }
 }
 
-void SdlRenderer::LetGoUndrawn() {
-  MakeRoom(budget_ + keptBytes());
+void SdlRenderer::LetGoAll() {
+  ++frame_;  // between frames: nothing is being drawn
+  MakeRoom(budget_ + keptBytes() + 1);
   freedSinceTrim_ = 0;
   GiveBackFreePages();
 }
@@ -1049,6 +1050,7 @@ void SdlRenderer::DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size
   shapes_.clear();
   footprints_.clear();
   damage_.Invalidate();  // the next Draw knows nothing of what is on the output
+  LetGoAll();
 }
 
 const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {

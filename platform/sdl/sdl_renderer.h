@@ -44,12 +44,13 @@ class SdlRenderer {
   void SetFullRedraw(bool full) { fullRedraw_ = full; }
   // Draws the whole draw list, item by item, keeping no more than `keepBytes` of pictures
   // between items: what an item drew with goes before the next is made, unless it fits. For a
-  // drawing made once (a photo): the pixels are Draw's for a whole frame, and its pictures are
-  // never all held at once.
+  // drawing made once (a photo): the pixels are Draw's for a whole frame, its pictures are
+  // never all held at once, and none is kept after it.
   void DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size_t keepBytes);
-  // Lets go of everything kept that the last Draw did not draw, so that a drawing of another
-  // size (a photo) finds room.
-  void LetGoUndrawn();
+  // Lets go of every picture and label kept (given back to the system), so that a drawing of
+  // another size (a photo) finds the room: the next Draw makes what it needs again, from the
+  // pre-made rasters or the raster cache where they have it.
+  void LetGoAll();
   // False for outputs whose pixels do not last from one present to the next (a GL window's
   // back buffer): a frame that changed anything redraws all of it.
   void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
@@ -68,11 +69,11 @@ class SdlRenderer {
 
   size_t cachedPictures() const { return pictures_.size(); }
   // The bytes of texels the renderer keeps now (rasters, labels, pre-scaled and pre-turned
-  // copies), and the budget they are held to: kBudgetBase and two and a half outputs' worth
-  // (44 MiB at 1920 x 1080, 103 MiB at 3840 x 2160). Over it, what was drawn longest ago goes
-  // first; what this frame draws stays. A busy screen, with the steps of its pulses and the
-  // turns of its stars, needs about 3.5 screens at 1920 x 1080: less would make them again
-  // and again.
+  // copies), and the budget they are held to: kBudgetBase and three outputs' worth (18.5 MiB
+  // at 1280 x 720, 32 MiB at 1920 x 1080, 103 MiB at 3840 x 2160). Over it, what was drawn
+  // longest ago goes first; what this frame draws stays. A screen coming in with the steps of
+  // its pulses and the turns of its stars needs about that much: less would make some of them
+  // again and again on its way in (an idle screen needs less).
   size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
   size_t budgetBytes() const { return budget_; }
   static constexpr size_t kBudgetBase = size_t(8) << 20;

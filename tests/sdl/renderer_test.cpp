@@ -288,10 +288,9 @@ TEST_F(Renderer, KeptPicturesStayWithinTheBudgetAndComeBackTheSame) {
 
 // A drawing made once (the photo) is drawn item by item, letting each item's pictures go before
 // the next is made: its pixels are those of a whole frame drawn at once (an opaque background,
-// a scaled, a turned, a faded and a mirrored picture, a label and a dim over them), and it ends
-// holding little more than its last picture. Before it, the window's renderer lets go of all
-// its last frame did not draw, and keeps what it did.
-TEST_F(Renderer, ADrawingMadeOnceHoldsOnePictureAtATimeAndDrawsTheWholeFrame) {
+// a scaled, a turned, a faded and a mirrored picture, a label and a dim over them), and it keeps
+// nothing after. Before it, the window's renderer lets go of all it keeps.
+TEST_F(Renderer, ADrawingMadeOnceDrawsTheWholeFrameAndKeepsNothing) {
   world.resources.SetRoot(SOURCE_DIR "/assets");
   Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
     { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "bg/dressup", "size": [1920, 1080] } } ] },
@@ -308,16 +307,13 @@ TEST_F(Renderer, ADrawingMadeOnceHoldsOnePictureAtATimeAndDrawsTheWholeFrame) {
   EXPECT_EQ(Differences(once.Pixels(), frame), 0u);
   const size_t background = size_t(1920) * 1080 * 4;
   EXPECT_GT(whole.draw->keptBytes(), background + kKeep) << "a frame drawn at once holds all its pictures";
-  EXPECT_LT(once.draw->keptBytes(), background) << "the background went before the items over it were made";
 
-  // The window's renderer: a frame of the girl alone after the whole frame keeps only her.
-  for (const char* name : {"Root/Bg", "Root/Turned", "Root/Faded", "Root/Dim", "Root/Label"})
-    Find(name)->SetActivation(false);
-  const std::vector<uint32_t> girl = whole.Frame(world);
-  whole.draw->LetGoUndrawn();
-  EXPECT_LT(whole.draw->keptBytes(), background);
+  EXPECT_EQ(once.draw->keptBytes(), 0u) << "nothing is kept after it";
+
+  // The window's renderer lets go of all it keeps, and its next frame is drawn as before.
+  whole.draw->LetGoAll();
+  EXPECT_EQ(whole.draw->keptBytes(), 0u);
   const int made = whole.draw->rasterisations();
-  whole.draw->Invalidate();
-  EXPECT_EQ(Differences(whole.Frame(world), girl), 0u);
-  EXPECT_EQ(whole.draw->rasterisations(), made) << "what the last frame drew was kept";
+  EXPECT_EQ(Differences(whole.Frame(world), frame), 0u);
+  EXPECT_GT(whole.draw->rasterisations(), made) << "its pictures were made again";
 }

@@ -42,7 +42,7 @@ bool SdlOutput::Attach(SDL_Renderer* renderer, SDL_Surface* output) {
 std::unique_ptr<PhotoService> SdlOutput::OpenPhotos() {
   std::shared_ptr<SdlRenderer*> room = photoRoom_;
   return std::make_unique<SdlPhotoService>(rasterCache_, premade_, [room] {
-    if (*room) (*room)->LetGoAll();
+    if (*room) (*room)->LetGoUndrawn();
   });
 }
 

@@ -49,8 +49,8 @@ class PhotoComposer {
 // date and time ("-2", "-3"... when that name is taken).
 class SdlPhotoService : public PhotoService {
  public:
-  // `makeRoom`, when given, is called before each photo: the window's renderer lets go of its
-  // pictures (its next frame makes them again), so that the photo's are not held beside them.
+  // `makeRoom`, when given, is called before each photo: the window's renderer lets go of what
+  // its screen does not show, so that the photo's pictures are not held beside them.
   explicit SdlPhotoService(std::string rasterCache = "", std::string premade = "",
                            std::function<void()> makeRoom = {})
       : composer_(std::move(rasterCache), std::move(premade)), makeRoom_(std::move(makeRoom)) {}

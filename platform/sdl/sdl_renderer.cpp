@@ -993,8 +993,7 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
   }
 }
 
-void SdlRenderer::LetGoAll() {
-  ++frame_;  // between frames: nothing is being drawn
+void SdlRenderer::LetGoUndrawn() {
   MakeRoom(budget_ + keptBytes() + 1);
   freedSinceTrim_ = 0;
   GiveBackFreePages();
@@ -1050,7 +1049,8 @@ void SdlRenderer::DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size
   shapes_.clear();
   footprints_.clear();
   damage_.Invalidate();  // the next Draw knows nothing of what is on the output
-  LetGoAll();
+  ++frame_;  // and none of its pictures stays
+  LetGoUndrawn();
 }
 
 const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {

@@ -47,10 +47,10 @@ class SdlRenderer {
   // drawing made once (a photo): the pixels are Draw's for a whole frame, its pictures are
   // never all held at once, and none is kept after it.
   void DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size_t keepBytes);
-  // Lets go of every picture and label kept (given back to the system), so that a drawing of
-  // another size (a photo) finds the room: the next Draw makes what it needs again, from the
-  // pre-made rasters or the raster cache where they have it.
-  void LetGoAll();
+  // Lets go of every picture and label kept that the last Draw did not draw (given back to the
+  // system), so that a drawing of another size (a photo) finds the room. What the screen shows
+  // stays, so that its next frames are drawn from the same rasters.
+  void LetGoUndrawn();
   // False for outputs whose pixels do not last from one present to the next (a GL window's
   // back buffer): a frame that changed anything redraws all of it.
   void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }

@@ -289,7 +289,7 @@ TEST_F(Renderer, KeptPicturesStayWithinTheBudgetAndComeBackTheSame) {
 // A drawing made once (the photo) is drawn item by item, letting each item's pictures go before
 // the next is made: its pixels are those of a whole frame drawn at once (an opaque background,
 // a scaled, a turned, a faded and a mirrored picture, a label and a dim over them), and it keeps
-// nothing after. Before it, the window's renderer lets go of all it keeps.
+// nothing after. Before it, the window's renderer lets go of all its last frame did not draw.
 TEST_F(Renderer, ADrawingMadeOnceDrawsTheWholeFrameAndKeepsNothing) {
   world.resources.SetRoot(SOURCE_DIR "/assets");
   Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
@@ -310,10 +310,15 @@ TEST_F(Renderer, ADrawingMadeOnceDrawsTheWholeFrameAndKeepsNothing) {
 
   EXPECT_EQ(once.draw->keptBytes(), 0u) << "nothing is kept after it";
 
-  // The window's renderer lets go of all it keeps, and its next frame is drawn as before.
-  whole.draw->LetGoAll();
-  EXPECT_EQ(whole.draw->keptBytes(), 0u);
+  // The window's renderer: a frame of the girl alone after the whole frame keeps only her, and
+  // draws her again from the same rasters.
+  for (const char* name : {"Root/Bg", "Root/Turned", "Root/Faded", "Root/Dim", "Root/Label"})
+    Find(name)->SetActivation(false);
+  const std::vector<uint32_t> girl = whole.Frame(world);
+  whole.draw->LetGoUndrawn();
+  EXPECT_LT(whole.draw->keptBytes(), background);
   const int made = whole.draw->rasterisations();
-  EXPECT_EQ(Differences(whole.Frame(world), frame), 0u);
-  EXPECT_GT(whole.draw->rasterisations(), made) << "its pictures were made again";
+  whole.draw->Invalidate();
+  EXPECT_EQ(Differences(whole.Frame(world), girl), 0u);
+  EXPECT_EQ(whole.draw->rasterisations(), made) << "what the last frame drew was kept";
 }

@@ -62,6 +62,16 @@ void SoundManager::PlayInstruction(const Clip& clip) {
   Speak(clip, false);
 }
 
+void SoundManager::PlayPopupVoice(const Clip& clip) {
+  Clip instruction = lastInstruction_;
+  PlayInstruction(clip);
+  lastInstruction_ = std::move(instruction);
+}
+
+void SoundManager::DropWaitingVoice(const Clip& clip) {
+  if (clip && waitingVoice_ == clip) waitingVoice_ = nullptr;
+}
+
 bool SoundManager::RepeatInstruction() {
   if (!lastInstruction_) return false;
   if (world().realClock() < voiceUntil_ || waitingVoice_) return true;  // it is being said, or about to be

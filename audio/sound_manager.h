@@ -87,8 +87,11 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayPrevBtnSound();
   void PlaySpaDoneSound();
 
-  // A voice line of another screen's own, spoken as an instruction (it waits its turn).
-  void PlayInstructionClip(const Clip& clip) { PlayInstruction(clip); }
+  // A popup's own voice line (the grown-up's gate asking): it waits its turn like an
+  // instruction, but it is not the instruction a tap on her says again, and a popup that goes
+  // before its turn came takes it along (DropWaitingVoice).
+  void PlayPopupVoice(const Clip& clip);
+  void DropWaitingVoice(const Clip& clip);
 
   // Background: choose the source's clip (when the field is set); neither starts anything.
   void PlayBackgroundSound();

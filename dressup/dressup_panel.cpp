@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/content_tables.h"
 #include "dressup/base_item.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
@@ -67,14 +67,13 @@ void DressupPanel::BeforeFirstFrame() {
   gridCategorySelected = CROWN;
   auto* game = screens::Game();
   if (!game) return;
-  const std::string who = game->selectedCharacter;
-  if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
-    ShowPicture(character.get(), who + "_dressup");
-    if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who + "_blink");
+  if (const content::Girl* who = content::FindGirl(game->selectedCharacter)) {
+    ShowPicture(character.get(), who->dressup);
+    if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who->blink);
     // her own everyday clothes, under any dress (child 1)
-    if (character && character->childCount() > 1)
-      ShowPicture(character->ChildAt(1), std::string(kEverydayClothes) + who.substr(who.size() - 1));
-    ownHair = hairStyle = hairColour = who.back() - '0';
+    if (character && character->childCount() > 1) ShowPicture(character->ChildAt(1), who->everyday);
+    ownHairStyle = hairStyle = who->hairStyle;
+    ownHairColour = hairColour = who->hairColour;
     ShowHair();
   }
   game->PlayRandomVoices();
@@ -180,7 +179,7 @@ bool DressupPanel::Wears(int32_t category, const std::string& name) const {
 }
 
 bool DressupPanel::WearsAnything() const {
-  if (hairStyle != ownHair || hairColour != ownHair) return true;
+  if (hairStyle != ownHairStyle || hairColour != ownHairColour) return true;
   for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
     auto* widget = TextureOf(LayerOf(category));
     if (widget && widget->enabled()) return true;

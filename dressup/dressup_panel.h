@@ -25,7 +25,8 @@ class DressupPanel : public BaseMenuVellin {
   bool isNecklaceButtonClicked = false;
   bool isShoesButtonClicked = false;
   bool isHairButtonClicked = false;
-  int32_t ownHair = 0;     // the girl's number: her own style and colour (0: not known)
+  int32_t ownHairStyle = 0;   // the girl's own hair (0: not known)
+  int32_t ownHairColour = 0;
   int32_t hairStyle = 0;   // what she wears; 0: the scene's pictures
   int32_t hairColour = 0;
 
@@ -54,8 +55,7 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr float kNextGridSeconds = 0.5f;
   static constexpr float kEndVoiceDelay = 0.1f;
   static constexpr const char* kStorePrefix = "market://details?id=";
-  static constexpr const char* kWornMark = "Worn";
-  static constexpr const char* kEverydayClothes = "dressup/base_outfit_";  // and the girl's number  // a cell's child shown while she wears its item
+  static constexpr const char* kWornMark = "Worn";  // a cell's child shown while she wears its item
 
   void BeforeFirstFrame() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/content_tables.h"
 #include "core/language.h"
 #include "core/play_settings.h"
 #include "platform/contract/log.h"
@@ -13,16 +14,16 @@
 
 std::string GrownUpsCorner::ValueText(const std::string& key, int value) {
   if (key == PlaySettings::kMusicVolume || key == PlaySettings::kVoicesVolume || key == PlaySettings::kEffectsVolume)
-    return value == 0 ? "Off" : std::to_string(value) + " %";
+    return value == 0 ? content::kWordOff : std::to_string(value) + " %";
   if (key == PlaySettings::kSwitchPace) return value == 1000 ? "1 s" : value == 1500 ? "1.5 s" : "2 s";
-  if (key == PlaySettings::kPlayLimit) return value == 0 ? "Off" : std::to_string(value) + " min";
+  if (key == PlaySettings::kPlayLimit) return value == 0 ? content::kWordOff : std::to_string(value) + " min";
   if (key == PlaySettings::kLanguage) {
     // A language is named in its own words, so that a grown-up who reads only that one finds it.
     const auto& all = Languages();
     if (value >= 1 && value <= static_cast<int>(all.size())) return all[static_cast<size_t>(value - 1)].name;
-    return "As the device";
+    return content::kWordAsTheDevice;
   }
-  return value ? "On" : "Off";
+  return value ? content::kWordOn : content::kWordOff;
 }
 
 bool GrownUpsCorner::isOpen() const { return board && board->activeFlag(); }

@@ -6,8 +6,9 @@ bindings of buttons and tween ends to handler names. This script only saves us f
 same button twenty times; the JSON it writes is what the game loads.
 
 Layout: the UI is 1920 x 1080, origin at the centre, y up. Character pictures are 600 x 1000
-canvases with the same geometry for all three girls (see docs/assets.md). Where things stand is
-in tools/layout.py, shared with the input scripts' generator.
+canvases with the same geometry for every girl (see docs/assets.md). Where things stand is in
+tools/layout.py, shared with the input scripts' generator; the girls, the wardrobe and the sound
+clips are content (content/, read through tools/content.py; --content DIR reads another root).
 """
 import argparse
 import json
@@ -17,6 +18,10 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+import content  # noqa: E402
+
+CONTENT = content.use_from_argv(sys.argv)  # --content DIR: another content root (tools/content.py)
+GIRLS = CONTENT.girls
 import layout as L  # noqa: E402
 TEX = os.path.join(ROOT, "assets", "textures")  # --assets DIR reads DIR/textures instead
 
@@ -161,34 +166,37 @@ def with_touch_shield(menu):
     return menu
 
 
-def own_hair(n, part):
-    """Girl n's own hair (style n in colour n), its part under or over her dress-up picture."""
-    return "InGameItemsDressup/Hair/hair_%d_%d_%s" % (n, n, part)
+def own_hair(girl, part):
+    """The girl's own hair (a style in a colour of the wardrobe), its part under or over her
+    dress-up picture."""
+    return "InGameItemsDressup/%s/hair_%d_%d_%s" % (CONTENT.kind("Hair")["folder"], girl["hair"]["style"],
+                                                     girl["hair"]["colour"], part)
 
 
-def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
+def girl_picture(prefix, girl, kind, pos, scale, blink_time, outfit=None, clickable=None):
     """A girl with blinking eyes. outfit: list of in-game item paths drawn over her."""
     kids = [obj("Blink", id=prefix + "Blink", pos=L.BLINK_ON_PICTURE, active=False,
-                comps=[tex("character_%d_blink" % n, 9)])]
+                comps=[tex(girl["pictures"]["blink"], 9)])]
     if kind == "dressup":
         # her dress-up picture has no hair: her own is laid under and over it
-        kids += [picture("HairBack", own_hair(n, "back"), depth=1), picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2)]
+        kids += [picture("HairBack", own_hair(girl, "back"), depth=1),
+                 picture("BaseOutfit", girl["pictures"]["everyday"], depth=2)]
     for i, item in enumerate(outfit or []):
         kids.append(picture("Outfit%d" % i, item, depth=3 + i))
     if kind == "dressup":
-        kids.append(picture("HairFront", own_hair(n, "front"), depth=3 + len(outfit or [])))
+        kids.append(picture("HairFront", own_hair(girl, "front"), depth=3 + len(outfit or [])))
         # the crown stays on top of the hair
         if outfit:
             kids[-1], kids[-2] = kids[-2], kids[-1]
             kids[-1]["components"][0]["fields"]["depth"], kids[-2]["components"][0]["fields"]["depth"] = \
                 kids[-2]["components"][0]["fields"]["depth"], kids[-1]["components"][0]["fields"]["depth"]
-    comps = [tex("character_%d_%s" % (n, kind), 2 if kind == "dressup" else 1),
+    comps = [tex(girl["pictures"][kind], 2 if kind == "dressup" else 1),
              comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
     if clickable:
         target, method = clickable
         comps += [comp("BoxShape", size=[460, 900], offset=[0, -20]),
                   comp("Button", whenTapped=[bind(target, method)]), comp("PressSqueeze", pressedScale=0.95)]
-    return obj("Girl%d" % n, id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
+    return obj(girl["object"], id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
 
 
 def menu_bar(p, depth=40):
@@ -239,10 +247,8 @@ def main_menu():
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
             with_bob(picture("Flower1", "ui/deco_flower", (330, -400), 3), dy=10, dur=0.8)]
-    girls = [girl_picture("mmGirl1", 1, "dressup", (-640, -120), 0.62, 0.5,
-                          ["InGameItemsDressup/Dress/dress_2", "InGameItemsDressup/Crown/crown_1"]),
-             girl_picture("mmGirl2", 2, "dressup", (640, -120), 0.62, 1.3,
-                          ["InGameItemsDressup/Dress/dress_5", "InGameItemsDressup/Crown/crown_4"])]
+    girls = [girl_picture("mmGirl%d" % n, g, "dressup", tuple(mm["at"]), mm["scale"], mm["blinkSeconds"], mm["outfit"])
+             for n, g in enumerate(GIRLS, 1) for mm in [g["screens"].get("mainMenu")] if mm]
     consent = obj("ConsentPopup", id="consent", active=False, comps=[comp("Panel", depth=60)], children=[
         dim("consent"),
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
@@ -262,14 +268,12 @@ def main_menu():
 
 def character_selection():
     m = "charSelect"
-    outfits = {1: ["InGameItemsDressup/Dress/dress_1", "InGameItemsDressup/Crown/crown_2"],
-               2: ["InGameItemsDressup/Dress/dress_4", "InGameItemsDressup/Crown/crown_5"],
-               3: ["InGameItemsDressup/Dress/dress_7", "InGameItemsDressup/Crown/crown_3"]}
     kids = [picture("Background", "bg/character_select", depth=0)]
-    for n, x in L.CHOICE_XS.items():
+    for n, girl in enumerate(GIRLS, 1):
+        x = girl["screens"]["choice"]["x"]
         kids.append(picture("Pedestal%d" % n, "ui/pedestal", (x, L.PEDESTAL_Y), 1))
-        g = girl_picture("csGirl%d" % n, n, "dressup", (x, L.CHOICE_GIRL_Y), L.CHOICE_GIRL_SCALE, 0.4 + 0.6 * n,
-                         outfits[n], clickable=(m, "OnCharacter_%d_Clicked" % n))
+        g = girl_picture("csGirl%d" % n, girl, "dressup", (x, L.CHOICE_GIRL_Y), L.CHOICE_GIRL_SCALE, 0.4 + 0.6 * n,
+                         girl["screens"]["choice"]["outfit"], clickable=(m, girl["choose"]))
         # A slow, gentle sway: each step of a whole pixel redraws a whole girl (her dress and
         # crown too), so a smaller, slower bob is far fewer redraws while she still looks alive.
         kids.append(with_bob(g, dy=7, dur=1.2 + 0.2 * n))
@@ -353,11 +357,12 @@ def spa():
     G = L.SPA_GIRL
     S = L.SPA_GIRL_SCALE
     fill = "spaFill"
-    character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex("character_1_spa", 1)], children=[
-        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
+    first = GIRLS[0]["pictures"]  # the spa's scene pictures, until a girl is chosen
+    character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex(first["spa"], 1)], children=[
+        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["blink"], 9)]),
         obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
             picture("Suds", "spa/soap_suds", depth=1),
-            obj("SoapBubble", id="spaBubble", comps=[tex("girl_1_soap_bubble", 2)])]
+            obj("SoapBubble", id="spaBubble", comps=[tex(first["soapBubble"], 2)])]
             + zones("Soap", "soap_collider", 205, 465, 370, 765, 2, 2)),
         obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
             picture("Water", "spa/water_drops", depth=1)]
@@ -489,11 +494,12 @@ def dressup():
                 comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
 
     hair_front = layer("HairFrontLayer", "dressHairFront", (80, 260), depth=5)
-    hair_front["components"][0] = tex(own_hair(1, "front"), 5)
-    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 2)], children=[
-        obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
-        picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
-        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(1, "back"), 1)]),
+    first = GIRLS[0]  # the dress-up's scene pictures, until a girl is chosen
+    hair_front["components"][0] = tex(own_hair(first, "front"), 5)
+    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex(first["pictures"]["dressup"], 2)], children=[
+        obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["pictures"]["blink"], 9)]),
+        picture("BaseOutfit", first["pictures"]["everyday"], depth=2),
+        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(first, "back"), 1)]),
         layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
         layer("DressLayer", "dressDress", (120, -120), depth=3),
         layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
@@ -505,11 +511,12 @@ def dressup():
     character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
 
     cells = []
+    crown = CONTENT.kind("Crown")  # the grid opens on the crowns
     for k in range(1, L.GRID_CELLS + 1):
         cid = "cell%d" % k
-        # the cells past the eight crowns stay hidden until a longer list fills them
-        cells.append(obj("Cell%d" % k, id=cid, active=k <= 8, comps=[
-            tex("GridItemsDressup/Crown/crown_%d_grid" % min(k, 8), 4),
+        # the cells past the crowns stay hidden until a longer list fills them
+        cells.append(obj("Cell%d" % k, id=cid, active=k <= crown["items"], comps=[
+            tex("GridItemsDressup/%s/%s_%d_grid" % (crown["folder"], crown["word"], min(k, crown["items"])), 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
             comp("PressSqueeze", pressedScale=0.9)], children=[
@@ -528,9 +535,9 @@ def dressup():
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
-    for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
-                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked"),
-                                        ("shoes", "OnShoesButtonClicked"), ("hair", "OnHairButtonClicked")]):
+    # One button a kind of the wardrobe, in category order; each calls On<Kind>ButtonClicked.
+    for i, k in enumerate(CONTENT.kinds):
+        kind, method = k["word"], "On%sButtonClicked" % k["kind"]
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
                            scale=L.CATEGORY_SCALE))
     # the wardrobe's call shows a hand pointing at its first cell from below
@@ -743,11 +750,7 @@ def add_photo_of_the_look(end):
         shutterSound="cameraShutter", printCorner=[800, 290, 0], printScale=0.24))
 
 
-CLIPS = ["itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",
-         "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
-         "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
-         "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone",
-         "voiceYouMadeit", "prevBtnSound", "gameBGSound", "gameBGSoundEnd", "spaDoneSound"]
+CLIPS = CONTENT.manager_clips()  # the sound manager's clip fields, each given the clip of its name
 
 
 def main_scene():

@@ -59,6 +59,7 @@ const char* const kNumberWords[] = {"one", "two", "three", "four", "five", "six"
 const char* const kWordOn = "On";
 const char* const kWordOff = "Off";
 const char* const kWordAsTheDevice = "As the device";
+const char* const kWordAlbumCount = "Album: %1 of %2 looks; when full, the oldest goes";
 
 const Language kLanguages[] = {
     {"en", "English"},

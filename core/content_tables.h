@@ -59,6 +59,7 @@ extern const char* const kNumberWords[];  // the digits 1..9
 extern const char* const kWordOn;
 extern const char* const kWordOff;
 extern const char* const kWordAsTheDevice;
+extern const char* const kWordAlbumCount;  // "%1 of %2": the looks kept, the most the album keeps
 extern const Language kLanguages[];  // English first, then po/LINGUAS's, in the setting's order
 extern const std::size_t kLanguageCount;
 extern const char* const kLanguageCodes;  // "en, es, ..."

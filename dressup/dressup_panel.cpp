@@ -75,7 +75,10 @@ void DressupPanel::BeforeFirstFrame() {
     ownHairStyle = hairStyle = who->hairStyle;
     ownHairColour = hairColour = who->hairColour;
     ShowHair();
+    // A look from the album opens as it was kept, to be changed further.
+    if (auto& reopen = LookToReopen(world()); reopen && reopen->girl == who->key) PutOn(*reopen);
   }
+  LookToReopen(world()).reset();
   game->PlayRandomVoices();
 }
 
@@ -288,6 +291,39 @@ void DressupPanel::ShowHair() {
   Wear(hairFrontOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "front"), false);
 }
 
+// ---- The album's look ------------------------------------------------------------------------
+Look DressupPanel::WornLook() const {
+  Look look;
+  if (auto* game = screens::Game()) look.girl = game->selectedCharacter;
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
+    auto* widget = TextureOf(LayerOf(category));
+    if (widget && widget->enabled() && widget->picture()) look.items.push_back(widget->picture()->name);
+  }
+  if (hairStyle) look.items.push_back(HAIR_STYLE_WORD + std::to_string(hairStyle));
+  if (hairColour) look.items.push_back(HAIR_COLOUR_WORD + std::to_string(hairColour));
+  return look;
+}
+
+// Without the sparkles and the praise of a tap: she simply stands as she was kept. An item whose
+// picture is missing is left off.
+void DressupPanel::PutOn(const Look& look) {
+  auto& pictures = world().resources;
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
+    const content::WardrobeKind* kind = content::FindKind(category);
+    const std::string item = kind ? look.Item(kind->word) : "";
+    const std::string path = InGameFolder(category) + item;
+    if (item.empty() || !pictures.LoadTexture(path)) continue;
+    Wear(LayerOf(category), path, false);
+    if (category == EARING) Wear(earingOnCharacter_2.get(), path, false);
+    if (category == DRESS) SetChildActive(character.get(), 1, false);
+  }
+  for (const char* kind : {"hairstyle", "haircolour"})
+    if (std::string item = look.Item(kind); !item.empty()) WearHair(item);
+  MarkWorn(gridCategorySelected);
+  if (rightArrow && WearsAnything()) rightArrow->SetActivation(true);
+  eng::Log::Info("Look reopened from the album: " + WornLook().Words());
+}
+
 // ---- Leaving ----------------------------------------------------------------------------------
 // The game state stays Dressup: the end-of-game panel is laid over this screen.
 void DressupPanel::OnNextButtonPressed() {
@@ -302,8 +338,15 @@ void DressupPanel::OnNextButtonPressed() {
 
 void DressupPanel::AdsDelayCallback() { Cue(&SoundManager::PlayVoiceEndGameSound); }
 
+// A look reopened from the album came by no spa: back leads to the character selection then.
 void DressupPanel::OnBackButtonPressed() {
-  screens::PopTo(GameState::Spa);
+  if (auto* menu = screens::Menu()) {
+    const auto& stack = *menu->navigationStack;
+    if (std::find(stack.begin(), stack.end(), GameState::Spa) != stack.end())
+      menu->PopMenuToState(GameState::Spa);
+    else if (stack.size() > 1)
+      menu->PopMenu();
+  }
   Cue(&SoundManager::PlayPrevBtnSound);
   Cue(&SoundManager::PlayBackgroundSound);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base_menu_vellin.h"
+#include "dressup/look.h"
 #include "platform/runtime/ref.h"
 #include "platform/ui/layout.h"
 
@@ -83,6 +84,8 @@ class DressupPanel : public BaseMenuVellin {
   float gridAppearanceDelay() const { return GRID_APPEARANCE_DELAY; }
   int32_t wornHairStyle() const { return hairStyle; }
   int32_t wornHairColour() const { return hairColour; }
+  // What she wears now, for the album.
+  Look WornLook() const;
 
  private:
   void PressCategory(int32_t category, bool& pending, const char* refill);
@@ -97,4 +100,5 @@ class DressupPanel : public BaseMenuVellin {
   void MarkWorn(int32_t category);
   bool WearHair(const std::string& name);
   void ShowHair();
+  void PutOn(const Look& look);
 };

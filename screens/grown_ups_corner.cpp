@@ -8,6 +8,7 @@
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/world.h"
+#include "platform/services/album_file.h"
 #include "platform/ui/widgets.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
@@ -44,8 +45,21 @@ void GrownUpsCorner::Open() {
   eng::Log::Info("Grown-ups' corner opened");
 }
 
+std::string GrownUpsCorner::AlbumCountText(const eng::Texts& texts, size_t kept, size_t capacity) {
+  std::string text = texts.Get(content::kWordAlbumCount);
+  for (auto [mark, value] : {std::pair{"%1", kept}, std::pair{"%2", capacity}})
+    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+  return text;
+}
+
 void GrownUpsCorner::ShowValues() {
   if (!board) return;
+  if (auto* count = board->FindInSubtree("AlbumCount", false)) {
+    eng::AlbumFile& album = eng::Album(world());
+    album.Reload();  // another copy of the game may have kept looks since
+    if (auto* label = count->FindComponent<eng::ui::Label>())
+      label->text = AlbumCountText(world().texts, album.looks().size(), album.capacity());
+  }
   const PlaySettings& settings = PlaySettings::Of(world());
   std::vector<eng::Object*> stack{board.get()};
   while (!stack.empty()) {

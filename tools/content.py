@@ -270,7 +270,7 @@ def _check_texts(c, data, sounds):
         c.fail("numbers", "must name the digits 1 to 9")
     for i, n in enumerate(numbers):
         c.text(n, "numbers[%d]" % i)
-    words = c.obj(data["words"], "words", ["on", "off", "asTheDevice"])
+    words = c.obj(data["words"], "words", ["on", "off", "asTheDevice", "albumCount"])
     for k in words:
         c.text(words[k], "words." + k)
     return voices, numbers, words
@@ -431,6 +431,7 @@ def cpp_tables(c):
     out.append("const char* const kWordOn = %s;" % _c(c.words["on"]))
     out.append("const char* const kWordOff = %s;" % _c(c.words["off"]))
     out.append("const char* const kWordAsTheDevice = %s;" % _c(c.words["asTheDevice"]))
+    out.append("const char* const kWordAlbumCount = %s;" % _c(c.words["albumCount"]))
     out.append("")
     out.append("const Language kLanguages[] = {")
     for l in c.languages:

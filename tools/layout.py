@@ -123,6 +123,19 @@ DRESS_NEXT_ARROW = (830, -420)
 DRESS_REPLAY = (-650, -425)
 PLAY_AGAIN = (450, -120)
 CAMERA_BUTTON = (770, -120)  # the photo of the look, on the end screen
+END_ALBUM_BUTTON = (610, -380)  # the album, on the end screen, under its two big buttons
+
+# ---- The album: three looks to a page, big arrows between the pages -----------------------------
+ALBUM_BUTTON = (-830, 430)  # on the main menu, top left
+ALBUM_BACK = (-850, 450)
+ALBUM_TITLE = (0, 450)
+ALBUM_CARD_XS = (-520, 0, 520)
+ALBUM_CARD_Y = -30
+ALBUM_GIRL_ON_CARD = (-5, 40)  # her feet on the card's floor
+ALBUM_GIRL_SCALE = 0.6
+ALBUM_DELETE_ON_CARD = (165, -318)
+ALBUM_PAGES = ((-865, -30), (865, -30))  # the previous and the next page
+ALBUM_PAGE_LABEL = (0, -478)
 
 # ---- Questions ----------------------------------------------------------------------------------
 ANSWER_YES = (-180, -170)

@@ -56,6 +56,10 @@ def tool_button(name):
 # script and its screenshots, which other runs are compared with, stay put.
 SHOWER_HEAD_REACH = (0, -300)
 
+# What she wears at the end of the road: the third item of each kind, then the fifth pair of
+# shoes, the fourth hairstyle and the fifth colour (the grid's places tapped below).
+ROAD_LOOK = "character_2 dress_3 crown_3 earing_3 necklace_3 shoes_5 hairstyle_4 haircolour_5"
+
 say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question;")
 say("# on the way the grown-up's gate of two links out, and a photo of the look.")
 say("# Written by tools/e2e/make_road_script.py.")
@@ -147,10 +151,23 @@ shot("13_end_panel")
 say("# A photo of the look: the flash, then the print shrinks into the corner.")
 tap(P.at("endButtons", "CameraButton"))
 say("wait 0.1")
+say("expect-log Look kept in the album: " + ROAD_LOOK)
 shot("13a_photo_flash")
 say("wait 0.7")
 shot("13b_photo_print")
 say("wait 2")
+say("# The album: the look just photographed is there, drawn again; a tap opens it in the dress-up.")
+tap(P.at("endButtons", "AlbumButton"))
+say("wait 0.6")
+say("expect-log Album opened: 1 looks")
+shot("13c_album")
+tap(P.at("albumCard1"))
+say("wait 1.5")
+say("expect-log Look reopened from the album: " + ROAD_LOOK)
+shot("13d_album_look_reopened")
+say("# On to the end screen again, and a new game from there.")
+tap(P.at("dressRightArrow"))
+say("wait 1.5")
 tap(P.at("endButtons", "PlayAgain"))
 say("wait 1.2")
 
@@ -180,6 +197,14 @@ say("expect-log Game state: Quit")
 shot("17_quit_question")
 tap(P.at("quit", "No"))
 say("wait 1.5")
+say("# The album from the main menu; the back key closes it (and asks nothing).")
+tap(P.at("albumButton"))
+say("wait 0.6")
+shot("22_album_from_menu")
+say("wait 0.2")  # the screenshot is of the frame the back key would close it in
+say("back")
+say("wait 0.6")
+say("expect-log Album closed")
 tap(P.at("playButton"))  # play still works
 say("wait 1")
 say("quit")
@@ -376,3 +401,98 @@ child_script("kiosk_back", "Kiosk mode: the back key on the main menu asks no qu
              ["MainMenuPanel", "CharacterSelectionPanel"], kiosk_back, options="--kiosk")
 child_script("gate_in_the_spa", "The gate's voice is not the spa's: closed, a tap on her says the spa's instruction again.",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa"], gate_in_the_spa, options="--seed 7")
+
+
+# ---- The album over two runs: tests/e2e/album/*.txt ----------------------------------------------
+# tests/e2e/album_test.sh plays keep.txt, then reopen.txt in a new run on the same data folder.
+ALBUM_LOOK = "character_3 dress_1 crown_6 hairstyle_2 haircolour_3"
+
+
+def album_script(name, about, body):
+    say("# " + about)
+    say("# Written by tools/e2e/make_road_script.py.")
+    body()
+    S.write(os.path.join("tests", "e2e", "album", name + ".txt"))
+
+
+def whole_spa():
+    """The six treatments, as the road gives them."""
+    soap_her()
+    tool_button("shower"); say("wait 1.2")
+    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, reach=SHOWER_HEAD_REACH)
+    say("wait 4.5")
+    tool_button("mask"); say("wait 1.2")
+    rub("brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
+    say("wait 1.5")
+    tool_button("towel"); say("wait 1.2")
+    rub("towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
+    say("wait 1.5")
+    tool_button("shampoo"); say("wait 1.2")
+    rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
+    say("wait 2.5")
+    rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
+    say("wait 1.5")
+    tool_button("shower"); say("wait 1.2")
+    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5,
+        reach=SHOWER_HEAD_REACH)
+    say("wait 7")
+    tap(P.at("spaRightArrow")); say("wait 1.2")
+    say("expect-log Game state: Dressup")
+
+
+def wear(kind, cell):
+    tap(P.at("dressNav", "Cat_" + kind)); say("wait 1.5")
+    tap(P.grid_cell("dressGrid", cell)); say("wait 0.6")
+
+
+def album_keep():
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
+    tap(P.at("playButton")); say("wait 1")
+    tap(P.at("csGirl3")); say("wait 1.5")
+    whole_spa()
+    wear("dress", 0)
+    wear("hair", 1)   # the second hairstyle
+    wear("crown", 5)
+    say("wait 1")
+    shot("album_keep_dressup")
+    tap(P.at("dressRightArrow")); say("wait 1.5")
+    tap(P.at("endButtons", "CameraButton")); say("wait 0.1")
+    say("expect-log Look kept in the album: " + ALBUM_LOOK)
+    say("wait 3")
+    say("quit")
+
+
+def album_reopen():
+    say("wait 1")
+    say("# The look of the last run is in the album, drawn again from her and her items.")
+    tap(P.at("albumButton")); say("wait 0.6")
+    say("expect-log Album opened: 1 looks")
+    shot("album_after_restart")
+    tap(P.at("albumCard1")); say("wait 1.5")
+    say("expect-log Look reopened from the album: " + ALBUM_LOOK)
+    shot("album_reopened_dressup")
+    say("# Changed further (shoes on) and photographed again: a new look; the first one stays.")
+    wear("shoes", 0)
+    tap(P.at("dressRightArrow")); say("wait 1.5")
+    tap(P.at("endButtons", "CameraButton")); say("wait 0.1")
+    say("expect-log Look kept in the album: " + ALBUM_LOOK.replace(" hairstyle", " shoes_1 hairstyle"))
+    say("wait 3")
+    tap(P.at("endButtons", "AlbumButton")); say("wait 0.6")
+    say("expect-log Album opened: 2 looks")
+    shot("album_two_looks")
+    tap(P.at("album", "BackButton")); say("wait 0.6")
+    say("expect-log Album closed")
+    say("quit")
+
+
+def album_bad_file():
+    say("wait 1")
+    tap(P.at("albumButton")); say("wait 0.6")
+    say("expect-log Album opened: 0 looks")
+    shot("album_empty")
+    say("quit")
+
+
+album_script("keep", "A whole game with the third girl, her look photographed: the album keeps it.", album_keep)
+album_script("reopen", "After a restart: the look in the album, reopened, changed and photographed again.", album_reopen)
+album_script("bad_file", "An album file that is damaged or not the game's: the album opens empty.", album_bad_file)

@@ -19,8 +19,11 @@ import content  # noqa: E402
 
 TEXTS = content.use_from_argv(sys.argv)
 NUMBER_WORDS = TEXTS.numbers
-# Words the game's code puts on labels (screens/grown_ups_corner.cpp: a setting's value).
-CODE_WORDS = list(TEXTS.words.values())
+# The words the game's code puts on labels are TEXTS.words (screens/grown_ups_corner.cpp: a
+# setting's value, how full the album is); what a translator should know of one with numbers
+# filled in (%1, %2), by its key.
+ABOUT_WORDS = {"albumCount": "the grown-ups' corner: how many of the child's looks the album keeps (%1) of how many "
+                             "it can (%2)"}
 HEADER = '''# The texts of Princess Spa & Dress Up: the game's words, its voice lines and its desktop files.
 # Written by tools/i18n/make_pot.py: run it again after changing a text.
 msgid ""
@@ -90,9 +93,9 @@ def main(argv):
     parts = [HEADER]
     for t in scene_labels():
         parts.append(entry(t))
-    for w in CODE_WORDS:
+    for key, w in TEXTS.words.items():
         if w not in scene_labels():
-            parts.append(entry(w, None, "a setting's value in the grown-ups' corner"))
+            parts.append(entry(w, None, ABOUT_WORDS.get(key, "a setting's value in the grown-ups' corner")))
     for i, w in enumerate(NUMBER_WORDS, 1):
         parts.append(entry(w, "number", "the gate's task: the number %d as a word" % i))
     for name, text in voice_lines():

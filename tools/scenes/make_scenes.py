@@ -243,6 +243,8 @@ def main_menu():
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
     policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", L.POLICY_BUTTON, depth=6)
     corner = button("CornerButton", "ui/button_corner", "corner", "AskToOpen", L.CORNER_BUTTON, depth=6, id="cornerButton")
+    album_button = button("AlbumButton", "ui/button_album", "album", "OnAlbumButtonClicked", L.ALBUM_BUTTON, depth=6,
+                          id="albumButton")
     deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
@@ -263,7 +265,7 @@ def main_menu():
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
              playButton=ref("playButton"))],
         children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, corner,
-                                                                                       consent])
+                                                                                       album_button, consent])
 
 
 def character_selection():
@@ -677,6 +679,10 @@ def grown_ups_corner():
             kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=470)]))
         kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
                                  extra=[comp("CornerSetting", key=key)]))
+        if key == "photos":
+            # how full the child's album is (written by the corner when it opens)
+            kids.append(obj("AlbumCount", id="cornerAlbumCount", pos=(lx, ly - 62),
+                            comps=[label("", 24, 3, color="#8a5a7f", width=470)]))
     # The language, beside the title: its value is each language's name in that language.
     (lx, ly), at = L.CORNER_LANGUAGE
     kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label("Language", 44, 3, width=300)]))
@@ -691,6 +697,58 @@ def grown_ups_corner():
         kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f", width=1800)]))
     board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
     return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
+               children=[board])
+
+
+def look_girl(prefix, depth):
+    """A girl built like the dress-up screen's (the same layer names, in the same order), on
+    which the album lays a kept look; `depth` is her picture's."""
+    def layer(name, d, pos=None):
+        return obj(name, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth + d)])
+    return obj("Girl", id=prefix + "Girl", pos=L.ALBUM_GIRL_ON_CARD, scale=L.ALBUM_GIRL_SCALE,
+               comps=[tex("character_1_dressup", depth)], children=[
+                   obj("Blink", active=False, pos=L.BLINK_ON_PICTURE, comps=[tex("character_1_blink", depth + 7)]),
+                   picture("BaseOutfit", "dressup/base_outfit_1", depth=depth),
+                   layer("HairBackLayer", -1), layer("ShoesLayer", 1), layer("DressLayer", 1),
+                   layer("NecklaceLayer", 2), layer("HairFrontLayer", 3), layer("EarringLayer", 3),
+                   layer("EarringLayer2", 3, pos=(190, 0)), layer("CrownLayer", 4)])
+
+
+def album():
+    """The child's album: her kept looks, three to a page, each a card to tap; over any screen."""
+    a = "album"
+    cards = []
+    for i, x in enumerate(L.ALBUM_CARD_XS):
+        cid = "albumCard%d" % (i + 1)
+        w, h = size("ui/album_card")
+        cards.append(obj("Card%d" % (i + 1), id=cid, pos=(x, L.ALBUM_CARD_Y), active=False, comps=[
+            comp("Panel", depth=87),
+            tex("ui/album_card", 1),
+            comp("BoxShape", size=[w * 0.92, h * 0.92]),
+            comp("Button", whenTapped=[bind(a, "OnLookPressed", cid)]),
+            comp("PressSqueeze", pressedScale=0.95)], children=[
+                look_girl(cid, 4),
+                button("Delete", "ui/button_delete", a, "OnDeletePressed", L.ALBUM_DELETE_ON_CARD, depth=10,
+                       id=cid + "Delete", arg=cid)]))
+    (px, py), (nx, ny) = L.ALBUM_PAGES
+    kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.95, 0.98, 1], size_=[L.UI[0] + 16, L.UI[1] + 16]),
+                                comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+            rock(picture("Star1", "ui/deco_star", (-330, 455), 3)),
+            rock(picture("Star2", "ui/deco_star", (330, 455), 3), deg=14, dur=0.9),
+            obj("Title", pos=L.ALBUM_TITLE, comps=[label("My album", 64, 3, width=520)]),
+            button("BackButton", "ui/button_back", a, "OnCloseButtonClicked", L.ALBUM_BACK, depth=5, scale=0.8),
+            button("PreviousPage", "ui/arrow_left", a, "OnPreviousPagePressed", (px, py), depth=5, id="albumPrevious",
+                   active=False),
+            button("NextPage", "ui/arrow_right", a, "OnNextPagePressed", (nx, ny), depth=5, id="albumNext", active=False),
+            obj("Page", id="albumPage", pos=L.ALBUM_PAGE_LABEL, comps=[label("", 40, 3, width=300)]),
+            obj("Empty", id="albumEmpty", active=False, children=[
+                picture("Sign", "ui/album_empty", (0, 60), 2),
+                obj("Words", pos=(0, -250), comps=[label("Take a photo at the end to keep her look here!", 48, 3,
+                                                         width=1500)])])] + cards
+    board = obj("Board", id="albumBoard", active=False, comps=[comp("Panel", depth=86)], children=kids)
+    return obj("Album", id=a, comps=[comp("AlbumPanel", board=ref("albumBoard"), cards=[ref(c["id"]) for c in cards],
+                                          previousPage=ref("albumPrevious"), nextPage=ref("albumNext"),
+                                          emptySign=ref("albumEmpty"), pageLabel=ref("albumPage"))],
                children=[board])
 
 
@@ -732,11 +790,13 @@ def add_photo_of_the_look(end):
                     id="cameraButton")
     holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
                obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
+    album_button = button("AlbumButton", "ui/button_album", "album", "OnAlbumButtonClicked", L.END_ALBUM_BUTTON, depth=6,
+                          id="endAlbumButton")
     kids += [
         # A grown-up may switch photos off in the grown-ups' corner.
         obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51),
                                                   comp("ShownBySetting", key="photos", target=ref("cameraButton"))],
-            children=[again, camera]),
+            children=[again, camera, album_button]),
         obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
             children=[picture("Card", "ui/photo_print", L.DRESS_GIRL, 0)] + holders),
         obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
@@ -771,6 +831,7 @@ def main_scene():
                 obj("MenuTemplates", children=menus),
                 grown_up_gate(),
                 grown_ups_corner(),
+                album(),
                 play_time_limit(),
                 turn_me(),
                 switch_scan()])]}

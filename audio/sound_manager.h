@@ -140,6 +140,7 @@ class SoundManager : public Singleton<SoundManager> {
   double praisedAt_ = -kPraiseGap;  // the last praise began then
   Clip waitingVoice_;   // an instruction
   Clip waitingPraise_;  // a praise held back by a loud effect
+  bool watchingScreens_ = false;
   Clip lastInstruction_;
   float duck_ = 1;
 };

@@ -950,7 +950,7 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
       PreScale(sh);
       const bool turned = PreRotate(sh);
       f.whole = !Unscaled(sh);
-      if (!f.whole) f.look = CopyLook(sh);
+      if (!f.whole) f.look = CopyLook(sh, ui::ItemSource(item));
       // An opaque picture drawn opaque (backgrounds) is copied without blending; turned, its
       // corners are see-through.
       sh.opaque = p->opaque && sh.tint.a == 255 && !turned;
@@ -987,7 +987,7 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
     tf.box = ts.exact ? ExactBoxOf(ts) : ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
     if (tf.box.empty()) return;
     tf.whole = !Unscaled(ts);
-    if (!tf.whole) tf.look = CopyLook(ts);
+    if (!tf.whole) tf.look = CopyLook(ts, ui::ItemSource(item) ^ 0x9e3779b97f4a7c15ull);
     shapes_.push_back(ts);
     footprints_.push_back(tf);
   }
@@ -1150,14 +1150,17 @@ bool SdlRenderer::Unscaled(const Shape& sh) {
 }
 
 // An unscaled copy's pixels follow from whole-pixel places alone: a picture drifting by a third of
-// a pixel a frame changes the screen every third frame.
-uint64_t SdlRenderer::CopyLook(const Shape& sh) {
+// a pixel a frame changes the screen every third frame. `source` tells apart what the texture
+// was made from: a texture let go to make room and the next one made often share an address
+// (the new screen's background in the last one's), and the address alone would call the new
+// screen unchanged.
+uint64_t SdlRenderer::CopyLook(const Shape& sh, uint64_t source) {
   SDL_FRect dst = DstOf(sh);
   // SDL's software copy lands at the whole pixel below the rectangle's corner.
   int64_t v[] = {reinterpret_cast<intptr_t>(sh.texture), static_cast<int64_t>(std::floor(dst.x)),
                  static_cast<int64_t>(std::floor(dst.y)), sh.texW, sh.texH, sh.m.a < 0, sh.m.d > 0,
                  (int64_t(sh.tint.r) << 24) | (sh.tint.g << 16) | (sh.tint.b << 8) | sh.tint.a, sh.opaque,
-                 static_cast<int64_t>(sh.salt)};
+                 static_cast<int64_t>(sh.salt), static_cast<int64_t>(source)};
   uint64_t h = 1469598103934665603ull;
   for (int64_t x : v)
     for (int i = 0; i < 8; ++i) h = (h ^ ((uint64_t(x) >> (8 * i)) & 0xff)) * 1099511628211ull;

@@ -150,7 +150,7 @@ class SdlRenderer {
   void Quad(const Shape& shape);
   static SDL_FRect CopyRect(const Affine2& toPixels, float x0, float y0, float x1, float y1, int texW, int texH);
   static bool Unscaled(const Shape& shape);
-  static uint64_t CopyLook(const Shape& shape);
+  static uint64_t CopyLook(const Shape& shape, uint64_t source);
   void ForgetUnused();
   // The item's shapes (its picture or fill, then its label) added to shapes_ and footprints_,
   // with their pictures and labels made when missing.

@@ -108,6 +108,18 @@ uint64_t ItemLook(const DrawItem& item, const Affine2& uiToPixels) {
   return h.h;
 }
 
+uint64_t ItemSource(const DrawItem& item) {
+  Hasher h;
+  h.Float(item.fontSize);
+  h.Float(item.outlineWidth);
+  h.Color(item.color);
+  h.Color(item.outlineColor);
+  if (item.texture) h.Bytes(item.texture->file.data(), item.texture->file.size());
+  h.Bytes("", 1);  // the file's end: "ab" + "c" is not "a" + "bc"
+  h.Bytes(item.text.data(), item.text.size());
+  return h.h;
+}
+
 std::vector<bool> HiddenUnderOpaque(const std::vector<Footprint>& items) {
   std::vector<bool> hidden(items.size(), false);
   // Only the largest few opaque rectangles above are kept: backgrounds and panels, which do the

@@ -36,6 +36,10 @@ PixelRect ItemBox(const DrawItem& item, const Affine2& uiToPixels);
 PixelRect ItemSolid(const DrawItem& item, const Affine2& uiToPixels);
 // A hash of the item's picture, text, colours and transform (through `uiToPixels`).
 uint64_t ItemLook(const DrawItem& item, const Affine2& uiToPixels);
+// A hash of what the item's pixels are made from (its picture's file, its text, font size and
+// colours), without where it is drawn: a backend that tells copies apart by their texture's
+// address adds it, since a texture let go and another made may share one address.
+uint64_t ItemSource(const DrawItem& item);
 
 // For each footprint, in drawing order: true when a later opaque footprint covers all of it, so
 // drawing it would change no pixel.

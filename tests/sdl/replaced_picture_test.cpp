@@ -73,10 +73,12 @@ TEST_F(ReplacedPicture, TheNewScreenIsDrawnWholeWhenItsTexturesTakeTheOldOnesPla
       part.draw->LetGoUndrawn();  // only this screen is kept: it is what goes first
       whole.draw->Invalidate();
       const std::vector<uint32_t> expected = whole.Frame(world);
-      ASSERT_EQ(Differences(drawn, expected), 0u) << "turn " << turn;
+      const size_t differ = Differences(drawn, expected);
+      EXPECT_EQ(differ, 0u) << "turn " << turn;
       if (c.x >= 0) {
-        EXPECT_EQ(part.At(drawn, c.x, c.y), whole.At(expected, c.x, c.y));
+        EXPECT_EQ(part.At(drawn, c.x, c.y), whole.At(expected, c.x, c.y)) << "turn " << turn;
       }
+      if (differ) break;
     }
   }
 }

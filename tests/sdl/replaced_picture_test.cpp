@@ -26,9 +26,9 @@ class ReplacedPicture : public WorldTest {
     fs::create_directories(assets + "/textures");
     WriteFile(assets + "/textures/old.svg", Screen("#d04080"));
     WriteFile(assets + "/textures/new.svg", Screen("#40a0e0"));
-    // Clear pictures that only take room: the new screen's rasters need more than the budget
-    // leaves, so the old screen's are let go before they are made.
-    for (int i = 0; i < 4; ++i)
+    // Clear pictures, off the screen, that only take room: with them the budget holds one
+    // screen's picture more, so the next screen's raster is made only after the last one's went.
+    for (int i = 0; i < 3; ++i)
       WriteFile(assets + "/textures/room" + std::to_string(i) + ".svg",
                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="108" viewBox="0 0 192 108"><!-- )" +
                     std::to_string(i) + " --></svg>");
@@ -53,7 +53,7 @@ TEST_F(ReplacedPicture, TheNewScreenIsDrawnWholeWhenItsTexturesTakeTheOldOnesPla
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string room;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
       room += R"(, { "id": "r)" + std::to_string(i) + R"(", "name": "R)" + std::to_string(i) +
               R"(", "position": [0, 3000], "components": [ { "class": "TextureWidget", "fields": { "texture": "room)" + std::to_string(i) + R"(", "size": [1920, 1080] } } ] })";
     Load(std::string(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [)") +
@@ -64,13 +64,11 @@ TEST_F(ReplacedPicture, TheNewScreenIsDrawnWholeWhenItsTexturesTakeTheOldOnesPla
     auto show = [&](bool next) {
       Find("Root/Old")->SetActivation(!next);
       Find("Root/New")->SetActivation(next);
-      for (int i = 0; i < 4; ++i) Find("Root/R" + std::to_string(i))->SetActivation(next);
     };
     // Back and forth a few times: whether an address comes back depends on the allocator.
-    for (int turn = 0; turn < 8; ++turn) {
+    for (int turn = 0; turn < 12; ++turn) {
       show(turn % 2 == 1);
       const std::vector<uint32_t> drawn = part.Frame(world);
-      part.draw->LetGoUndrawn();  // only this screen is kept: it is what goes first
       whole.draw->Invalidate();
       const std::vector<uint32_t> expected = whole.Frame(world);
       const size_t differ = Differences(drawn, expected);

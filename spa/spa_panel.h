@@ -5,6 +5,7 @@
 #include "core/base_menu_vellin.h"
 #include "platform/object.h"
 #include "platform/ref.h"
+#include "spa/spa_steps_table.h"
 
 class SpaPanel : public BaseMenuVellin {
  public:
@@ -66,11 +67,19 @@ class SpaPanel : public BaseMenuVellin {
   void OnSpaFinished();
 
  private:
-  // The steps in their order; the shower's button serves two.
-  enum Step { kSoap, kShower, kMask, kTowel, kShampoo, kShowerAgain, kSteps };
-  const eng::Ref<eng::Object>& ButtonOf(int step) const;
-  const eng::Ref<eng::Object>& ToolOf(int step) const;
-  bool Accepted(int step) const;
+  // The steps in their order are the rows of spa::table::kSteps; the shower's button serves two.
+  // Their buttons, tools and flags are this screen's fields that the table names.
+  eng::Ref<eng::Object>& ButtonOf(int step);
+  eng::Ref<eng::Object>& ToolOf(int step);
+  eng::Ref<eng::Object>& ToolField(int tool);
+  bool* FlagOf(int step);
+  bool Accepted(int step);
+
+  // A press of the button: taken by the first of its steps not taken yet, when the steps
+  // before it have been.
+  void Press(int button);
+  // The end of a step's treatment.
+  void StepDone(int step);
 
   void BringBarIn();
   // A tool comes out (or back) on top at its place, and its hand shows the way to her.
@@ -87,7 +96,7 @@ class SpaPanel : public BaseMenuVellin {
   // the screen that its treatment ended (it did not); its step is over.
   void PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step);
 
-  bool over_[kSteps] = {};
+  bool over_[spa::table::kStepCount] = {};
   eng::Vec3 handFrom_, handTo_;  // the button hand's way at the soap button, as the scene gave it
   float handAtX_ = 0;            // that button's x
   bool handKnown_ = false;

@@ -30,5 +30,6 @@ check tools/scenes/make_scenes.py
 check tools/e2e/make_road_script.py --scene "$tmp/scenes/main.json"
 check tools/e2e/make_access_scripts.py --scene "$tmp/scenes/main.json"
 check tools/i18n/make_pot.py
-[ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write (and the texts' template)"
+check tools/spa_content.py
+[ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write (and the texts' template, and the spa's table)"
 exit $failed

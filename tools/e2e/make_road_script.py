@@ -13,6 +13,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import layout as L  # noqa: E402
+import spa_content  # noqa: E402
 
 _args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 _args.add_argument("--out", default=ROOT, help="write tests/e2e/ under this folder (default: the source tree)")
@@ -160,8 +161,8 @@ def zigzag(centre, half, rows, passes):
 def shot(name):
     say("screenshot", SHOTS + "/" + name + ".png")
 
-BUTTONS = {"soap": "spaBtnSoap", "shower": "spaBtnShower", "mask": "spaBtnMask", "towel": "spaBtnTowel",
-           "shampoo": "spaBtnShampoo"}
+SPA = spa_content.load_or_exit()
+BUTTONS = {s["id"]: s["button"] for s in SPA.steps}  # each step's button
 
 def tool_button(name):
     tap(P.at(BUTTONS[name]))

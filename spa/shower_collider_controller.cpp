@@ -33,6 +33,7 @@ void ShowerColliderController::OnContact(eng::ContactShape& other) {
     eng::ui::Panel* layer = spa::ZoneLayer(other);
     spa::AddAlpha(layer, tool().stroke);
     spa::AddAlpha(spa::PanelOf(facePanel), -tool().stroke);
+    if (rinsesShampoo) spa::AddAlpha(spa::PanelOf(shampooOnHead), -tool().stroke);
     counter += tool().stroke;
     spa::SetFillHeight(pbFill, counter);
     if (layer && layer->alpha() >= 1 && !stopOnTriggerEnter) Complete(0);  // the shower leaves the bar empty

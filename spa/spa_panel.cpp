@@ -96,6 +96,9 @@ void SpaPanel::BeforeFirstFrame() {
   }
   CallLater("PlaySound", 1);
   Guide(0);
+  // Where the tools outside the tray lie at the start (the drop), for free play.
+  for (int tool = 0; tool < int(table::kToolCount); ++tool)
+    if (eng::Object* t = ToolField(tool).get(); t && !ToolTray::Of(t)) startPlaces_.emplace_back(t, t->localPosition);
 }
 
 void SpaPanel::PlaySound() { spa::Cue(table::kSteps[0].voice); }
@@ -189,6 +192,10 @@ void SpaPanel::HideButtonHand() { spa::SetActivation(buttonHand, false); }
 // ---- Tool buttons ---------------------------------------------------------------------------
 
 void SpaPanel::Press(int button) {
+  if (freePlay_) {
+    FreePress(button);
+    return;
+  }
   int step = -1;
   for (int i = 0; i < int(table::kStepCount); ++i) {
     if (table::kSteps[i].button != button) continue;
@@ -230,6 +237,7 @@ void SpaPanel::Press(int button) {
 // A step that ends after a later one (the mask painted after the towel's wipe, the soap after
 // the shower) whitens no button of a step already over: white is only ever the next step.
 void SpaPanel::StepDone(int step) {
+  if (freePlay_) return;  // a tool played with asks for nothing next
   const table::Step& s = table::kSteps[step];
   // She is washed: the soap's time is over; the mask is wiped off: no more painting it.
   if (s.putsAway >= 0) PutAwayUnfinished(ToolOf(s.putsAway), s.putsAway);
@@ -253,6 +261,7 @@ void SpaPanel::OnShampooOperationCompleted() { StepDone(table::kStepShampoo); }
 // ---- Shampoo drop ---------------------------------------------------------------------------
 
 void SpaPanel::OnShampooDropActivated() {
+  if (freePlay_) Renew(shampooDropDraggable.get(), false);  // a new drop, every pour
   spa::SetActivation(shampooDropDraggable, true);
   CallLater("DisableShampoo", 1);
 }
@@ -289,6 +298,7 @@ void SpaPanel::OnSpaFinished() {
   if (spa::PanelOf(mask)) eng::ui::AlphaTween::Begin(mask.get(), kMaskWashSeconds, 0);
   spa::SetActivation(celebration, true);
   if (auto* s = spa::Sound()) s->PlaySpaDoneSound();
+  BeginFreePlay();
 }
 
 // ---- Navigation -----------------------------------------------------------------------------

@@ -99,6 +99,8 @@ class ShowerColliderController : public ToolController {
   bool isSecondTimeShowerDone = false;  // the second pass has begun
   eng::Ref<eng::Object> buttonBg;
   eng::Ref<eng::Object> shampooOnHead;
+  // In free play the water also rinses the shampoo off (the screen sets it).
+  bool rinsesShampoo = false;
 
   void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();

@@ -397,8 +397,9 @@ def spa():
              spot=spot_id("soap"), children=[tool_hand("soapHand", "soap", (70, -120))]),
         # The shower counts along its whole water, from the head the child holds down the stream.
         tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
+             # No buttonBg: the tool buttons stay when the spa is done, for free play.
              controller(SPA.tool("showerTool")["controller"], "showerHand", facePanel=ref("spaSuds"),
-                        rightArrow=ref("spaRightArrow"), buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
+                        rightArrow=ref("spaRightArrow"), shampooOnHead=ref("spaLather")),
              # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
              spa_step_of("showerTool")["done"], then_say=spa_step_of("showerTool")["then_say"] or None,
              contact_box=(60, 220), hand="showerHand",

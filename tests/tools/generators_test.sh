@@ -14,8 +14,9 @@ fail() { echo "FAIL $1: $2"; failed=1; }
 
 fresh_copy() {
   rm -rf "$tmp/tree"; mkdir -p "$tmp/tree/tests"
-  cp -r "$src/tools" "$src/assets" "$src/scenes" "$src/po" "$src/packaging" "$tmp/tree/"
+  cp -r "$src/tools" "$src/assets" "$src/scenes" "$src/po" "$src/packaging" "$src/content" "$tmp/tree/"
   cp -r "$src/tests/e2e" "$tmp/tree/tests/"
+  mkdir -p "$tmp/tree/spa" && cp "$src"/spa/spa_steps_table.* "$tmp/tree/spa/"
 }
 
 # case | what is done to the copy | the check's exit | words its output must hold
@@ -30,6 +31,9 @@ done <<'CASES'
 unchanged|true|0|PASS: the scenes and the input scripts
 scene edited by hand|sed -i 's/"Hello, grown-ups!"/"Hello!"/' scenes/main.json|1|scenes/main.json is not what tools/scenes/make_scenes.py writes; run: python3 tools/scenes/make_scenes.py
 road edited by hand|sed -i '$d' tests/e2e/road.txt|1|tests/e2e/road.txt is not what tools/e2e/make_road_script.py writes; run: python3 tools/e2e/make_road_script.py
+spa table edited by hand|sed -i 's/0.05f/0.5f/' spa/spa_steps_table.cpp|1|spa/spa_steps_table.cpp is not what tools/spa_content.py writes; run: python3 tools/spa_content.py
+a spa step on a button that is not there|sed -i 's/"button": "spaBtnMask"/"button": "spaBtnNails"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/button: no button 'spaBtnNails'
+a spa tool without its stroke|sed -i 's/"stroke": 0.06, //' content/spa_steps.json|1|content/spa_steps.json: tools/3/stroke: missing
 CASES
 
 name="missing picture"

@@ -1,7 +1,7 @@
 #include "ambient/ambient.h"
 
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
-#include "platform/world.h"
 
 using eng::Object;
 using eng::ui::PositionTween;

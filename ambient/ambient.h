@@ -2,9 +2,9 @@
 // hint hand, bobbing and rocking decorations, drifting clouds. Each step does its visible change
 // and schedules the next step by name; the tweens' own scene settings shape the movement.
 #pragma once
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 // Shows the closed-eyes picture for 0.2 s every 2.7 s, the first time blinkTime after start.
 class BlinkAction : public eng::Behaviour {
@@ -96,4 +96,3 @@ struct MinMaxRangeAttribute {
   MinMaxRangeAttribute(float minLimit, float maxLimit) : minLimit(minLimit), maxLimit(maxLimit) {}
 };
 
-void RegisterAmbientClasses();

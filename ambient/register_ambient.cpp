@@ -1,6 +1,6 @@
 // The decoration classes that scene files name, with the steps their delayed calls name.
 #include "ambient/ambient.h"
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 void RegisterAmbientClasses() {
   auto& r = eng::Registry::Get();

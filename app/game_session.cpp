@@ -9,9 +9,9 @@
 #include "core/game_state.h"
 #include "core/language.h"
 #include "core/play_settings.h"
-#include "platform/settings_store.h"
+#include "game/register_classes.h"
+#include "platform/services/settings_store.h"
 
-void RegisterGameClasses();
 
 namespace {
 constexpr int kExitFailure = 1;

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/options.h"
-#include "platform/frontend.h"
-#include "platform/input_script.h"
-#include "platform/log.h"
-#include "platform/late_audio.h"
-#include "platform/run_loop.h"
-#include "platform/settings_store.h"
-#include "platform/world.h"
+#include "platform/contract/frontend.h"
+#include "platform/contract/input_script.h"
+#include "platform/contract/log.h"
+#include "platform/services/late_audio.h"
+#include "platform/contract/run_loop.h"
+#include "platform/services/settings_store.h"
+#include "platform/runtime/world.h"
 
 struct GameFolders {
   std::string assets;

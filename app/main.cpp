@@ -1,5 +1,5 @@
 // The game's program: reads the command line, opens a front end (a window, or headless) and
-// runs the game on it with the shared run loop (platform/run_loop.h).
+// runs the game on it with the shared run loop (platform/contract/run_loop.h).
 #include <SDL.h>
 #include <locale.h>
 
@@ -16,13 +16,13 @@
 
 #include "app/game_session.h"
 #include "app/options.h"
-#include "platform/input_script.h"
-#include "platform/settings_store.h"
+#include "platform/contract/input_script.h"
+#include "platform/services/settings_store.h"
 #include "platform/sdl/font_finder.h"
-#include "platform/sdl/headless_frontend.h"
+#include "platform/headless/headless_frontend.h"
 #include "platform/sdl/prefaulted_heap.h"
 #include "platform/sdl/raster_cache.h"
-#include "platform/sdl/window_frontend.h"
+#include "platform/window/window_frontend.h"
 
 #ifndef PRINCESS_SPA_SOURCE_DIR
 #define PRINCESS_SPA_SOURCE_DIR "."

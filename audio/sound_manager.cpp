@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/play_settings.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/world.h"
 
 eng::SoundSource* SoundManager::Source() const { return object() ? object()->FindComponent<eng::SoundSource>() : nullptr; }
 
@@ -158,70 +158,4 @@ void SoundManager::PlayMuteSound() {
 void SoundManager::PlayUnMuteSound() {
   isSound = true;
   if (auto* src = Source()) src->SetMute(false);
-}
-
-void RegisterAudioClasses() {
-  eng::Registry::Get()
-      .Add<SoundManager>("SoundManager")
-      .field(SCENE_FIELD(SoundManager, isSound))
-      .field(SCENE_FIELD(SoundManager, itemAppearFromBottom))
-      .field(SCENE_FIELD(SoundManager, voiceApplyFaceMask))
-      .field(SCENE_FIELD(SoundManager, clickSound))
-      .field(SCENE_FIELD(SoundManager, voiceCharacterSelection))
-      .field(SCENE_FIELD(SoundManager, gridItemClick))
-      .field(SCENE_FIELD(SoundManager, faceMask))
-      .field(SCENE_FIELD(SoundManager, shampooRubbing))
-      .field(SCENE_FIELD(SoundManager, shampooSpil))
-      .field(SCENE_FIELD(SoundManager, nextBtnSound))
-      .field(SCENE_FIELD(SoundManager, popupAppearanceSound))
-      .field(SCENE_FIELD(SoundManager, sparkleSound))
-      .field(SCENE_FIELD(SoundManager, showerClick))
-      .field(SCENE_FIELD(SoundManager, showerEnd))
-      .field(SCENE_FIELD(SoundManager, showerLoop))
-      .field(SCENE_FIELD(SoundManager, soapRubbing))
-      .field(SCENE_FIELD(SoundManager, towelRubbing))
-      .field(SCENE_FIELD(SoundManager, voiceUseShampoo))
-      .field(SCENE_FIELD(SoundManager, voiceUseSoap))
-      .field(SCENE_FIELD(SoundManager, voiceUseShower))
-      .field(SCENE_FIELD(SoundManager, voiceUseTowel))
-      .field(SCENE_FIELD(SoundManager, voiceEndGame))
-      .field(SCENE_FIELD(SoundManager, voiceGreat))
-      .field(SCENE_FIELD(SoundManager, voiceNice))
-      .field(SCENE_FIELD(SoundManager, voiceWellDone))
-      .field(SCENE_FIELD(SoundManager, voiceYouMadeit))
-      .field(SCENE_FIELD(SoundManager, prevBtnSound))
-      .field(SCENE_FIELD(SoundManager, gameBGSound))
-      .field(SCENE_FIELD(SoundManager, gameBGSoundEnd))
-      .field(SCENE_FIELD(SoundManager, spaDoneSound))
-      .method("PlayAnyItemAppearSound", &SoundManager::PlayAnyItemAppearSound)
-      .method("PlayApplyFaceMaskSound", &SoundManager::PlayApplyFaceMaskSound)
-      .method("PlayClickSoundSound", &SoundManager::PlayClickSoundSound)
-      .method("PlayVoiceCharacterSelectionSound", &SoundManager::PlayVoiceCharacterSelectionSound)
-      .method("PlayGridItemSound", &SoundManager::PlayGridItemSound)
-      .method("PlayFaceMaskSound", &SoundManager::PlayFaceMaskSound)
-      .method("PlayShampooRubbingSound", &SoundManager::PlayShampooRubbingSound)
-      .method("PlayShampooSpillSound", &SoundManager::PlayShampooSpillSound)
-      .method("PlayNextBtnSound", &SoundManager::PlayNextBtnSound)
-      .method("PlayPopupAppearedSound", &SoundManager::PlayPopupAppearedSound)
-      .method("PlaySparkleSound", &SoundManager::PlaySparkleSound)
-      .method("PlayShowerClickSound", &SoundManager::PlayShowerClickSound)
-      .method("PlayShowerEndSound", &SoundManager::PlayShowerEndSound)
-      .method("PlayShowerLoopSound", &SoundManager::PlayShowerLoopSound)
-      .method("PlaySoapRubbingSound", &SoundManager::PlaySoapRubbingSound)
-      .method("PlayTowelRubbingSound", &SoundManager::PlayTowelRubbingSound)
-      .method("PlayVoiceUseShampooSound", &SoundManager::PlayVoiceUseShampooSound)
-      .method("PlayVoiceUseSoapSound", &SoundManager::PlayVoiceUseSoapSound)
-      .method("PlayVoiceShowerSound", &SoundManager::PlayVoiceShowerSound)
-      .method("PlayVoiceUseTowelSound", &SoundManager::PlayVoiceUseTowelSound)
-      .method("PlayVoiceEndGameSound", &SoundManager::PlayVoiceEndGameSound)
-      .method("PlayVoiceGreatSound", &SoundManager::PlayVoiceGreatSound)
-      .method("PlayVoiceNiceSound", &SoundManager::PlayVoiceNiceSound)
-      .method("PlayVoiceWellDoneSound", &SoundManager::PlayVoiceWellDoneSound)
-      .method("PlayVoiceYouMadeItSound", &SoundManager::PlayVoiceYouMadeItSound)
-      .method("PlayPrevBtnSound", &SoundManager::PlayPrevBtnSound)
-      .method("PlaySpaDoneSound", &SoundManager::PlaySpaDoneSound)
-      .method("PlayBackgroundSound", &SoundManager::PlayBackgroundSound)
-      .method("PlayBackgroundSoundEnd", &SoundManager::PlayBackgroundSoundEnd)
-      .method("PlayMuteSound", &SoundManager::PlayMuteSound)
-      .method("PlayUnMuteSound", &SoundManager::PlayUnMuteSound);
 }

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/audio.h"
-#include "platform/resources.h"
+#include "platform/services/audio.h"
+#include "platform/services/resources.h"
 
 class SoundManager : public Singleton<SoundManager> {
  public:
@@ -137,4 +137,3 @@ class SoundManager : public Singleton<SoundManager> {
   float duck_ = 1;
 };
 
-void RegisterAudioClasses();

@@ -6,18 +6,18 @@
 
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
-#include "platform/log.h"
+#include "game/register_classes.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/contacts/physics.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/event_camera.h"
-#include "platform/ui/physics.h"
-#include "platform/world.h"
 #ifdef BENCH_DRAWS
 #include <SDL.h>
 
 #include "platform/sdl/sdl_renderer.h"
 #endif
 
-void RegisterGameClasses();
 
 #ifndef SOURCE_DIR
 #define SOURCE_DIR "."

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/registry.h"
+#include "game/register_classes.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/event_camera.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 
-void RegisterGameClasses();
 
 #ifndef SOURCE_DIR
 #define SOURCE_DIR "."

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_read.h"
-#include "platform/json_reader.h"
-#include "platform/log.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "game/register_classes.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/json_reader.h"
+#include "platform/runtime/scene_loader.h"
+#include "platform/runtime/world.h"
+#include "platform/services/file_read.h"
 
-void RegisterGameClasses();
 
 #ifndef SOURCE_DIR
 #define SOURCE_DIR "."

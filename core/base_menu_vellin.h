@@ -1,7 +1,7 @@
 // Every screen is a menu standing for one GameState. Only the menu manager shows and hides menus.
 #pragma once
 #include "core/game_state.h"
-#include "platform/component.h"
+#include "platform/runtime/component.h"
 
 class BaseMenuVellin : public eng::Behaviour {
  public:

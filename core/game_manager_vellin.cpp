@@ -2,7 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "dressup/data_provider.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 GameManagerVellin::GameManagerVellin() : navigationManager(std::make_unique<NavigationManagerVellin>()) {}
 

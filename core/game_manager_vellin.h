@@ -14,8 +14,8 @@
 #include "core/navigation_manager_vellin.h"
 #include "core/singleton.h"
 #include "dressup/base_item.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/ref.h"
 
 class ZorvikPlayer;
 class SoundManager;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/object.h"
-#include "platform/registry.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/registry.h"
 
 namespace {
 const std::vector<std::pair<std::string, int32_t>>& GameStateNames() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/runtime/component.h"
 
 // Values are fixed: scene files name them, and saved stacks hold them.
 enum class GameState : int32_t {

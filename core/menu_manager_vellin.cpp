@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game_manager_vellin.h"
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
 
 void MenuManagerVellin::OnCreated() {
   // Also brings the game state manager into being when the scene holds none.

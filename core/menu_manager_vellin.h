@@ -12,7 +12,7 @@
 #include "core/game_state.h"
 #include "core/navigation_manager_vellin.h"
 #include "core/singleton.h"
-#include "platform/ref.h"
+#include "platform/runtime/ref.h"
 
 // How menus are shown and hidden (scene data).
 enum class Mode : int32_t {

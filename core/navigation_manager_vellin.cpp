@@ -1,7 +1,7 @@
 #include "core/navigation_manager_vellin.h"
 
 #include "core/game_manager_vellin.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 std::shared_ptr<NavigationStack> NavigationManagerVellin::TakeBack(const std::string& sceneName) {
   auto it = navigationStacks.find(sceneName);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/language.h"
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/tween.h"
-#include "platform/world.h"
 
 namespace {
 const std::vector<int32_t> kVolumes{0, 25, 50, 75, 100};

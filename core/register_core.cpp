@@ -3,7 +3,7 @@
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
 #include "core/universal_analytics.h"
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 void RegisterCoreClasses() {
   auto& r = eng::Registry::Get();

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 namespace singleton_detail {
 std::string PrintableClassName(std::type_index type) {

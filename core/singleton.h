@@ -8,11 +8,11 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "platform/component.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
+#include "platform/runtime/world.h"
 
 namespace singleton_detail {
 // The class's name as the engine prints it: its registered name, else the C++ name.

@@ -1,7 +1,7 @@
 #include "core/universal_analytics.h"
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 
 namespace {
 // Lasts for the run of the game (one per World).

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/component.h"
+#include "platform/runtime/component.h"
 
 class UniversalAnalytics : public eng::Behaviour {
  public:

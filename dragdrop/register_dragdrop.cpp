@@ -1,6 +1,6 @@
 // The drag-and-drop classes that scene files name.
 #include "dragdrop/ui_drag_drop_item_custom.h"
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 void RegisterDragdropClasses() {
   auto& r = eng::Registry::Get();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/world.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tween.h"
-#include "platform/world.h"
 
 using eng::Object;
 using eng::Ref;

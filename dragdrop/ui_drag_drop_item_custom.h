@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/ui/event_camera.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 
@@ -86,4 +86,3 @@ class UIDragDropItemCustom : public eng::Behaviour {
   void FlyBackIfOutOfSight();
 };
 
-void RegisterDragdropClasses();

@@ -1,8 +1,8 @@
 #include "dressup/attention_call.h"
 
 #include "ambient/ambient.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
-#include "platform/world.h"
 
 // The pulse is the object's own scale tween (a ping-pong in the scene, off at the start).
 void AttentionCall::Calm() {

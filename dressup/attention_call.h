@@ -2,9 +2,9 @@
 // nothing for a few seconds, until the thing that button leads to is there. On the dress-up
 // screen the only way on is a necklace: its button calls until the right arrow shows.
 #pragma once
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 class AttentionCall : public eng::Behaviour {
  public:

@@ -4,11 +4,11 @@
 
 #include "core/constants.h"
 #include "dressup/base_item.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base_menu_vellin.h"
-#include "platform/ref.h"
+#include "platform/runtime/ref.h"
 #include "platform/ui/layout.h"
 
 class DressupPanel : public BaseMenuVellin {

@@ -1,7 +1,7 @@
 #include "dressup/end_game_decoration_panel.h"
 
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "screens/managers.h"

@@ -1,8 +1,8 @@
 // The framed picture at the end of the game: shown by the dress-up screen's Next button; its one
 // button starts again at the character selection. A plain behaviour, not a menu.
 #pragma once
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
 
 class EndGameDecorationPanel : public eng::Behaviour {
  public:

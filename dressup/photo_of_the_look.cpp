@@ -4,13 +4,13 @@
 
 #include "core/play_settings.h"
 #include "ambient/ambient.h"
-#include "platform/audio.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/photo.h"
+#include "platform/services/audio.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/services/photo.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 #include "screens/managers.h"
 
 namespace {

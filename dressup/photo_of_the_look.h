@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
-#include "platform/resources.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/ref.h"
+#include "platform/services/resources.h"
 
 class PhotoOfTheLook : public eng::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include "dressup/zorvik_player.h"
 
-#include "platform/log.h"
-#include "platform/registry.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
 
 bool ZorvikPlayer::PostLevelScore(const std::string& levelName, int32_t stat) {
   score += stat;  // counted whether or not it becomes the level's best
@@ -38,12 +38,4 @@ int32_t ZorvikPlayer::GetHighLevelStats(const std::map<std::string, int32_t>& di
                                         const std::string& levelName, int32_t /*stat*/) {
   auto it = dictionary.find(levelName);
   return it == dictionary.end() ? 0 : it->second;
-}
-
-void RegisterZorvikPlayerClasses() {
-  eng::Registry::Get()
-      .Add<ZorvikPlayer>("ZorvikPlayer")
-      .field(SCENE_FIELD(ZorvikPlayer, score))
-      .field(SCENE_FIELD(ZorvikPlayer, stars))
-      .field(SCENE_FIELD(ZorvikPlayer, maxStars));
 }

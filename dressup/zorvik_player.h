@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/component.h"
+#include "platform/runtime/component.h"
 
 class ZorvikPlayer : public eng::Behaviour {
  public:
@@ -28,4 +28,3 @@ class ZorvikPlayer : public eng::Behaviour {
                                    int32_t stat);
 };
 
-void RegisterZorvikPlayerClasses();

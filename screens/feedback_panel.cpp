@@ -1,8 +1,8 @@
 #include "screens/feedback_panel.h"
 
-#include "platform/object.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
-#include "platform/world.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 

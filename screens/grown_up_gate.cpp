@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/play_settings.h"
-#include "platform/audio.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
+#include "platform/services/audio.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 #include "screens/managers.h"
 
 namespace {

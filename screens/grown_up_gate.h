@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/resources.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
+#include "platform/services/resources.h"
 
 class GrownUpGate : public eng::Behaviour {
  public:

@@ -4,10 +4,10 @@
 
 #include "core/language.h"
 #include "core/play_settings.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
 
 // On each of the corner's value buttons: the settings key it steps through. Its child "Value"
 // (a Label) shows the value.

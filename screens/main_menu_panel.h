@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/base_menu_vellin.h"
-#include "platform/ref.h"
+#include "platform/runtime/ref.h"
 
 class MainMenuPanel : public BaseMenuVellin {
  public:

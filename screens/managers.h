@@ -4,7 +4,7 @@
 #include "audio/sound_manager.h"
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
-#include "platform/object.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/tween.h"
 
 namespace screens {

@@ -1,11 +1,11 @@
 #include "screens/menus.h"
 
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 #include "screens/managers.h"
 
 using screens::Cue;

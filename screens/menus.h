@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
 
 class Menus : public eng::Behaviour {
  public:

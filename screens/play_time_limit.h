@@ -7,9 +7,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/resources.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
+#include "platform/services/resources.h"
 
 class PlayTimeLimit : public eng::Behaviour {
  public:

@@ -1,8 +1,8 @@
 #include "screens/popup_panel.h"
 
-#include "platform/object.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
-#include "platform/world.h"
 #include "screens/managers.h"
 
 using screens::Cue;

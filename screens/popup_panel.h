@@ -2,7 +2,7 @@
 // selection, No closes the popup and shows the gameplay panel again.
 #pragma once
 #include "core/base_menu_vellin.h"
-#include "platform/ref.h"
+#include "platform/runtime/ref.h"
 
 class PopupPanel : public BaseMenuVellin {
  public:

@@ -1,15 +1,50 @@
 // The screens' classes as scene files name them, with every field the scenes set and every
 // method that a button, a tween end or a delayed call reaches by name.
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "screens/character_selection_panel.h"
 #include "screens/feedback_panel.h"
 #include "screens/grown_up_gate.h"
+#include "screens/grown_ups_corner.h"
 #include "screens/main_menu_panel.h"
 #include "screens/menus.h"
+#include "screens/play_time_limit.h"
 #include "screens/popup_panel.h"
 #include "screens/quit_panel.h"
+#include "screens/shown_by_setting.h"
 #include "screens/store_link.h"
+#include "screens/switch_scan.h"
 #include "screens/touch_shield.h"
+#include "screens/turn_me.h"
+
+namespace {
+
+// The classes that let every child play and a grown-up set the game: one-switch play, the
+// grown-ups' corner, the rest after the play time.
+void RegisterAccessClasses() {
+  auto& r = eng::Registry::Get();
+  r.Add<SwitchScan>("SwitchScan")
+      .field(SCENE_FIELD(SwitchScan, highlight))
+      .field(SCENE_FIELD(SwitchScan, ringSize))
+      .field(SCENE_FIELD(SwitchScan, ringMargin));
+  r.Add<ShownBySetting>("ShownBySetting")
+      .field(SCENE_FIELD(ShownBySetting, key))
+      .field(SCENE_FIELD(ShownBySetting, target));
+  r.Add<PlayTimeLimit>("PlayTimeLimit")
+      .field(SCENE_FIELD(PlayTimeLimit, board))
+      .field(SCENE_FIELD(PlayTimeLimit, restVoice))
+      .method("OnGrownUpPressed", &PlayTimeLimit::OnGrownUpPressed);
+  r.Add<TurnMe>("TurnMe").field(SCENE_FIELD(TurnMe, board)).field(SCENE_FIELD(TurnMe, tallness));
+  r.Add<CornerSetting>("CornerSetting").field(SCENE_FIELD(CornerSetting, key));
+  r.Add<GrownUpsCorner>("GrownUpsCorner")
+      .field(SCENE_FIELD(GrownUpsCorner, board))
+      .field(SCENE_FIELD(GrownUpsCorner, privacyUrl))
+      .method("AskToOpen", &GrownUpsCorner::AskToOpen)
+      .method("OnSettingPressed", &GrownUpsCorner::OnSettingPressed)
+      .method("OnPrivacyPressed", &GrownUpsCorner::OnPrivacyPressed)
+      .method("OnCloseButtonClicked", &GrownUpsCorner::OnCloseButtonClicked);
+}
+
+}  // namespace
 
 void RegisterScreensClasses() {
   auto& r = eng::Registry::Get();
@@ -82,4 +117,5 @@ void RegisterScreensClasses() {
       .method("OnCloseButtonClicked", &GrownUpGate::OnCloseButtonClicked)
       .method("ShrinkAway", &GrownUpGate::ShrinkAway)
       .method("CloseBoard", &GrownUpGate::CloseBoard);
+  RegisterAccessClasses();
 }

@@ -1,8 +1,8 @@
 #include "screens/shown_by_setting.h"
 
 #include "core/play_settings.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 
 void ShownBySetting::EachFrame() {
   eng::Object* t = target.get();

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
 
 class ShownBySetting : public eng::Behaviour {
  public:

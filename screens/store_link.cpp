@@ -1,7 +1,7 @@
 #include "screens/store_link.h"
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 
 // At its first frame, before it is ever drawn or touched.
 void StoreLink::BeforeFirstFrame() {

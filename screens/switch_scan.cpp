@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/play_settings.h"
-#include "platform/log.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/contacts/physics.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/event_camera.h"
-#include "platform/ui/physics.h"
-#include "platform/world.h"
 #include "spa/tap_to_apply.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/touch_shield.h"
 
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 // Every showing that a tap brought about raises the shield again (a screen object reused by the
 // menu manager too). Buttons act when the finger lifts, so that tap's release is in this frame's

@@ -3,9 +3,9 @@
 // opened. Sits on the screen's own object; `shield` is a see-through object over the whole
 // window, drawn above everything of the screen, whose collider swallows the presses.
 #pragma once
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 class TouchShield : public eng::Behaviour {
  public:

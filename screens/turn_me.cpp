@@ -1,8 +1,8 @@
 #include "screens/turn_me.h"
 
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 
 void TurnMe::EachFrame() {
   eng::Object* b = board.get();

@@ -1,8 +1,8 @@
 // Held upright, the 16:9 game would be a thin band across a tall screen: a friendly picture asks
 // to turn the tablet or phone on its side, and takes every touch until it is.
 #pragma once
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
 
 class TurnMe : public eng::Behaviour {
  public:

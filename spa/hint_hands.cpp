@@ -1,8 +1,8 @@
 #include "spa/hint_hands.h"
 
 #include "ambient/ambient.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 #include "spa/spa_panel.h"
 
 namespace spa {

@@ -2,7 +2,7 @@
 // tool brought out, one on a button) cannot tell which to follow; the newest hint is the one
 // that counts, and the others go until they are called again.
 #pragma once
-#include "platform/object.h"
+#include "platform/runtime/object.h"
 
 namespace spa {
 

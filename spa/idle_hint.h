@@ -4,10 +4,10 @@
 // again what to do. Once the tool's treatment is done its controller has switched the hand's
 // picture off, so a hand that comes back then shows nothing.
 #pragma once
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 class IdleHint : public eng::Behaviour {
  public:

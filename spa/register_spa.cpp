@@ -1,5 +1,5 @@
 // The spa classes as scene files, bindings and delayed calls name them.
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "spa/idle_hint.h"
 #include "spa/tool_tray.h"
 #include "spa/managers.h"

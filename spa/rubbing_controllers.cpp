@@ -8,7 +8,7 @@
 // the step that needs the missing piece instead of crashing.
 #include <cstring>
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "spa/managers.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "dragdrop/ui_drag_drop_item_custom.h"
-#include "platform/log.h"
-#include "platform/ui/event_camera.h"
+#include "platform/contract/log.h"
+#include "platform/contacts/event_camera.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 #include "spa/managers.h"
 #include "spa/tool_helpers.h"
 #include "spa/tap_to_apply.h"

@@ -6,7 +6,7 @@
 //
 // Missing scene pieces (zone panel, face panel, fill, child 1, tweens, references) make the
 // step that needs them do nothing.
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "spa/managers.h"
 #include "spa/tool_controllers.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 #include "spa/hint_hands.h"
 #include "spa/idle_hint.h"
 #include "spa/managers.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/base_menu_vellin.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 #include "spa/spa_steps_table.h"
 
 class SpaPanel : public BaseMenuVellin {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 
 namespace spa::table {
 

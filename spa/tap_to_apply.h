@@ -7,10 +7,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 #include "spa/tap_tracker.h"
 
 class TapToApply : public eng::Behaviour {

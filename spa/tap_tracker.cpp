@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/event_camera.h"
+#include "platform/contacts/event_camera.h"
 
 namespace spa {
 

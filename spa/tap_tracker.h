@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/world.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/world.h"
 
 namespace spa {
 

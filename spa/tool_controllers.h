@@ -7,11 +7,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/registry.h"
-#include "platform/ui/physics.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
+#include "platform/runtime/registry.h"
+#include "platform/contacts/physics.h"
 #include "spa/spa_steps_table.h"
 
 // What every tool has: its hint hand, the bar's fill, whether its treatment is over, and how

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-#include "platform/registry.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "spa/managers.h"
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 #include "platform/ui/widgets.h"
 
 class GameManagerVellin;

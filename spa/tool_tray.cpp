@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dragdrop/ui_drag_drop_item_custom.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
 #include "platform/ui/tween.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "game/register_classes.h"
 #include "tests/fixture.h"
 
-void RegisterGameClasses();  // app/game
 
 namespace testing_support {
 void RegisterEverything() {

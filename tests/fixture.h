@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/registry.h"
-#include "platform/scene_loader.h"
-#include "platform/ui/event_camera.h"
-#include "platform/world.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/scene_loader.h"
+#include "platform/runtime/world.h"
 #include "tests/support/recording_services.h"
 
 namespace testing_support {

@@ -31,5 +31,7 @@ check tools/e2e/make_road_script.py --scene "$tmp/scenes/main.json"
 check tools/e2e/make_access_scripts.py --scene "$tmp/scenes/main.json"
 check tools/i18n/make_pot.py
 check tools/spa_content.py
+# The engine includes nothing of the game above it.
+"$src/tools/check_layers.sh" "$src" || failed=1
 [ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write (and the texts' template, and the spa's table)"
 exit $failed

@@ -228,7 +228,7 @@ def cpp_table(spa):
 #pragma once
 #include <cstddef>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 
 namespace spa::table {
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/image_library.h"
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
 #include "platform/sdl/late_library.h"
 
 namespace eng::sdl {

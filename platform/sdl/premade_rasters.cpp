@@ -12,9 +12,9 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/file_read.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/shown_texels.h"
+#include "platform/services/file_read.h"
 
 namespace eng::sdl {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/file_read.h"
+#include "platform/services/file_read.h"
 
 namespace eng::sdl {
 namespace {

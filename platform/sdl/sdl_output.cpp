@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/log.h"
-#include "platform/user_data.h"
+#include "platform/contract/log.h"
+#include "platform/services/user_data.h"
 #include "platform/sdl/sdl_photo.h"
 
 namespace eng::sdl {

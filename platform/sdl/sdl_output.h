@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/frontend.h"
+#include "platform/contract/frontend.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace eng::sdl {
@@ -33,7 +33,7 @@ class SdlOutput : public Frontend {
   // Photos as PNG files in the pictures folder, drawn off-screen from the same rasters.
   std::unique_ptr<PhotoService> OpenPhotos() override;
 
-  // The settings file in the user's data folder (platform/user_data.h), its folders made;
+  // The settings file in the user's data folder (platform/services/user_data.h), its folders made;
   // empty when there is no such folder or it cannot be made.
   static std::string DefaultSettingsPath();
 

@@ -6,8 +6,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "platform/photo_files.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/services/photo_files.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng::sdl {

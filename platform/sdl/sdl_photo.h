@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/photo.h"
+#include "platform/services/photo.h"
 
 namespace eng::sdl {
 

@@ -11,18 +11,18 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/file_read.h"
-#include "platform/log.h"
-#include "platform/plain_picture.h"
-#include "platform/resources.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
 #include "platform/sdl/direct_fill.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/prefaulted_heap.h"
 #include "platform/sdl/shown_texels.h"
+#include "platform/services/file_read.h"
+#include "platform/services/plain_picture.h"
+#include "platform/services/resources.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/letterbox.h"
-#include "platform/world.h"
 
 namespace eng::sdl {
 namespace {

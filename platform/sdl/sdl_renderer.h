@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 #include "platform/sdl/direct_blend.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/premade_rasters.h"

@@ -1,8 +1,8 @@
 #include "platform/ui/controls.h"
 
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 
 namespace eng::ui {
 

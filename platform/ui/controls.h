@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/registry.h"
 
 namespace eng::ui {
 

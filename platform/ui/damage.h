@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/letterbox.h"
 

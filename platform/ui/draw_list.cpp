@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/object.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 
 namespace eng::ui {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "platform/runtime/math.h"
+#include "platform/services/resources.h"
 
 namespace eng {
 class World;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/event_camera.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 
 namespace eng::ui {
 

@@ -2,9 +2,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ref.h"
 
 namespace eng::ui {
 

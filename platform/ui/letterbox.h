@@ -2,7 +2,7 @@
 // centred (bars around it), each item's rectangle in output pixels, the size its picture is
 // drawn at, and a label's font size. Every renderer shares this maths, so they draw alike.
 #pragma once
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng::ui {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "platform/log.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/widgets.h"
-#include "platform/world.h"
 
 namespace eng::ui {
 

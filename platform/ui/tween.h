@@ -4,10 +4,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/registry.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/registry.h"
 
 namespace eng::ui {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/text_escape.h"
-#include "platform/world.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/text_escape.h"
+#include "platform/runtime/world.h"
 
 namespace eng::ui {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/services/resources.h"
 
 namespace eng::ui {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/file_read.h"
-#include "platform/log.h"
-#include "platform/plain_picture.h"
-#include "platform/resources.h"
+#include "platform/contract/log.h"
+#include "platform/services/file_read.h"
+#include "platform/services/plain_picture.h"
+#include "platform/services/resources.h"
 #include "platform/ui/letterbox.h"
 #include "platform/web/web_photo.h"
 

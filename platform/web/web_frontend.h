@@ -1,3 +1,8 @@
+// Browser front end. Supports: the game on a page's canvas, touch, mouse and keys, sound
+// through Web Audio, photos as downloads, the settings in the browser's storage, links opened by
+// the page (no store pages). Needs: an emscripten build (platform/web/web.cmake) and the page's
+// script, platform/web/page/frontend.js; the game's main is app/web_main.cpp.
+//
 // The browser front end: the game on a canvas of a web page. The page's script
 // (platform/web/page/frontend.js) does the browser's part: it draws the frames handed over
 // here, plays the sound with Web Audio, keeps the settings file in the browser's storage and
@@ -9,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "platform/contract/frontend.h"
 #include "platform/ui/damage.h"
 
 namespace eng::web {
@@ -74,7 +79,7 @@ class WebFrontend : public Frontend {
   int32_t PictureId(const std::string& file);
 
  private:
-  // The colour of a picture that is one plain rectangle (platform/plain_picture.h), or null.
+  // The colour of a picture that is one plain rectangle (platform/services/plain_picture.h), or null.
   const Color* PlainColourOf(const std::string& file);
 
   bool fixedClock_;

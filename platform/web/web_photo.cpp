@@ -5,7 +5,7 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/photo_files.h"
+#include "platform/services/photo_files.h"
 #include "platform/ui/draw_list.h"
 #include "platform/web/web_frontend.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "platform/photo.h"
+#include "platform/services/photo.h"
 
 namespace eng::web {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ambient/ambient.h"
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "tests/fixture.h"
 

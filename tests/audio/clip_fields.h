@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "tests/fixture.h"
 
 namespace testing_support {

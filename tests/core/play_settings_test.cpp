@@ -8,7 +8,7 @@
 
 #include "audio/sound_manager.h"
 #include "core/play_settings.h"
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 #include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dragdrop/ui_drag_drop_item_custom.h"
-#include "platform/ui/event_camera.h"
+#include "platform/contacts/event_camera.h"
 #include "tests/fixture.h"
 
 using namespace eng;

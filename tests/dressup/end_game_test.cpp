@@ -1,7 +1,7 @@
 // The end-of-game panel: at its first showing it hides the arrows, fades the frame in from
 // nothing and praises the girl; its button starts again at the character selection.
 #include "dressup/end_game_decoration_panel.h"
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "tests/screens/screen_fixture.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dressup/zorvik_player.h"
-#include "platform/log.h"
+#include "platform/contract/log.h"
 
 namespace {
 TEST(LevelStatistics, ScorePostingsKeepTheBestAndTotalEverything) {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input_script.h"
-#include "platform/scene_loader.h"
-#include "platform/ui/event_camera.h"
-#include "platform/world.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/contract/input_script.h"
+#include "platform/runtime/scene_loader.h"
+#include "platform/runtime/world.h"
 #include "tests/fuzz/fuzz_setup.h"
 
 

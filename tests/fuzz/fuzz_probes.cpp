@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/clip_length.h"
-#include "platform/resources.h"
+#include "platform/services/clip_length.h"
+#include "platform/services/resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/platform_classes.h"
-#include "platform/scene_loader.h"
-#include "platform/ui/event_camera.h"
-#include "platform/world.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/runtime/scene_loader.h"
+#include "platform/runtime/world.h"
 #include "tests/fuzz/fuzz_setup.h"
 
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/log.h"
+#include "game/register_classes.h"
+#include "platform/contract/log.h"
 
-void RegisterGameClasses();
 
 inline void PrepareFuzzProcess() {
   static bool done = [] {

@@ -7,8 +7,8 @@
 
 #include "ambient/ambient.h"
 #include "dressup/dressup_panel.h"
+#include "platform/contacts/event_camera.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/event_camera.h"
 #include "platform/ui/tween.h"
 #include "spa/tool_controllers.h"
 #include "tests/game/game_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
 #include "platform/ui/widgets.h"
 #include "tests/fixture.h"
 

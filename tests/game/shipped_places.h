@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/runtime/math.h"
 #include "tests/fixture.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 #include "screens/grown_up_gate.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/shipped_places.h"

@@ -10,8 +10,8 @@
 #include <set>
 
 #include "core/language.h"
-#include "platform/clip_length.h"
-#include "platform/texts.h"
+#include "platform/services/clip_length.h"
+#include "platform/services/texts.h"
 #include "tests/fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <map>
 
-#include "platform/log.h"
-#include "platform/photo_files.h"
+#include "platform/contract/log.h"
+#include "platform/services/photo_files.h"
 #include "tests/fixture.h"
 #include "tests/reliability/run_game.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dressup/photo_of_the_look.h"
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 #include "tests/support/recording_photos.h"
 #include "platform/ui/widgets.h"
 #include "tests/screens/screen_fixture.h"

@@ -2,7 +2,7 @@
 // under an opaque picture.
 #include <gtest/gtest.h>
 
-#include "platform/plain_picture.h"
+#include "platform/services/plain_picture.h"
 #include "platform/ui/damage.h"
 
 using namespace eng::ui;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "tests/fixture.h"
 

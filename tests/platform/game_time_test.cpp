@@ -2,7 +2,7 @@
 // frame added 0.0156 s after one day and nothing after six, so no delayed call or tween came due.
 #include <gtest/gtest.h>
 
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "tests/fixture.h"
 

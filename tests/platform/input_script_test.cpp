@@ -6,8 +6,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/input_script.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/contract/input_script.h"
 #include "tests/fixture.h"
 
 using namespace eng;

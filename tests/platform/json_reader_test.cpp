@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/json_reader.h"
+#include "platform/runtime/json_reader.h"
 
 namespace {
 using eng::JsonValue;

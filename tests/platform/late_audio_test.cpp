@@ -2,7 +2,7 @@
 // from then on everything goes to it.
 #include <gtest/gtest.h>
 
-#include "platform/late_audio.h"
+#include "platform/services/late_audio.h"
 #include "tests/support/recording_services.h"
 
 using namespace eng;

@@ -1,7 +1,7 @@
 // The renderers' letterbox agrees with the input's mapping, and items land where they should.
 #include <gtest/gtest.h>
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "platform/ui/letterbox.h"
 
 using namespace eng;

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 namespace {
 

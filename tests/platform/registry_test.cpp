@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/registry.h"
-#include "platform/world.h"
+#include "platform/runtime/registry.h"
+#include "platform/runtime/world.h"
+#include "platform/services/audio.h"
 #include "tests/fixture.h"
 
 using namespace eng;

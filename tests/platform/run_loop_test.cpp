@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/run_loop.h"
+#include "platform/contract/run_loop.h"
 #include "tests/fixture.h"
 #include "tests/support/scripted_frontend.h"
 

@@ -1,10 +1,10 @@
 // The UI toolkit: tweens, panels, draw order, buttons through touches, contacts.
 #include <gtest/gtest.h>
 
+#include "platform/contacts/event_camera.h"
+#include "platform/contacts/physics.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/draw_list.h"
-#include "platform/ui/event_camera.h"
-#include "platform/ui/physics.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "tests/fixture.h"

@@ -1,7 +1,7 @@
 // The scene runtime: lifecycle moments, activation, copies, destruction, delayed calls, scenes.
 #include <gtest/gtest.h>
 
-#include "platform/registry.h"
+#include "platform/runtime/registry.h"
 #include "tests/fixture.h"
 
 using namespace eng;

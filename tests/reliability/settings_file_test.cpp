@@ -12,8 +12,8 @@
 #include <random>
 #include <sstream>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/contract/log.h"
+#include "platform/services/settings_store.h"
 #include "tests/fixture.h"
 #include "tests/reliability/run_game.h"
 

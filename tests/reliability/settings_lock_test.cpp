@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
-#include "platform/user_data.h"
+#include "platform/contract/log.h"
+#include "platform/services/settings_store.h"
+#include "platform/services/user_data.h"
 #include "tests/fixture.h"
 #include "tests/reliability/run_game.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 #include "tests/gate/gate_script.h"
 #include "tests/reliability/run_game.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play_settings.h"
-#include "platform/settings_store.h"
+#include "platform/services/settings_store.h"
 #include "screens/grown_up_gate.h"
 #include "screens/grown_ups_corner.h"
 #include "tests/game/game_fixture.h"

@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "platform/settings_store.h"
-#include "platform/ui/event_camera.h"
+#include "platform/contacts/event_camera.h"
+#include "platform/services/settings_store.h"
 #include "tests/screens/screen_fixture.h"
 
 using namespace screens_test;

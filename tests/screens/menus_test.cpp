@@ -1,7 +1,7 @@
 // The in-game menu bar: the row slides out and in with its colliders, and the sound button
 // switches the listener volume that every bar shares.
-#include "platform/audio.h"
-#include "platform/ui/physics.h"
+#include "platform/contacts/physics.h"
+#include "platform/services/audio.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "screens/menus.h"

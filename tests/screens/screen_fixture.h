@@ -8,7 +8,7 @@
 #include "audio/sound_manager.h"
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 #include "screens/grown_up_gate.h"
 #include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"

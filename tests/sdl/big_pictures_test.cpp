@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/contract/log.h"
+#include "platform/services/resources.h"
 #include "tests/reliability/run_game.h"
 #include "tests/sdl/offscreen.h"
 

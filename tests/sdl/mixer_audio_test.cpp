@@ -13,8 +13,8 @@
 
 #include <unistd.h>
 
-#include "platform/late_audio.h"
-#include "platform/sdl/sdl_audio.h"
+#include "platform/services/late_audio.h"
+#include "platform/window/sdl_audio.h"
 #include "tests/fixture.h"
 
 namespace {

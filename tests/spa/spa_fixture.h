@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "spa/spa_steps_table.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/object.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/draw_list.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/world.h"
+#include "platform/runtime/world.h"
 
 namespace eng {
 

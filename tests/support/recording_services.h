@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/services.h"
+#include "platform/services/audio.h"
+#include "platform/services/services.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "platform/contract/frontend.h"
 
 namespace testing_support {
 

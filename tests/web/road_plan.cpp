@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/input_script.h"
-#include "platform/world.h"
+#include "platform/contract/input_script.h"
+#include "platform/runtime/world.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

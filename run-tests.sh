@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
 jobs="${JOBS:-$(nproc)}"  # JOBS=6 ./run-tests.sh on a shared machine
-# The scenes and the input scripts in the tree are what their generators write.
+# The scenes and the input scripts in the tree are what their generators write, and no name
+# borrowed from other engines' APIs is in the code, scenes or docs.
 tools/check_generated.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT_WARNINGS=ON -DBUILD_TESTING=ON -DBUILD_BENCH=ON > /dev/null
 ninja -C build -j "$jobs"

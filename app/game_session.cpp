@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/play_settings.h"
 #include "game/register_classes.h"
+#include "platform/services/album_file.h"
 #include "platform/services/settings_store.h"
 
 
@@ -59,6 +60,8 @@ void GameSession::LoadScene() {
   world_.SetSceneFolder(folders_.scenes);
   if (folders_.settingsFile.empty()) eng::Log::Warning("No folder for the settings: they are kept until the game ends");
   world_.SetSettings(std::move(settings_));
+  // The child's album lies beside the settings (in memory only when they are).
+  eng::SetAlbum(world_, std::make_unique<eng::AlbumFile>(eng::AlbumFile::PathBeside(folders_.settingsFile)));
   PlaySettings::Of(world_);  // read now: a bad value is reported as the game starts
   ChooseLanguage();
   if (options_.reducedMotion) PlaySettings::WishCalmMotion(world_);

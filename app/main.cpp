@@ -98,7 +98,7 @@ class SceneLoading {
   ~SceneLoading() {
     if (thread_.joinable()) thread_.join();
   }
-  void Start() {
+  void Begin() {
     try {
       thread_ = std::thread([this] {
         // SDL's X11 start sets the process's locale to the user's for a moment (for its input
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::sdl::SdlOutput> frontend;
   {
     SceneLoading loading(game);
-    frontend = OpenFrontend(opt, folders.assets, rasters, [&loading] { loading.Start(); }, &status);
+    frontend = OpenFrontend(opt, folders.assets, rasters, [&loading] { loading.Begin(); }, &status);
     if (!frontend) return status;  // what the scene's loading said is dropped with it
     // Headless, the font is looked up while the game loads (the renderer asks for it at its
     // first label). Not with a window: SDL's sound may fork (the sound server's autospawn),

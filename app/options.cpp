@@ -4,6 +4,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+
+#include "core/content_tables.h"
 
 #ifndef PRINCESS_SPA_VERSION
 #define PRINCESS_SPA_VERSION "unknown"
@@ -19,7 +22,7 @@ const char* const kUsage =
     "  --fullscreen       start full screen (F11 switches)\n"
     "  --headless         run without a window, silent (tests, replays, screenshots)\n"
     "  --mute             no sound at all (no audio device is opened)\n"
-    "  --lang CODE        the language played: en, es, fr, de, it, pt_BR, ru (default: the\n"
+    "  --lang CODE        the language played: @LANGUAGES@ (default: the\n"
     "                     grown-ups' setting, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
     "  --kiosk            for classrooms: the back key, Escape and closing the window\n"
     "                     do not quit and no link opens; a grown-up leaves with Ctrl+Alt+Q\n"
@@ -65,7 +68,16 @@ const option kOptions[] = {
 
 }  // namespace
 
-const char* Usage() { return kUsage; }
+// The help with the game's languages (core/content_tables.h) in their place.
+const char* Usage() {
+  static const std::string text = [] {
+    std::string s = kUsage;
+    const std::string mark = "@LANGUAGES@";
+    if (size_t at = s.find(mark); at != std::string::npos) s.replace(at, mark.size(), content::kLanguageCodes);
+    return s;
+  }();
+  return text.c_str();
+}
 
 std::string VersionLine() { return std::string("princess-spa ") + PRINCESS_SPA_VERSION; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/content_tables.h"
 #include "core/play_settings.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/registry.h"
@@ -112,42 +113,63 @@ void SoundManager::BeforeFirstFrame() {
   if (!src->playing()) src->Play();  // the only place the manager starts the source
 }
 
-void SoundManager::PlayAnyItemAppearSound() { PlayEffect(itemAppearFromBottom); }
-void SoundManager::PlayApplyFaceMaskSound() { PlayInstruction(voiceApplyFaceMask); }
-void SoundManager::PlayClickSoundSound() { PlayEffect(clickSound); }
-void SoundManager::PlayVoiceCharacterSelectionSound() { PlayInstruction(voiceCharacterSelection); }
-void SoundManager::PlayGridItemSound() { PlayEffect(gridItemClick); }
-void SoundManager::PlayFaceMaskSound() { PlayEffect(faceMask, 0.35f, kRubbingCopies); }
-void SoundManager::PlayShampooRubbingSound() { PlayEffect(shampooRubbing, 0.15f, kRubbingCopies); }
-void SoundManager::PlayShampooSpillSound() { PlayEffect(shampooSpil); }
-void SoundManager::PlayNextBtnSound() { PlayEffect(nextBtnSound); }
-void SoundManager::PlayPopupAppearedSound() { PlayEffect(popupAppearanceSound); }
-void SoundManager::PlaySparkleSound() { PlayEffect(sparkleSound); }
-void SoundManager::PlayShowerClickSound() { PlayEffect(showerClick); }
-void SoundManager::PlayShowerEndSound() { PlayEffect(showerEnd); }
-void SoundManager::PlayShowerLoopSound() { PlayEffect(showerLoop, 0.15f, kRubbingCopies); }
-void SoundManager::PlaySoapRubbingSound() { PlayEffect(soapRubbing, 0.25f, kRubbingCopies); }
-void SoundManager::PlayTowelRubbingSound() { PlayEffect(towelRubbing, 0.15f, kRubbingCopies); }
-void SoundManager::PlayVoiceUseShampooSound() { PlayInstruction(voiceUseShampoo); }
-void SoundManager::PlayVoiceUseSoapSound() { PlayInstruction(voiceUseSoap); }
-void SoundManager::PlayVoiceShowerSound() { PlayInstruction(voiceUseShower); }
-void SoundManager::PlayVoiceUseTowelSound() { PlayInstruction(voiceUseTowel); }
-void SoundManager::PlayVoiceEndGameSound() { PlayInstruction(voiceEndGame); }
-void SoundManager::PlayVoiceGreatSound() { PlayPraise(voiceGreat); }
-void SoundManager::PlayVoiceNiceSound() { PlayPraise(voiceNice); }
-void SoundManager::PlayVoiceWellDoneSound() { PlayPraise(voiceWellDone); }
-void SoundManager::PlayVoiceYouMadeItSound() { PlayPraise(voiceYouMadeit); }
-void SoundManager::PlayPrevBtnSound() { PlayEffect(prevBtnSound); }
-void SoundManager::PlaySpaDoneSound() { PlayEffect(spaDoneSound); }
+// Each cue plays the clip of its row in the sound table (content/sounds.json), as the row's kind
+// says and at its volume.
+void SoundManager::PlayAnyItemAppearSound() { Cue(__func__); }
+void SoundManager::PlayApplyFaceMaskSound() { Cue(__func__); }
+void SoundManager::PlayClickSoundSound() { Cue(__func__); }
+void SoundManager::PlayVoiceCharacterSelectionSound() { Cue(__func__); }
+void SoundManager::PlayGridItemSound() { Cue(__func__); }
+void SoundManager::PlayFaceMaskSound() { Cue(__func__); }
+void SoundManager::PlayShampooRubbingSound() { Cue(__func__); }
+void SoundManager::PlayShampooSpillSound() { Cue(__func__); }
+void SoundManager::PlayNextBtnSound() { Cue(__func__); }
+void SoundManager::PlayPopupAppearedSound() { Cue(__func__); }
+void SoundManager::PlaySparkleSound() { Cue(__func__); }
+void SoundManager::PlayShowerClickSound() { Cue(__func__); }
+void SoundManager::PlayShowerEndSound() { Cue(__func__); }
+void SoundManager::PlayShowerLoopSound() { Cue(__func__); }
+void SoundManager::PlaySoapRubbingSound() { Cue(__func__); }
+void SoundManager::PlayTowelRubbingSound() { Cue(__func__); }
+void SoundManager::PlayVoiceUseShampooSound() { Cue(__func__); }
+void SoundManager::PlayVoiceUseSoapSound() { Cue(__func__); }
+void SoundManager::PlayVoiceShowerSound() { Cue(__func__); }
+void SoundManager::PlayVoiceUseTowelSound() { Cue(__func__); }
+void SoundManager::PlayVoiceEndGameSound() { Cue(__func__); }
+void SoundManager::PlayVoiceGreatSound() { Cue(__func__); }
+void SoundManager::PlayVoiceNiceSound() { Cue(__func__); }
+void SoundManager::PlayVoiceWellDoneSound() { Cue(__func__); }
+void SoundManager::PlayVoiceYouMadeItSound() { Cue(__func__); }
+void SoundManager::PlayPrevBtnSound() { Cue(__func__); }
+void SoundManager::PlaySpaDoneSound() { Cue(__func__); }
+void SoundManager::PlayBackgroundSound() { Cue(__func__); }
+void SoundManager::PlayBackgroundSoundEnd() { Cue(__func__); }
 
-void SoundManager::PlayBackgroundSound() {
-  if (!gameBGSound) return;
-  if (auto* src = Source()) src->SetClip(gameBGSound);
+SoundManager::Clip* SoundManager::ClipField(std::string_view name) {
+  const eng::ClassInfo* info = eng::Registry::Get().Of<SoundManager>();
+  const eng::FieldInfo* field = info ? info->FindField(name) : nullptr;
+  if (!field || field->kind != eng::FieldKind::Clip) return nullptr;
+  return static_cast<Clip*>(field->address(*this));
 }
 
-void SoundManager::PlayBackgroundSoundEnd() {
-  if (!gameBGSoundEnd) return;
-  if (auto* src = Source()) src->SetClip(gameBGSoundEnd);
+void SoundManager::Cue(std::string_view cue) {
+  const content::SoundCue* row = content::FindCue(cue);
+  Clip* clip = row ? ClipField(row->clip) : nullptr;
+  if (!clip) {
+    eng::Log::Error("SoundManager: the cue " + std::string(cue) + " has no clip field in the sound table");
+    return;
+  }
+  switch (row->kind) {
+    case content::CueKind::Effect: PlayEffect(*clip, row->volume); break;
+    case content::CueKind::Rubbing: PlayEffect(*clip, row->volume, kRubbingCopies); break;
+    case content::CueKind::Instruction: PlayInstruction(*clip); break;
+    case content::CueKind::Praise: PlayPraise(*clip); break;
+    case content::CueKind::Music:
+      // The source's clip is chosen, never started.
+      if (*clip)
+        if (auto* src = Source()) src->SetClip(*clip);
+      break;
+  }
 }
 
 void SoundManager::PlayMuteSound() {

@@ -11,6 +11,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
@@ -58,23 +59,24 @@ class SoundManager : public Singleton<SoundManager> {
   void BeforeFirstFrame() override;
   void EachFrame() override;  // lets a waiting voice speak and ducks the music under voices
 
-  // Cues: each plays its clip once over whatever the source plays.
+  // Cues: each plays its clip once over whatever the source plays, at the volume the sound table
+  // gives it (core/content_tables.h).
   void PlayAnyItemAppearSound();
   void PlayApplyFaceMaskSound();
   void PlayClickSoundSound();
   void PlayVoiceCharacterSelectionSound();
   void PlayGridItemSound();
-  void PlayFaceMaskSound();       // at 0.35
-  void PlayShampooRubbingSound(); // at 0.15
+  void PlayFaceMaskSound();
+  void PlayShampooRubbingSound();
   void PlayShampooSpillSound();
   void PlayNextBtnSound();
   void PlayPopupAppearedSound();
   void PlaySparkleSound();
   void PlayShowerClickSound();
   void PlayShowerEndSound();
-  void PlayShowerLoopSound();     // at 0.15
-  void PlaySoapRubbingSound();    // at 0.25
-  void PlayTowelRubbingSound();   // at 0.15
+  void PlayShowerLoopSound();
+  void PlaySoapRubbingSound();
+  void PlayTowelRubbingSound();
   void PlayVoiceUseShampooSound();
   void PlayVoiceUseSoapSound();
   void PlayVoiceShowerSound();
@@ -116,6 +118,8 @@ class SoundManager : public Singleton<SoundManager> {
 
  private:
   eng::SoundSource* Source() const;  // looked up each time: the scene may change it
+  void Cue(std::string_view cue);    // plays the cue's row of the sound table
+  Clip* ClipField(std::string_view name);
   void PlayOnce(const Clip& clip, float volumeScale = 1.0f) const;
   void PlayEffect(const Clip& clip, float volumeScale = 1.0f, int copies = kEffectCopies);
   void PlayInstruction(const Clip& clip);

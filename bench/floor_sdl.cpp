@@ -5,7 +5,8 @@
 //   floor_sdl --headless a 1920 x 1080 surface with a software renderer, clear, present one
 //                        frame, exit (as the game does with --headless)
 //   floor_sdl --idle     the window, presenting a cleared frame at VSync (or at most 60 a
-//                        second, as the game caps itself) until it is killed: the old idle floor
+//                        second, as the game caps itself) until it is killed: the floor of a
+//                        game that draws every frame
 //   floor_sdl --still    the window, waiting on its events, presenting only when something
 //                        changed (its first frame, and when uncovered): the idle floor
 //   floor_sdl --poll     the same, its events read 60 times a second instead (the game's own

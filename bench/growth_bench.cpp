@@ -72,7 +72,7 @@ struct Bench {
 
 void Run(benchmark::State& state, Bench& b) {
   if (!b.picture) state.SkipWithError("no picture to draw");
-  b.Frame();  // Starts run outside the timing
+  b.Frame();  // the first frame's BeforeFirstFrame calls run outside the timing
   size_t items = 0;
   for (auto _ : state) {
     items = b.Frame();

@@ -246,7 +246,8 @@ for ((round = 0; round < idle_rounds; ++round)); do
   measure_set
 done
 # The second floor of each screen: a bare window presenting as many pixels as often as the game
-# did (its median round); and the old floor, a bare window presenting every frame.
+# did (its median round); and a bare window presenting every frame, the floor of a game that
+# draws every frame.
 for s in "${screens[@]}"; do
   r=$(awk -v l="$s" '$1 == "idle" && $2 == l && NF == 12 && $9 > $5 && $11 > $7 {
         n = $4 / 1e6; p[++k] = ($11 - $7) / n; x[k] = ($12 - $8) / ($11 - $7) }
@@ -403,7 +404,7 @@ if every_floor:
                  f"{min(every_floor):.3g} / {st.median(every_floor):.3g} / {max(every_floor):.3g} % core", "", "", ""))
 if "B60" in idle:
     value, floor, ratio, _ = paired("B60")
-    rows.append(("the floor presenting every frame (the old floor)", f"{value:.3g} % core", f"{floor:.3g} % core",
+    rows.append(("the floor presenting every frame (a game that draws every frame)", f"{value:.3g} % core", f"{floor:.3g} % core",
                  f"{ratio:.2f}", ""))
 
 empty = next(g for g in growth if g["name"] == "BM_EmptyWorld")["cpu_time"] / 1e3

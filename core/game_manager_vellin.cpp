@@ -30,9 +30,8 @@ void GameManagerVellin::OnCreated() {
 }
 
 void GameManagerVellin::OnDestroyed() {
-  // Fix: a duplicate used to leave its handler in the kept manager's event, to be called after
-  // the duplicate was gone. It takes it out here (and the event skips handlers of destroyed
-  // owners as well).
+  // A duplicate takes its handler out of the kept manager's event, which would otherwise call it
+  // after the duplicate is gone (the event skips handlers of destroyed owners as well).
   if (GameManagerVellin* gm = subscribedTo_.get()) gm->GameStateChanged.Unsubscribe(subscription_);
   subscribedTo_.reset();
   if (world().FindAllTagged(TAG).empty()) State(world()).applicationIsQuitting = true;

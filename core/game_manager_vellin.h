@@ -38,7 +38,7 @@ class GameManagerVellin : public Singleton<GameManagerVellin> {
   bool isPopupActive = false;
   bool isQuitPopupActive = false;        // the quit question is open
   bool isFirstPassOfShowerDone = false;
-  std::string selectedCharacter;         // Constants::CHARACTER_1..3
+  std::string selectedCharacter;         // a girl's key (core/content_tables.h)
   GameState initialState = GameState::MainMenuPanel;  // scene data: pushed on an empty stack
 
   GameStateChangedEvent GameStateChanged;

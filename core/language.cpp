@@ -2,10 +2,15 @@
 
 #include <cctype>
 
+#include "core/content_tables.h"
+
+// The languages table (content/languages.json).
 const std::vector<Language>& Languages() {
-  static const std::vector<Language> all{{"en", "English"},  {"es", "Español"},   {"fr", "Français"},
-                                         {"de", "Deutsch"},  {"it", "Italiano"},  {"pt_BR", "Português (Brasil)"},
-                                         {"ru", "Русский"}};
+  static const std::vector<Language> all = [] {
+    std::vector<Language> out;
+    for (const content::Language& l : content::Languages()) out.push_back({l.code, l.name});
+    return out;
+  }();
   return all;
 }
 

@@ -78,8 +78,8 @@ void MenuManagerVellin::InformGameManager(GameState g) {
 
 void MenuManagerVellin::HandleGameStateChanged(GameState /*g*/) {}
 
-// Fix: the operations below used to trust their callers' limits; a broken limit now writes an
-// error and leaves the stack and the menus as they were.
+// The operations below do not trust their callers' limits: a broken limit writes an error and
+// leaves the stack and the menus as they were.
 void MenuManagerVellin::PushMenu(GameState g) {
   BaseMenuVellin* bm = GetMenuForState(g);
   if (!bm) {
@@ -154,7 +154,7 @@ void MenuManagerVellin::ShowMenu(BaseMenuVellin* bm) {
   }
   // A fresh copy of the template, first where the template is, then moved under the camera
   // keeping its place on screen. The template is inactive, so the copy is created (OnCreated, then
-  // Start next frame) only when it is activated below.
+  // BeforeFirstFrame next frame) only when it is activated below.
   eng::World& w = world();
   eng::Object* copy = w.CopyObject(bm->object(), bm->sceneObject().parent());
   if (!copy) return;

@@ -2,9 +2,18 @@
 
 #include <string>
 
+#include "core/content_tables.h"
+#include "dressup/dressup_panel.h"
+
 namespace {
+// The items of the wardrobe's kind of that category (none when the wardrobe has no such kind).
 template <class Kind>
-std::vector<Kind> Build(int count, const std::string& word, bool locked) {
+std::vector<Kind> Build(int32_t category) {
+  const content::WardrobeKind* kind = content::FindKind(category);
+  if (!kind) return {};
+  const int count = kind->items;
+  const std::string word = kind->word;
+  const bool locked = kind->locked;
   std::vector<Kind> list;
   list.reserve(static_cast<size_t>(count));
   for (int k = 1; k <= count; ++k) list.emplace_back(std::to_string(k), word, word + "_" + std::to_string(k), 0, locked);
@@ -12,18 +21,20 @@ std::vector<Kind> Build(int count, const std::string& word, bool locked) {
 }
 }  // namespace
 
-// Every dress carries the lock flag and nothing else does; nothing reads the flag.
-std::vector<Dress> DataProvider::GetDressData() { return Build<Dress>(8, "dress", true); }
-std::vector<Crown> DataProvider::GetCrownData() { return Build<Crown>(8, "crown", false); }
-std::vector<Earing> DataProvider::GetEaringData() { return Build<Earing>(8, "earing", false); }
-std::vector<Necklace> DataProvider::GetNecklaceData() { return Build<Necklace>(7, "necklace", false); }
-std::vector<Shoes> DataProvider::GetShoesData() { return Build<Shoes>(6, "shoes", false); }
+// Only the dresses carry the lock flag (wardrobe.json), and nothing reads it.
+std::vector<Dress> DataProvider::GetDressData() { return Build<Dress>(DressupPanel::DRESS); }
+std::vector<Crown> DataProvider::GetCrownData() { return Build<Crown>(DressupPanel::CROWN); }
+std::vector<Earing> DataProvider::GetEaringData() { return Build<Earing>(DressupPanel::EARING); }
+std::vector<Necklace> DataProvider::GetNecklaceData() { return Build<Necklace>(DressupPanel::NECKLACE); }
+std::vector<Shoes> DataProvider::GetShoesData() { return Build<Shoes>(DressupPanel::SHOES); }
+int DataProvider::HairStyles() { return content::kHairStyles; }
+int DataProvider::HairColours() { return content::kHairColours; }
 std::vector<Hair> DataProvider::GetHairData() {
   std::vector<Hair> list;
   int id = 0;
-  for (int k = 1; k <= kHairStyles; ++k)
+  for (int k = 1; k <= HairStyles(); ++k)
     list.emplace_back(std::to_string(++id), "hair", HAIR_STYLE_WORD + std::to_string(k), 0, false);
-  for (int k = 1; k <= kHairColours; ++k)
+  for (int k = 1; k <= HairColours(); ++k)
     list.emplace_back(std::to_string(++id), "hair", HAIR_COLOUR_WORD + std::to_string(k), 0, false);
   return list;
 }

@@ -1,6 +1,6 @@
-// The fixed wardrobe: 8 dresses, 8 crowns, 8 earrings, 7 necklaces, 6 pairs of shoes, and 5
-// hairstyles and 5 hair colours. Each call builds new
-// items in a new list (position i holds item number i + 1), owned by the caller.
+// The wardrobe of content/wardrobe.json (core/content_tables.h): its dresses, crowns, earrings,
+// necklaces, shoes, and its hairstyles and hair colours. Each call builds new items in a new list
+// (position i holds item number i + 1), owned by the caller.
 #pragma once
 #include <vector>
 
@@ -16,6 +16,6 @@ class DataProvider {
   static std::vector<Shoes> GetShoesData();
   // The hairstyles, then the hair colours.
   static std::vector<Hair> GetHairData();
-  static constexpr int kHairStyles = 5;
-  static constexpr int kHairColours = 5;
+  static int HairStyles();
+  static int HairColours();
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/constants.h"
+#include "core/content_tables.h"
 #include "dressup/base_item.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
@@ -67,16 +67,18 @@ void DressupPanel::BeforeFirstFrame() {
   gridCategorySelected = CROWN;
   auto* game = screens::Game();
   if (!game) return;
-  const std::string who = game->selectedCharacter;
-  if (who == Constants::CHARACTER_1 || who == Constants::CHARACTER_2 || who == Constants::CHARACTER_3) {
-    ShowPicture(character.get(), who + "_dressup");
-    if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who + "_blink");
+  if (const content::Girl* who = content::FindGirl(game->selectedCharacter)) {
+    ShowPicture(character.get(), who->dressup);
+    if (character && character->childCount() > 0) ShowPicture(character->ChildAt(0), who->blink);
     // her own everyday clothes, under any dress (child 1)
-    if (character && character->childCount() > 1)
-      ShowPicture(character->ChildAt(1), std::string(kEverydayClothes) + who.substr(who.size() - 1));
-    ownHair = hairStyle = hairColour = who.back() - '0';
+    if (character && character->childCount() > 1) ShowPicture(character->ChildAt(1), who->everyday);
+    ownHairStyle = hairStyle = who->hairStyle;
+    ownHairColour = hairColour = who->hairColour;
     ShowHair();
+    // A look from the album opens as it was kept, to be changed further.
+    if (auto& reopen = LookToReopen(world()); reopen && reopen->girl == who->key) PutOn(*reopen);
   }
+  LookToReopen(world()).reset();
   game->PlayRandomVoices();
 }
 
@@ -180,7 +182,7 @@ bool DressupPanel::Wears(int32_t category, const std::string& name) const {
 }
 
 bool DressupPanel::WearsAnything() const {
-  if (hairStyle != ownHair || hairColour != ownHair) return true;
+  if (hairStyle != ownHairStyle || hairColour != ownHairColour) return true;
   for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
     auto* widget = TextureOf(LayerOf(category));
     if (widget && widget->enabled()) return true;
@@ -289,6 +291,39 @@ void DressupPanel::ShowHair() {
   Wear(hairFrontOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "front"), false);
 }
 
+// ---- The album's look ------------------------------------------------------------------------
+Look DressupPanel::WornLook() const {
+  Look look;
+  if (auto* game = screens::Game()) look.girl = game->selectedCharacter;
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
+    auto* widget = TextureOf(LayerOf(category));
+    if (widget && widget->enabled() && widget->picture()) look.items.push_back(widget->picture()->name);
+  }
+  if (hairStyle) look.items.push_back(HAIR_STYLE_WORD + std::to_string(hairStyle));
+  if (hairColour) look.items.push_back(HAIR_COLOUR_WORD + std::to_string(hairColour));
+  return look;
+}
+
+// Without the sparkles and the praise of a tap: she simply stands as she was kept. An item whose
+// picture is missing is left off.
+void DressupPanel::PutOn(const Look& look) {
+  auto& pictures = world().resources;
+  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
+    const content::WardrobeKind* kind = content::FindKind(category);
+    const std::string item = kind ? look.Item(kind->word) : "";
+    const std::string path = InGameFolder(category) + item;
+    if (item.empty() || !pictures.LoadTexture(path)) continue;
+    Wear(LayerOf(category), path, false);
+    if (category == EARING) Wear(earingOnCharacter_2.get(), path, false);
+    if (category == DRESS) SetChildActive(character.get(), 1, false);
+  }
+  for (const char* kind : {"hairstyle", "haircolour"})
+    if (std::string item = look.Item(kind); !item.empty()) WearHair(item);
+  MarkWorn(gridCategorySelected);
+  if (rightArrow && WearsAnything()) rightArrow->SetActivation(true);
+  eng::Log::Info("Look reopened from the album: " + WornLook().Words());
+}
+
 // ---- Leaving ----------------------------------------------------------------------------------
 // The game state stays Dressup: the end-of-game panel is laid over this screen.
 void DressupPanel::OnNextButtonPressed() {
@@ -303,8 +338,15 @@ void DressupPanel::OnNextButtonPressed() {
 
 void DressupPanel::AdsDelayCallback() { Cue(&SoundManager::PlayVoiceEndGameSound); }
 
+// A look reopened from the album came by no spa: back leads to the character selection then.
 void DressupPanel::OnBackButtonPressed() {
-  screens::PopTo(GameState::Spa);
+  if (auto* menu = screens::Menu()) {
+    const auto& stack = *menu->navigationStack;
+    if (std::find(stack.begin(), stack.end(), GameState::Spa) != stack.end())
+      menu->PopMenuToState(GameState::Spa);
+    else if (stack.size() > 1)
+      menu->PopMenu();
+  }
   Cue(&SoundManager::PlayPrevBtnSound);
   Cue(&SoundManager::PlayBackgroundSound);
 }

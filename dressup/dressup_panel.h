@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base_menu_vellin.h"
+#include "dressup/look.h"
 #include "platform/runtime/ref.h"
 #include "platform/ui/layout.h"
 
@@ -25,7 +26,8 @@ class DressupPanel : public BaseMenuVellin {
   bool isNecklaceButtonClicked = false;
   bool isShoesButtonClicked = false;
   bool isHairButtonClicked = false;
-  int32_t ownHair = 0;     // the girl's number: her own style and colour (0: not known)
+  int32_t ownHairStyle = 0;   // the girl's own hair (0: not known)
+  int32_t ownHairColour = 0;
   int32_t hairStyle = 0;   // what she wears; 0: the scene's pictures
   int32_t hairColour = 0;
 
@@ -54,8 +56,7 @@ class DressupPanel : public BaseMenuVellin {
   static constexpr float kNextGridSeconds = 0.5f;
   static constexpr float kEndVoiceDelay = 0.1f;
   static constexpr const char* kStorePrefix = "market://details?id=";
-  static constexpr const char* kWornMark = "Worn";
-  static constexpr const char* kEverydayClothes = "dressup/base_outfit_";  // and the girl's number  // a cell's child shown while she wears its item
+  static constexpr const char* kWornMark = "Worn";  // a cell's child shown while she wears its item
 
   void BeforeFirstFrame() override;
 
@@ -83,6 +84,8 @@ class DressupPanel : public BaseMenuVellin {
   float gridAppearanceDelay() const { return GRID_APPEARANCE_DELAY; }
   int32_t wornHairStyle() const { return hairStyle; }
   int32_t wornHairColour() const { return hairColour; }
+  // What she wears now, for the album.
+  Look WornLook() const;
 
  private:
   void PressCategory(int32_t category, bool& pending, const char* refill);
@@ -97,4 +100,5 @@ class DressupPanel : public BaseMenuVellin {
   void MarkWorn(int32_t category);
   bool WearHair(const std::string& name);
   void ShowHair();
+  void PutOn(const Look& look);
 };

@@ -4,9 +4,11 @@
 
 #include "core/play_settings.h"
 #include "ambient/ambient.h"
-#include "platform/services/audio.h"
+#include "dressup/dressup_panel.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
+#include "platform/services/album_file.h"
+#include "platform/services/audio.h"
 #include "platform/services/photo.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -64,6 +66,7 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
     if (auto* panel = flash->FindComponent<eng::ui::Panel>()) panel->SetAlpha(1);
     eng::ui::AlphaTween::Begin(flash.get(), kFlashSeconds, 0.0f);
   }
+  KeepLook();
   if (outcome.kept) {
     eng::Log::Info("Photo saved: " + outcome.place);
     ShowPrint();
@@ -76,6 +79,21 @@ void PhotoOfTheLook::OnCameraButtonClicked() {
     }
   }
   CallLater("PutPrintAway", kShowSeconds);
+}
+
+// The look goes into the child's album, whether or not the picture could be kept: the album
+// draws it again from the girl and her items. A full album makes room by letting its oldest go,
+// so the camera always does what the child expects; a grown-up sees the count in the corner.
+void PhotoOfTheLook::KeepLook() {
+  auto* panel = world().FindFirstOf<DressupPanel>();
+  if (!panel) return;
+  const Look look = panel->WornLook();
+  if (!look.OfAGirl()) return;
+  size_t dropped = 0;
+  const bool written = eng::Album(world()).Add(look.Kept(world().app().Now()), &dropped);
+  eng::Log::Info("Look kept in the album: " + look.Words());
+  if (dropped) eng::Log::Info("The album was full: its oldest look went to make room");
+  if (!written) eng::Log::Info("The look stays in the album until the game ends");
 }
 
 // The print starts where the girl stands, full size, and shrinks into the corner.

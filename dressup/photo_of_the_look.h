@@ -2,7 +2,7 @@
 // 1920 x 1080 with the buttons and the menu bar left out and keeps it (a PNG in the pictures
 // folder on the desktop); the child hears a shutter, sees a white flash and a print of the look
 // shrinking into a corner, or, when the photo could not be kept, a picture that says so.
-// Nothing about the photo is remembered.
+// The look itself (the girl and what she wears) is kept in the child's album.
 #pragma once
 #include <memory>
 #include <vector>
@@ -39,6 +39,7 @@ class PhotoOfTheLook : public eng::Behaviour {
 
  private:
   void ShowPrint();
+  void KeepLook();
   void ClearHolders();
   bool busy_ = false;
 };

@@ -1,4 +1,5 @@
-// The dress-up screen, the end-of-game panel and the player's score as scene files name them.
+// The dress-up screen, the end-of-game panel, the player's score and the album as scene files name them.
+#include "dressup/album_panel.h"
 #include "dressup/attention_call.h"
 #include "dressup/dressup_panel.h"
 #include "dressup/end_game_decoration_panel.h"
@@ -70,4 +71,18 @@ void RegisterDressupClasses() {
       .field(SCENE_FIELD(PhotoOfTheLook, printScale))
       .method("OnCameraButtonClicked", &PhotoOfTheLook::OnCameraButtonClicked)
       .method("PutPrintAway", &PhotoOfTheLook::PutPrintAway);
+
+  r.Add<AlbumPanel>("AlbumPanel")
+      .field(SCENE_FIELD(AlbumPanel, board))
+      .field(SCENE_FIELD(AlbumPanel, cards))
+      .field(SCENE_FIELD(AlbumPanel, previousPage))
+      .field(SCENE_FIELD(AlbumPanel, nextPage))
+      .field(SCENE_FIELD(AlbumPanel, emptySign))
+      .field(SCENE_FIELD(AlbumPanel, pageLabel))
+      .method("OnAlbumButtonClicked", &AlbumPanel::OnAlbumButtonClicked)
+      .method("OnCloseButtonClicked", &AlbumPanel::OnCloseButtonClicked)
+      .method("OnPreviousPagePressed", &AlbumPanel::OnPreviousPagePressed)
+      .method("OnNextPagePressed", &AlbumPanel::OnNextPagePressed)
+      .method("OnLookPressed", &AlbumPanel::OnLookPressed)
+      .method("OnDeletePressed", &AlbumPanel::OnDeletePressed);
 }

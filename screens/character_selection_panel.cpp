@@ -1,6 +1,5 @@
 #include "screens/character_selection_panel.h"
 
-#include "core/constants.h"
 #include "screens/managers.h"
 
 using screens::Cue;
@@ -9,10 +8,6 @@ void CharacterSelectionPanel::Choose(const std::string& characterKey) {
   if (auto* game = screens::Game()) game->selectedCharacter = characterKey;
   OnNextButtonPressed();
 }
-
-void CharacterSelectionPanel::OnCharacter_1_Clicked() { Choose(Constants::CHARACTER_1); }
-void CharacterSelectionPanel::OnCharacter_2_Clicked() { Choose(Constants::CHARACTER_2); }
-void CharacterSelectionPanel::OnCharacter_3_Clicked() { Choose(Constants::CHARACTER_3); }
 
 // Goes on with whatever girl was chosen last (none yet: the spa screen keeps its scene pictures).
 void CharacterSelectionPanel::OnNextButtonPressed() {

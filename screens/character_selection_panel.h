@@ -1,4 +1,6 @@
-// Picks one of the three girls; the spa and dress-up screens dress her by the stored key.
+// Picks one of the girls; the spa and dress-up screens dress her by the stored key. Each girl's
+// picture calls her own method, OnCharacter_<n>_Clicked, made from the girls table
+// (core/content_tables.h) by the registration.
 #pragma once
 #include <string>
 
@@ -6,13 +8,8 @@
 
 class CharacterSelectionPanel : public BaseMenuVellin {
  public:
-  void OnCharacter_1_Clicked();
-  void OnCharacter_2_Clicked();
-  void OnCharacter_3_Clicked();
+  void Choose(const std::string& characterKey);
   void OnNextButtonPressed();
   void OnBackButtonPressed();
   void AdsDelayCallback();
-
- private:
-  void Choose(const std::string& characterKey);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/content_tables.h"
 #include "core/play_settings.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
@@ -11,11 +12,9 @@
 #include "platform/ui/widgets.h"
 #include "screens/managers.h"
 
-namespace {
-constexpr const char* kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+const char* GrownUpGate::NumberWord(int digit) {
+  return digit >= 1 && digit <= 9 ? content::kNumberWords[digit - 1] : "";
 }
-
-const char* GrownUpGate::NumberWord(int digit) { return digit >= 1 && digit <= 9 ? kWords[digit - 1] : ""; }
 
 bool GrownUpGate::Ask(eng::World& world, const std::string& url) {
   GrownUpGate* gate = world.FindFirstOf<GrownUpGate>();

@@ -2,27 +2,29 @@
 
 #include <algorithm>
 
+#include "core/content_tables.h"
 #include "core/language.h"
 #include "core/play_settings.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/world.h"
+#include "platform/services/album_file.h"
 #include "platform/ui/widgets.h"
 #include "screens/grown_up_gate.h"
 #include "screens/managers.h"
 
 std::string GrownUpsCorner::ValueText(const std::string& key, int value) {
   if (key == PlaySettings::kMusicVolume || key == PlaySettings::kVoicesVolume || key == PlaySettings::kEffectsVolume)
-    return value == 0 ? "Off" : std::to_string(value) + " %";
+    return value == 0 ? content::kWordOff : std::to_string(value) + " %";
   if (key == PlaySettings::kSwitchPace) return value == 1000 ? "1 s" : value == 1500 ? "1.5 s" : "2 s";
-  if (key == PlaySettings::kPlayLimit) return value == 0 ? "Off" : std::to_string(value) + " min";
+  if (key == PlaySettings::kPlayLimit) return value == 0 ? content::kWordOff : std::to_string(value) + " min";
   if (key == PlaySettings::kLanguage) {
     // A language is named in its own words, so that a grown-up who reads only that one finds it.
     const auto& all = Languages();
     if (value >= 1 && value <= static_cast<int>(all.size())) return all[static_cast<size_t>(value - 1)].name;
-    return "As the device";
+    return content::kWordAsTheDevice;
   }
-  return value ? "On" : "Off";
+  return value ? content::kWordOn : content::kWordOff;
 }
 
 bool GrownUpsCorner::isOpen() const { return board && board->activeFlag(); }
@@ -43,8 +45,21 @@ void GrownUpsCorner::Open() {
   eng::Log::Info("Grown-ups' corner opened");
 }
 
+std::string GrownUpsCorner::AlbumCountText(const eng::Texts& texts, size_t kept, size_t capacity) {
+  std::string text = texts.Get(content::kWordAlbumCount);
+  for (auto [mark, value] : {std::pair{"%1", kept}, std::pair{"%2", capacity}})
+    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+  return text;
+}
+
 void GrownUpsCorner::ShowValues() {
   if (!board) return;
+  if (auto* count = board->FindInSubtree("AlbumCount", false)) {
+    eng::AlbumFile& album = eng::Album(world());
+    album.Reload();  // another copy of the game may have kept looks since
+    if (auto* label = count->FindComponent<eng::ui::Label>())
+      label->text = AlbumCountText(world().texts, album.looks().size(), album.capacity());
+  }
   const PlaySettings& settings = PlaySettings::Of(world());
   std::vector<eng::Object*> stack{board.get()};
   while (!stack.empty()) {

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
+#include "platform/services/texts.h"
 
 // On each of the corner's value buttons: the settings key it steps through. Its child "Value"
 // (a Label) shows the value.
@@ -32,6 +33,8 @@ class GrownUpsCorner : public eng::Behaviour {
   bool isOpen() const;
   // How a value is written on its button.
   static std::string ValueText(const std::string& key, int value);
+  // How full the child's album is, in the language played: "Album: 12 of 60 looks; ...".
+  static std::string AlbumCountText(const eng::Texts& texts, size_t kept, size_t capacity);
 
  private:
   void ShowValues();

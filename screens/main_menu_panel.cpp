@@ -1,5 +1,6 @@
 #include "screens/main_menu_panel.h"
 
+#include "dressup/album_panel.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/tween.h"
@@ -40,14 +41,15 @@ void MainMenuPanel::EachFrame() {
 }
 
 // Every panel that comes over the menu (the consent, the rating, the quit question, the
-// grown-ups' gate) hides the Play button under its board: a pulse nobody sees would only redraw
-// the board around it, frame after frame. What still moves beneath the panel's dim (clouds,
-// stars) is not what anyone looks at: the menu asks for the calm pace meanwhile.
+// grown-ups' gate, the album) hides the Play button under its board: a pulse nobody sees would
+// only redraw the board around it, frame after frame. What still moves beneath the panel's dim
+// (clouds, stars) is not what anyone looks at: the menu asks for the calm pace meanwhile.
 void MainMenuPanel::RestWhileCovered() {
   auto* menu = screens::Menu();
   auto* gate = world().FindFirstOf<GrownUpGate>();
+  auto* album = world().FindFirstOf<AlbumPanel>();
   bool covered = (gdprPopup && gdprPopup->activeInTree()) || (menu && menu->navigationStack->size() > 1) ||
-                 (gate && gate->isOpen());
+                 (gate && gate->isOpen()) || (album && album->isOpen());
   if (covered) world().AskCalmPace();
   auto* pulse = playButton ? playButton->FindComponent<eng::ui::ScaleTween>() : nullptr;
   if (pulse && pulse->enabled() == covered) pulse->SetEnabled(!covered);

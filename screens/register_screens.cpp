@@ -1,5 +1,6 @@
 // The screens' classes as scene files name them, with every field the scenes set and every
 // method that a button, a tween end or a delayed call reaches by name.
+#include "core/content_tables.h"
 #include "platform/runtime/registry.h"
 #include "screens/character_selection_panel.h"
 #include "screens/feedback_panel.h"
@@ -64,11 +65,10 @@ void RegisterScreensClasses() {
       .method("OnMoreFunButtonClicked", &MainMenuPanel::OnMoreFunButtonClicked)
       .method("OnPrivacyPolicyButtonClicked", &MainMenuPanel::OnPrivacyPolicyButtonClicked);
 
-  r.Add<CharacterSelectionPanel, BaseMenuVellin>("CharacterSelectionPanel")
-      .method("OnCharacter_1_Clicked", &CharacterSelectionPanel::OnCharacter_1_Clicked)
-      .method("OnCharacter_2_Clicked", &CharacterSelectionPanel::OnCharacter_2_Clicked)
-      .method("OnCharacter_3_Clicked", &CharacterSelectionPanel::OnCharacter_3_Clicked)
-      .method("OnNextButtonPressed", &CharacterSelectionPanel::OnNextButtonPressed)
+  auto choice = r.Add<CharacterSelectionPanel, BaseMenuVellin>("CharacterSelectionPanel");
+  for (const content::Girl& girl : content::Girls())
+    choice.methodCalling(girl.choose, [key = std::string(girl.key)](CharacterSelectionPanel& p) { p.Choose(key); });
+  choice.method("OnNextButtonPressed", &CharacterSelectionPanel::OnNextButtonPressed)
       .method("OnBackButtonPressed", &CharacterSelectionPanel::OnBackButtonPressed)
       .method("AdsDelayCallback", &CharacterSelectionPanel::AdsDelayCallback);
 

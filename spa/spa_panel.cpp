@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/content_tables.h"
 #include "platform/runtime/registry.h"
-
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "platform/runtime/world.h"
@@ -28,19 +28,6 @@ void ShowPicture(eng::Object* o, const std::string& path) {
   if (!o) return;
   if (auto* picture = o->FindComponent<eng::ui::TextureWidget>()) picture->SetTexture(o->world().resources.LoadTexture(path));
 }
-
-struct CharacterLook {
-  const char* key;
-  const char* spa;
-  const char* blink;
-  const char* bubble;
-  bool placeBlinkAndMask;  // the first girl's blink picture and mask sit elsewhere
-};
-constexpr CharacterLook kLooks[] = {
-    {"character_1", "character_1_spa", "character_1_blink", "girl_1_soap_bubble", true},
-    {"character_2", "character_2_spa", "character_2_blink", "girl_2_soap_bubble", false},
-    {"character_3", "character_3_spa", "character_3_blink", "girl_2_soap_bubble", false},
-};
 
 namespace table = spa::table;
 
@@ -83,13 +70,12 @@ void SpaPanel::BeforeFirstFrame() {
 
   std::string chosen;
   if (auto* game = spa::Game()) chosen = game->selectedCharacter;
-  for (const auto& look : kLooks) {
-    if (chosen != look.key) continue;
+  if (const content::Girl* look = content::FindGirl(chosen)) {
     eng::Object* blink = character ? spa::ChildAt(character.get(), 0) : nullptr;
-    ShowPicture(character.get(), look.spa);
-    ShowPicture(blink, look.blink);
-    ShowPicture(soapBubble.get(), look.bubble);
-    if (look.placeBlinkAndMask) {
+    ShowPicture(character.get(), look->spa);
+    ShowPicture(blink, look->blink);
+    ShowPicture(soapBubble.get(), look->soapBubble);
+    if (look->placesBlinkAndMask) {
       if (blink) blink->localPosition = table::kBlinkOnPicture;
       if (mask) mask->localPosition = table::kMaskOnPicture;
     }

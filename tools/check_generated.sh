@@ -9,8 +9,8 @@ src="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 failed=0
-# generator script (relative to the source tree), then its options; the scene comes first,
-# since the input scripts are made from it.
+# generator script (relative to the source tree), then its options; the content tables and the
+# scene come first, since the input scripts are made from the scene.
 check() {
   local generator="$1"; shift
   local written
@@ -26,6 +26,7 @@ check() {
     fi
   done
 }
+check tools/content.py
 check tools/scenes/make_scenes.py
 check tools/e2e/make_road_script.py --scene "$tmp/scenes/main.json"
 check tools/e2e/make_access_scripts.py --scene "$tmp/scenes/main.json"
@@ -33,5 +34,7 @@ check tools/i18n/make_pot.py
 check tools/spa_content.py
 # The engine includes nothing of the game above it.
 "$src/tools/check_layers.sh" "$src" || failed=1
-[ $failed -eq 0 ] && echo "PASS: the scenes and the input scripts are what their generators write (and the texts' template, and the spa's table)"
+[ $failed -eq 0 ] && echo "PASS: the content tables, the scenes and the input scripts are what their generators write (and the texts' template, and the spa's table)"
+# And no name borrowed from other engines' APIs in the code, scenes or docs (its own check).
+python3 "$src/tools/check_borrowed_names.py" "$src" || failed=1
 exit $failed

@@ -1,5 +1,6 @@
 """Where things stand on the game's screens, for the scene generator (tools/scenes/make_scenes.py)
-and the input scripts' generator (tools/e2e/make_road_script.py).
+and the input scripts' generator (tools/e2e/make_road_script.py). The girls and their places are
+content (tools/content.py): a generator that takes --content chooses it before importing this.
 
 UI units: the UI is 1920 x 1080, origin at the centre, y up. What the game's code also moves
 (the blink and the mask) goes into the spa's generated table (tools/spa_content.py writes
@@ -7,14 +8,18 @@ spa/spa_steps_table.h); the bar's and the shower's places are in content/spa_ste
 own screen cares about stays with that screen in make_scenes.py.
 """
 
+import content
+
 UI = (1920, 1080)
 
 # ---- The girls' pictures ------------------------------------------------------------------------
 # Every girl's picture, spa and dress-up alike, is a canvas of this size with the same geometry
-# (docs/assets.md); spots on her are canvas pixels, origin at the top left, y down.
-CANVAS = (600, 1000)
-EYES = (287, 343)  # the centre of the eye pair
-FACE = (287, 330)  # the middle of her face
+# (docs/assets.md; content/girls.json, which checks that they agree); spots on her are canvas
+# pixels, origin at the top left, y down.
+_GEOMETRY = content.current().girls[0]["geometry"]
+CANVAS = tuple(_GEOMETRY["canvas"])
+EYES = tuple(_GEOMETRY["eyes"])  # the centre of the eye pair
+FACE = tuple(_GEOMETRY["face"])  # the middle of her face
 
 
 def on_picture(cx, cy, origin=(0, 0)):
@@ -46,7 +51,7 @@ CORNER_BUTTON = (830, 430)  # the way to the grown-ups' corner, top right
 POLICY_BUTTON = (-830, -440)
 
 # ---- Character selection ------------------------------------------------------------------------
-CHOICE_XS = {1: -560, 2: 0, 3: 560}  # each girl with her pedestal
+# Each girl stands with her pedestal at her own x (content/girls.json).
 CHOICE_GIRL_Y = -40
 CHOICE_GIRL_SCALE = 0.74
 PEDESTAL_Y = -400
@@ -94,11 +99,17 @@ DRESS_GIRL_SCALE = 0.8
 GRID = (470, -90)
 GRID_CELL = 220
 GRID_PER_ROW = 4
-GRID_CELLS = 12  # three rows: the longest list is the hair's (its styles, then its colours)
+
+def _longest_list():
+    """The wardrobe's longest list of items: the hair's is its styles, then its colours."""
+    return max(k["styles"] + len(k["colours"]) if k["kind"] == "Hair" else k["items"] for k in content.current().kinds)
+
+
+GRID_CELLS = -(-_longest_list() // GRID_PER_ROW) * GRID_PER_ROW  # whole rows, enough for the longest list
 GRID_ROWS = (GRID_CELLS + GRID_PER_ROW - 1) // GRID_PER_ROW
 
 
-CATEGORIES = 6  # their row is centred over the grid
+CATEGORIES = len(content.current().kinds)  # their row is centred over the grid
 CATEGORY_STEP = 165
 CATEGORY_SCALE = 0.9
 
@@ -112,6 +123,19 @@ DRESS_NEXT_ARROW = (830, -420)
 DRESS_REPLAY = (-650, -425)
 PLAY_AGAIN = (450, -120)
 CAMERA_BUTTON = (770, -120)  # the photo of the look, on the end screen
+END_ALBUM_BUTTON = (610, -380)  # the album, on the end screen, under its two big buttons
+
+# ---- The album: three looks to a page, big arrows between the pages -----------------------------
+ALBUM_BUTTON = (-830, 430)  # on the main menu, top left
+ALBUM_BACK = (-850, 450)
+ALBUM_TITLE = (0, 450)
+ALBUM_CARD_XS = (-520, 0, 520)
+ALBUM_CARD_Y = -30
+ALBUM_GIRL_ON_CARD = (-5, 40)  # her feet on the card's floor
+ALBUM_GIRL_SCALE = 0.6
+ALBUM_DELETE_ON_CARD = (165, -318)
+ALBUM_PAGES = ((-865, -30), (865, -30))  # the previous and the next page
+ALBUM_PAGE_LABEL = (0, -478)
 
 # ---- Questions ----------------------------------------------------------------------------------
 ANSWER_YES = (-180, -170)

@@ -183,9 +183,14 @@ class Spa:
         return None if s["second_pass"] else self.tool(s["tool"]).get("strokes")
 
 
-def load(root=ROOT):
-    """The spa of the content under `root` (the source tree, or a fixture laid out like it)."""
-    path = os.path.join(root, "content", "spa_steps.json")
+SHIPPED = os.path.join(ROOT, "content")
+
+
+def load(root=None):
+    """The spa of a content folder (the shipped one, or a fixture's; a fixture without its own
+    spa_steps.json has the shipped steps, as tools/content.py does with its files)."""
+    own = os.path.join(root or SHIPPED, "spa_steps.json")
+    path = own if os.path.exists(own) else os.path.join(SHIPPED, "spa_steps.json")
     try:
         with open(path, "rb") as f:
             raw = f.read(MAX_BYTES + 1)
@@ -200,7 +205,7 @@ def load(root=ROOT):
     return Spa(path, data)
 
 
-def load_or_exit(root=ROOT):
+def load_or_exit(root=None):
     try:
         return load(root)
     except ContentError as e:
@@ -334,7 +339,7 @@ def _camel(ident):
 def main():
     args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     args.add_argument("--out", default=ROOT, help="write spa/ under this folder (default: the source tree)")
-    args.add_argument("--content", default=ROOT, help="the folder holding content/ (default: the source tree)")
+    args.add_argument("--content", default=None, help="a content folder (default: the shipped content/)")
     opts = args.parse_args()
     spa = load_or_exit(opts.content)
     if any(len(s["after"]) > 4 for s in spa.steps):

@@ -23,8 +23,8 @@ struct RunOptions {
   bool kiosk = false;    // closing the window, the back key and the game's own quit do not end
                          // the run, no link opens; only the grown-up chord leaves
   // A replayed script that stops touching falls into the idle pacing as a player would, on real
-  // frame times from then on (to measure the idle cost of any screen; the replay no longer
-  // repeats to the pixel after that).
+  // frame times from then on (to measure the idle cost of any screen; from there on the replay
+  // does not repeat to the pixel).
   bool idleUnderReplay = false;
 };
 

@@ -49,7 +49,7 @@ class Component : public std::enable_shared_from_this<Component> {
   // Lifecycle hooks.
   virtual void OnCreated() {}      // created (inside the attach, or at the object's first activation)
   virtual void OnActivated() {}   // activated
-  virtual void BeforeFirstFrame() {}      // once, before the first Update, while active and enabled
+  virtual void BeforeFirstFrame() {}      // once, before the first EachFrame, while active and enabled
   virtual void EachFrame() {}     // each frame
   virtual void OnDeactivated() {}  // deactivated
   virtual void OnDestroyed() {}  // the object (or this component) is destroyed

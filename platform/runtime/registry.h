@@ -233,6 +233,13 @@ class ClassBuilder {
     if (NewMethod(name)) info_->methods.push_back({name, false, [fn](Component& c, Object*) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
+  // A method that a table makes rather than the class (one entry per row of data, e.g. a girl's
+  // choice): `name` calls `fn` with the component.
+  ClassBuilder& methodCalling(const std::string& name, std::function<void(T&)> fn) {
+    if (fn && NewMethod(name))
+      info_->methods.push_back({name, false, [fn = std::move(fn)](Component& c, Object*) { fn(static_cast<T&>(c)); }});
+    return *this;
+  }
   template <class C>
   ClassBuilder& method(const std::string& name, void (C::*fn)(Object*)) {
     static_assert(std::is_base_of_v<C, T>);

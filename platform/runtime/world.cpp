@@ -52,7 +52,8 @@ void World::Step(float dt) {
   // 2. Input and event dispatch: the event camera turns this frame's touches into press,
   //    click and drag events on the objects under them.
   ui::EventCamera::Of(*this).Process(*this);
-  // 3. Behaviours that became active get their Start before anyone's Update; then Update.
+  // 3. Behaviours that became active get their BeforeFirstFrame before anyone's EachFrame;
+  //    then EachFrame.
   RunFirstFrames();
   RunEachFrame();
   // 4. Delayed calls that fell due, in order of due time, then of scheduling.
@@ -78,7 +79,7 @@ void World::Step(float dt) {
 }
 
 void World::RunFirstFrames() {
-  // A Start may activate more objects; their Starts run in the same pass.
+  // A BeforeFirstFrame may activate more objects; theirs run in the same pass.
   while (!pendingStart_.empty()) {
     auto batch = std::move(pendingStart_);
     pendingStart_.clear();
@@ -94,7 +95,7 @@ void World::RunFirstFrames() {
 }
 
 void World::RunEachFrame() {
-  // Only what was in the list when the phase began gets an Update this frame.
+  // Only what was in the list when the phase began gets its EachFrame this frame.
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     auto c = updateList_[i].lock();

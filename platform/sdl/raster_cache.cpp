@@ -124,7 +124,7 @@ RasterCache::RasterCache(std::string folder, uint64_t capBytes) : folder_(std::m
   }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  if (!std::filesystem::is_directory(folder_, ec)) folder_.clear();  // no cache, as before
+  if (!std::filesystem::is_directory(folder_, ec)) folder_.clear();  // no folder: the game runs without a cache
 }
 
 uint64_t RasterCache::PictureHash(const std::string& pictureBytes) {

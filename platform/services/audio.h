@@ -28,8 +28,8 @@ class AudioBackend {
   virtual void SetSourceVolume(int source, float volume) = 0;
 };
 
-// Plays nothing (no device, or the game muted); a source "plays" its clip from Start until
-// Stop, so that the game's logic runs as with sound.
+// Plays nothing (no device, or the game muted); a source "plays" its clip from its start until
+// its stop, so that the game's logic runs as with sound.
 class SilentAudio : public AudioBackend {
  public:
   void StartSource(int source, const SoundClip* clip, bool, float, bool) override {

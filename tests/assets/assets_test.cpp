@@ -58,8 +58,8 @@ std::set<std::string> NamedPictures() {
   AddCatalogue(DataProvider::GetShoesData(), paths);
   // The hair items are chosen from the grid, and drawn as every style in every colour.
   for (auto& item : DataProvider::GetHairData()) paths.insert(Hair::GRID_IMAGE_FOLDER + item.getGridImageName());
-  for (int style = 1; style <= DataProvider::kHairStyles; ++style)
-    for (int colour = 1; colour <= DataProvider::kHairColours; ++colour)
+  for (int style = 1; style <= DataProvider::HairStyles(); ++style)
+    for (int colour = 1; colour <= DataProvider::HairColours(); ++colour)
       for (const char* part : {"back", "front"}) paths.insert(HairPicturePath(style, colour, part));
   FieldValues(ShippedScene(), "", [&](const std::string& k, const json& v) {
     if (!v.is_string() || v.get<std::string>().empty()) return;

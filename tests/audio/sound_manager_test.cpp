@@ -1,7 +1,10 @@
 // The sound manager: each cue's clip and volume scale, the start of the background, the switch.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "audio/sound_manager.h"
+#include "core/content_tables.h"
 #include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
@@ -34,40 +37,27 @@ class SoundManagerTest : public testing_support::WorldTest {
   }
 };
 
+// Every row of the sound table is a cue the manager has by name, playing the clip of its row
+// once at the row's volume; the table and the manager's clip fields name the same clips.
 TEST_F(SoundManagerTest, EveryCuePlaysItsClipOnceAtItsVolumeScale) {
-  struct Cue {
-    const char* method;
-    const char* clip;
-    float scale;
-  };
-  const std::vector<Cue> cues = {
-      {"PlayAnyItemAppearSound", "itemAppearFromBottom", 1}, {"PlayApplyFaceMaskSound", "voiceApplyFaceMask", 1},
-      {"PlayClickSoundSound", "clickSound", 1}, {"PlayVoiceCharacterSelectionSound", "voiceCharacterSelection", 1},
-      {"PlayGridItemSound", "gridItemClick", 1}, {"PlayFaceMaskSound", "faceMask", 0.35f},
-      {"PlayShampooRubbingSound", "shampooRubbing", 0.15f}, {"PlayShampooSpillSound", "shampooSpil", 1},
-      {"PlayNextBtnSound", "nextBtnSound", 1}, {"PlayPopupAppearedSound", "popupAppearanceSound", 1},
-      {"PlaySparkleSound", "sparkleSound", 1}, {"PlayShowerClickSound", "showerClick", 1},
-      {"PlayShowerEndSound", "showerEnd", 1}, {"PlayShowerLoopSound", "showerLoop", 0.15f},
-      {"PlaySoapRubbingSound", "soapRubbing", 0.25f}, {"PlayTowelRubbingSound", "towelRubbing", 0.15f},
-      {"PlayVoiceUseShampooSound", "voiceUseShampoo", 1}, {"PlayVoiceUseSoapSound", "voiceUseSoap", 1},
-      {"PlayVoiceShowerSound", "voiceUseShower", 1}, {"PlayVoiceUseTowelSound", "voiceUseTowel", 1},
-      {"PlayVoiceEndGameSound", "voiceEndGame", 1}, {"PlayVoiceGreatSound", "voiceGreat", 1},
-      {"PlayVoiceNiceSound", "voiceNice", 1}, {"PlayVoiceWellDoneSound", "voiceWellDone", 1},
-      {"PlayVoiceYouMadeItSound", "voiceYouMadeit", 1}, {"PlayPrevBtnSound", "prevBtnSound", 1},
-      {"PlaySpaDoneSound", "spaDoneSound", 1},
-  };
+  std::set<std::string> rows;
+  for (const content::SoundCue& c : content::SoundCues()) rows.insert(c.clip);
+  const std::vector<std::string> fields = testing_support::SoundClipFields();
+  EXPECT_EQ(rows, std::set<std::string>(fields.begin(), fields.end()));
   SoundManager* sm = StartSound(true, 0.8f);
   ASSERT_NE(sm, nullptr);
-  for (const Cue& c : cues) {
-    SCOPED_TRACE(c.method);
+  for (const content::SoundCue& c : content::SoundCues()) {
+    if (c.kind == content::CueKind::Music) continue;  // the background's two: below
+    SCOPED_TRACE(c.cue);
     // The cue before has ended (voices speak one at a time; praise comes every kPraiseGap at most).
-    Seconds(std::string(c.method).find("Voice") != std::string::npos ? SoundManager::kPraiseGap : 2);
+    const bool voice = c.kind == content::CueKind::Instruction || c.kind == content::CueKind::Praise;
+    Seconds(voice ? SoundManager::kPraiseGap : 2);
     Events().clear();
-    Call(sm, c.method);
+    Call(sm, c.cue);
     ASSERT_EQ(Events().size(), 1u);  // one one-shot: the background is neither stopped nor restarted
     EXPECT_EQ(Events()[0].kind, Kind::PlayOnce);
     EXPECT_EQ(Events()[0].clip, c.clip);
-    EXPECT_FLOAT_EQ(Events()[0].volume, 0.8f * c.scale);  // a factor on the source's volume
+    EXPECT_FLOAT_EQ(Events()[0].volume, 0.8f * c.volume);  // a factor on the source's volume
     EXPECT_FALSE(Events()[0].muted);
   }
 }

@@ -21,7 +21,7 @@ void Note(const std::string& s) {
 class CoreTestMenu : public BaseMenuVellin {
  public:
   void OnCreated() override { Note(Who() + " OnCreated"); }
-  void BeforeFirstFrame() override { Note(Who() + " Start"); }
+  void BeforeFirstFrame() override { Note(Who() + " BeforeFirstFrame"); }
   void MenuWillAppear() override { Note(Who() + " WillAppear"); }
   void MenuDidAppear() override { Note(Who() + " DidAppear"); }
   void MenuWillDisappear() override { Note(Who() + " WillDisappear"); }
@@ -96,7 +96,7 @@ TEST_F(MenuManagerTest, FirstStartRegistersInOrderHidesAllAndPushesTheInitialSta
                                       "[Singleton] Using instance already created: MenuManager"}));
   EXPECT_EQ(Stack(mm), NavigationStack{G::CharacterSelectionPanel});
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(notes.back(), "Chars Start");
+  EXPECT_EQ(notes.back(), "Chars BeforeFirstFrame");
   for (auto* name : {"Main", "Spa", "Dress", "Quit"}) EXPECT_FALSE(Shown(std::string("Screens/") + name)) << name;
   EXPECT_TRUE(Shown("Screens/Chars"));
   EXPECT_EQ(mm->NavigationStackPeek(), G::CharacterSelectionPanel);
@@ -113,7 +113,7 @@ TEST_F(MenuManagerTest, ObjectsModePushHidesThenReportsThenShows) {
 
   // The same object comes back and keeps its state: created once, started once.
   Frames(1);
-  EXPECT_EQ(std::count(notes.begin(), notes.end(), "Chars Start"), 1);
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "Chars BeforeFirstFrame"), 1);
   mm->PopMenu();
   mm->PushMenu(G::CharacterSelectionPanel);
   Frames(1);
@@ -220,7 +220,7 @@ TEST_F(MenuManagerTest, PrefabsModeMakesFreshCopiesUnderTheCameraAndDestroysThem
   Frames(1);
   EXPECT_EQ(notes, (std::vector<std::string>{"Chars WillDisappear", "Chars DidDisappear", "Chars off",
                                              "event MainMenuPanel", "Main WillAppear", "Main OnCreated", "Main on",
-                                             "Main DidAppear", "Main Start"}));
+                                             "Main DidAppear", "Main BeforeFirstFrame"}));
   ASSERT_EQ(camera->childCount(), 1u);
   EXPECT_EQ(mm->createdMenus.size(), 1u);
 }

@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "core/content_tables.h"
 #include "dressup/data_provider.h"
+#include "dressup/dressup_panel.h"
 
 namespace {
 struct Row {
@@ -23,10 +25,7 @@ std::vector<Row> Rows(const std::vector<Kind>& list) {
 }
 
 struct Kind {
-  const char* word;
-  const char* folder;
-  size_t count;
-  bool locked;
+  int32_t category;  // its row of the wardrobe's table: the words, folder, count and lock it must have
   std::function<std::vector<Row>()> first;   // two separate calls of the same operation
   std::function<std::vector<Row>()> second;
 };
@@ -39,32 +38,34 @@ TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
   std::vector<Necklace> n1, n2;
   std::vector<Shoes> s1, s2;
   const std::vector<Kind> kinds = {
-      {"dress", "Dress", 8, true, [&] { return Rows(d1 = DataProvider::GetDressData()); },
+      {DressupPanel::DRESS, [&] { return Rows(d1 = DataProvider::GetDressData()); },
        [&] { return Rows(d2 = DataProvider::GetDressData()); }},
-      {"crown", "Crown", 8, false, [&] { return Rows(c1 = DataProvider::GetCrownData()); },
+      {DressupPanel::CROWN, [&] { return Rows(c1 = DataProvider::GetCrownData()); },
        [&] { return Rows(c2 = DataProvider::GetCrownData()); }},
-      {"earing", "Earing", 8, false, [&] { return Rows(e1 = DataProvider::GetEaringData()); },
+      {DressupPanel::EARING, [&] { return Rows(e1 = DataProvider::GetEaringData()); },
        [&] { return Rows(e2 = DataProvider::GetEaringData()); }},
-      {"necklace", "Necklace", 7, false, [&] { return Rows(n1 = DataProvider::GetNecklaceData()); },
+      {DressupPanel::NECKLACE, [&] { return Rows(n1 = DataProvider::GetNecklaceData()); },
        [&] { return Rows(n2 = DataProvider::GetNecklaceData()); }},
-      {"shoes", "Shoes", 6, false, [&] { return Rows(s1 = DataProvider::GetShoesData()); },
+      {DressupPanel::SHOES, [&] { return Rows(s1 = DataProvider::GetShoesData()); },
        [&] { return Rows(s2 = DataProvider::GetShoesData()); }},
   };
-  for (const Kind& kind : kinds) {
-    SCOPED_TRACE(kind.word);
-    std::vector<Row> a = kind.first(), b = kind.second();
-    ASSERT_EQ(a.size(), kind.count);
-    ASSERT_EQ(b.size(), kind.count);
+  for (const Kind& k : kinds) {
+    const content::WardrobeKind* kind = content::FindKind(k.category);
+    ASSERT_NE(kind, nullptr) << "the wardrobe has no kind of category " << k.category;
+    SCOPED_TRACE(kind->word);
+    std::vector<Row> a = k.first(), b = k.second();
+    ASSERT_EQ(a.size(), size_t(kind->items));
+    ASSERT_EQ(b.size(), size_t(kind->items));
     for (size_t i = 0; i < a.size(); ++i) {
       const std::string k = std::to_string(i + 1);
-      const std::string image = std::string(kind.word) + "_" + k;
+      const std::string image = std::string(kind->word) + "_" + k;
       EXPECT_EQ(a[i].id, k);
-      EXPECT_EQ(a[i].name, kind.word);
+      EXPECT_EQ(a[i].name, kind->word);
       EXPECT_EQ(a[i].imageName, image);
       EXPECT_EQ(a[i].price, 0);
-      EXPECT_EQ(a[i].locked, kind.locked);
-      EXPECT_EQ(a[i].gridPath, std::string("GridItemsDressup/") + kind.folder + "/" + image + "_grid");
-      EXPECT_EQ(a[i].inGamePath, std::string("InGameItemsDressup/") + kind.folder + "/" + image);
+      EXPECT_EQ(a[i].locked, kind->locked);
+      EXPECT_EQ(a[i].gridPath, std::string("GridItemsDressup/") + kind->folder + "/" + image + "_grid");
+      EXPECT_EQ(a[i].inGamePath, std::string("InGameItemsDressup/") + kind->folder + "/" + image);
       // The dress-up screen finds the in-game picture from the grid texture's name.
       EXPECT_EQ(a[i].grid.substr(0, a[i].grid.size() - GRID_SUFFIX_LENGTH), a[i].item->getInGameImageName());
       EXPECT_EQ(a[i].item->getAtlasName(), "");
@@ -114,11 +115,11 @@ TEST(WardrobeCatalogue, MakeCloneOverwritesAllFiveFields) {
 // combination as a back and a front picture.
 TEST(WardrobeCatalogue, HairListsItsStylesThenItsColours) {
   const std::vector<Hair> hair = DataProvider::GetHairData();
-  ASSERT_EQ(hair.size(), size_t(DataProvider::kHairStyles + DataProvider::kHairColours));
+  ASSERT_EQ(hair.size(), size_t(DataProvider::HairStyles() + DataProvider::HairColours()));
   for (size_t i = 0; i < hair.size(); ++i) {
-    const bool style = i < size_t(DataProvider::kHairStyles);
+    const bool style = i < size_t(DataProvider::HairStyles());
     const std::string image = (style ? std::string("hairstyle_") + std::to_string(i + 1)
-                                     : std::string("haircolour_") + std::to_string(i + 1 - DataProvider::kHairStyles));
+                                     : std::string("haircolour_") + std::to_string(i + 1 - DataProvider::HairStyles()));
     EXPECT_EQ(hair[i].id, std::to_string(i + 1));
     EXPECT_EQ(hair[i].name, "hair");
     EXPECT_EQ(hair[i].imageName, image);

@@ -6,6 +6,7 @@
 # and nothing may be reported as an error. Logs and screenshots go to OUTPUT_DIR/<script>/.
 # Usage: access_test.sh GAME SOURCE_DIR OUTPUT_DIR
 set -uo pipefail
+source "$(dirname "$0")/script_runs.sh"
 game="$1"; src="$2"; out="$3"
 rm -rf "$out"; mkdir -p "$out"
 failed=0
@@ -26,14 +27,8 @@ for script in "$src"/tests/e2e/access/*.txt; do
   XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" "$game" --headless --seed 7 --replay "$dir/script.txt" \
     --settings "$dir/settings.txt" 2> "$dir/game.log"
   status=$?
-  expected="$(sed -n 's/^# screens: //p' "$script")"
-  seen="$(sed -n 's/^Game state: //p' "$dir/game.log" | tr '\n' ' ' | sed 's/ $//')"
-  if [ $status -ne 0 ]; then
-    echo "FAIL $name: the game exited with $status"; grep -E "^ERROR" "$dir/game.log" | tail -3; failed=1
-  elif [ "$seen" != "$expected" ]; then
-    echo "FAIL $name: screens seen     $seen"; echo "     $name: screens expected $expected"; failed=1
-  elif grep -qE "^(ERROR|WARNING): " "$dir/game.log"; then
-    echo "FAIL $name: the game reported errors"; grep -E "^(ERROR|WARNING): " "$dir/game.log" | head -3; failed=1
+  if ! judge_run "$name" $status "$script" "$dir/game.log"; then
+    failed=1
   else
     # A road played without a finger's rub still counts its strokes on her zones.
     if grep -q "^expect-log The look is framed" "$script"; then

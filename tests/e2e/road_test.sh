@@ -13,7 +13,7 @@ XDG_DATA_HOME="$out/data" XDG_CACHE_HOME="$out/cache" XDG_PICTURES_DIR="$out/pic
   --settings "$out/settings.txt" 2> "$out/game.log"
 status=$?
 if [ $status -ne 0 ]; then tail -20 "$out/game.log"; echo "FAIL: the game exited with $status"; exit 1; fi
-expected="MainMenuPanel CharacterSelectionPanel Spa Dressup CharacterSelectionPanel Spa MainMenuPanel Feedback MainMenuPanel Quit MainMenuPanel CharacterSelectionPanel"
+expected="MainMenuPanel CharacterSelectionPanel Spa Dressup CharacterSelectionPanel Dressup CharacterSelectionPanel Spa MainMenuPanel Feedback MainMenuPanel Quit MainMenuPanel CharacterSelectionPanel"
 seen="$(sed -n 's/^Game state: //p' "$out/game.log" | tr '\n' ' ' | sed 's/ $//')"
 if [ "$seen" != "$expected" ]; then
   echo "FAIL: screens seen:     $seen"; echo "      screens expected: $expected"; exit 1

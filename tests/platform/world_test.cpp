@@ -20,8 +20,8 @@ class Probe : public Behaviour {
   int pokes = 0;
   void OnCreated() override { Note(label + ".OnCreated"); }
   void OnActivated() override { Note(label + ".OnActivated"); }
-  void BeforeFirstFrame() override { Note(label + ".Start"); }
-  void EachFrame() override { Note(label + ".Update"); }
+  void BeforeFirstFrame() override { Note(label + ".BeforeFirstFrame"); }
+  void EachFrame() override { Note(label + ".EachFrame"); }
   void OnDeactivated() override { Note(label + ".OnDeactivated"); }
   void OnDestroyed() override { Note(label + ".OnDestroyed"); }
   void Poke() {
@@ -63,7 +63,8 @@ TEST_F(WorldRuntime, AttachOnActiveObjectCreatesInsideTheAttachAndStartsBeforeFi
   auto* p = o->AttachNew<Probe>();
   EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated"}));
   Frames(2);
-  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated", "p.Start", "p.Update", "p.Update"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"p.OnCreated", "p.OnActivated", "p.BeforeFirstFrame", "p.EachFrame",
+                                              "p.EachFrame"}));
   (void)p;
 }
 
@@ -81,7 +82,7 @@ TEST_F(WorldRuntime, InactiveObjectDefersCreationToFirstActivationAndParentsCasc
   EXPECT_EQ(events, (std::vector<std::string>{"p.OnDeactivated"}));
   EXPECT_FALSE(child->activeInTree());
   EXPECT_TRUE(child->activeFlag());
-  Frames(1);  // no Start, no Update while inactive
+  Frames(1);  // no BeforeFirstFrame, no EachFrame while inactive
   EXPECT_EQ(events, (std::vector<std::string>{"p.OnDeactivated"}));
 }
 
@@ -157,7 +158,7 @@ TEST_F(WorldRuntime, CopyRemapsReferencesAndBindingsInsideTheSubtreeOnly) {
 }
 
 TEST_F(WorldRuntime, HandlersThatDestroyAndCreateWhileTheFrameLoopsAreSurvived) {
-  // Each Update destroys the next object and makes a new one; nothing may crash or run on the dead.
+  // Each EachFrame destroys the next object and makes a new one; nothing may crash or run on the dead.
   struct Churn : Behaviour {
     Ref<Object> victim;
     void EachFrame() override {

@@ -18,7 +18,7 @@ namespace {
 class Runaway : public WorldTest {};
 
 // A zero-length tween ends in the frame it starts and calls its finish bindings at once, so a
-// cycle of them used to recurse until the stack ran out on the first frame.
+// cycle of them could recurse until the stack ran out on the first frame.
 struct FinishCycle {
   const char* name;
   const char* scene;

@@ -18,15 +18,11 @@ class CharacterSelection : public ScreenTest {
   }
 };
 
-struct GirlCase {
-  const char* button;
-  const char* key;
-};
-class ChoosingAGirl : public CharacterSelection, public testing::WithParamInterface<GirlCase> {};
+class ChoosingAGirl : public CharacterSelection, public testing::WithParamInterface<content::Girl> {};
 }  // namespace
 
 TEST_P(ChoosingAGirl, StoresHerKeyAndGoesOnToTheSpa) {
-  TapAt(std::string("Chars/") + GetParam().button);
+  TapAt(std::string("Chars/") + GetParam().object);
   EXPECT_EQ(game()->selectedCharacter, GetParam().key);
   EXPECT_EQ(Stack(), (States{GameState::MainMenuPanel, GameState::CharacterSelectionPanel, GameState::Spa}));
   EXPECT_EQ(Cues(), (Clips{"voiceCharacterSelection", "nextBtnSound"}));
@@ -34,8 +30,8 @@ TEST_P(ChoosingAGirl, StoresHerKeyAndGoesOnToTheSpa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CharacterSelection, ChoosingAGirl,
-                         testing::Values(GirlCase{"Girl1", "character_1"}, GirlCase{"Girl2", "character_2"},
-                                         GirlCase{"Girl3", "character_3"}));
+                         testing::ValuesIn(content::Girls().begin(), content::Girls().end()),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 // Next before any choice goes on with no girl stored; after a choice it keeps the last one.
 TEST_F(CharacterSelection, NextKeepsWhateverWasChosenLast) {

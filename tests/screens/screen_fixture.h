@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
+#include "core/content_tables.h"
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
 #include "platform/services/audio.h"
@@ -49,6 +50,18 @@ inline std::string ButtonJson(const std::string& name, float x, float y, const s
   return R"({ "id": ")" + id + R"(", "name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
          std::to_string(y) + R"(], "components": [ { "class": "BoxShape", "fields": { "size": [120, 80] } },
       { "class": "Button", "fields": { "whenTapped": [ )" + binding + " ] } } " + extra + " ] }";
+}
+
+// Each girl of the content as a button in a row, named and bound as the shipped choice screen's
+// pictures are (her object's name, her method), each followed by a comma.
+inline std::string GirlButtonsJson() {
+  std::string out;
+  float x = -300;
+  for (const content::Girl& girl : content::Girls()) {
+    out += ButtonJson(girl.object, x, 150, "chars", girl.choose) + ", ";
+    x += 200;
+  }
+  return out;
 }
 
 // A menu that only stands for a state (the screens under test push and pop it).
@@ -115,9 +128,7 @@ inline std::string MainMenuSceneJson(const std::string& mode = "Objects", const 
       ButtonJson("Later", -100, -150, "feedback", "OnLaterButtonClicked") + R"( ] },
       { "id": "chars", "name": "Chars", "components": [ { "class": "CharacterSelectionPanel", "fields": {
           "state": "CharacterSelectionPanel" } }, { "class": "CalmPace" } ], "children": [ )" +
-      ButtonJson("Girl1", 500, 0, "chars", "OnCharacter_1_Clicked") + ", " +
-      ButtonJson("Girl2", 700, 0, "chars", "OnCharacter_2_Clicked") + ", " +
-      ButtonJson("Girl3", 500, -150, "chars", "OnCharacter_3_Clicked") + ", " +
+      GirlButtonsJson() +
       ButtonJson("Next", 700, -150, "chars", "OnNextButtonPressed") + ", " +
       ButtonJson("Back", -800, -400, "chars", "OnBackButtonPressed") + R"( ] }, )" + StubMenuJson("spa", "Spa") + ", " +
       GateJson();

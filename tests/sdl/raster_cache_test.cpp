@@ -183,7 +183,7 @@ TEST_F(RasterCacheFrames, PlantedLinksAtTemporaryNamesAreNeverWrittenThrough) {
   fs::create_directories(folder);
   std::string victim = fs::path(folder).parent_path().string() + "/victim.txt";
   WriteFile(victim, "precious");
-  // The old fixed name and every name this process would try, for every picture of the scene.
+  // `<key>.part`, and every temporary name this process would try, for every picture of the scene.
   Offscreen probe;  // learns the keys: a cold start into a scratch folder
   std::string scratch = fs::path(folder).parent_path().string() + "/scratch";
   probe.draw->SetRasterCache(scratch);
@@ -211,7 +211,7 @@ TEST(RasterCacheCap, DropsWhatWasUsedLongestAgoAndCountsRealSizes) {
   const uint64_t cap = 5 * (256 * 1024 + 8192);  // room for five, with their headers and last blocks
   auto px = Pixels(side, side, 9, true);
   auto key = [&](int i) { return RasterCache::KeyFor("picture " + std::to_string(i), side, side); };
-  // A sparse file far over the cap stood in the folder and used to switch the cache off.
+  // A sparse file far over the cap stands in the folder: the cache must stay on and keep its cap.
   WriteFile(folder + "/" + key(99) + ".raster", "");
   fs::resize_file(folder + "/" + key(99) + ".raster", 4ull << 30);
   {

@@ -165,7 +165,7 @@ TEST_P(WardrobeSheet, EveryItemLiesWhereItBelongsOnHer) {
       ASSERT_LE(c.items, size_t(kColumns));
       for (size_t k = 0; k < c.items; ++k) {
         Object* cell = grid->ChildAt(k);
-        if (std::string(c.button) == "hair" && k == size_t(DataProvider::kHairStyles))
+        if (std::string(c.button) == "hair" && k == size_t(DataProvider::HairStyles()))
           panel->OnGridButtonClicked(grid->ChildAt(size_t(girl - 1)));  // her own style under the colours
         panel->OnGridButtonClicked(cell);
         const std::string item = cell->FindComponent<eng::ui::TextureWidget>()->picture()->name;

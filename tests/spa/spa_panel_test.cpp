@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/content_tables.h"
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
 #include "platform/ui/tween.h"
@@ -163,14 +164,20 @@ TEST_P(SpaSetUp, DressesTheGirlGraysTheLaterButtonsAndAsksForSoapAfterASecond) {
   EXPECT_EQ(Count(world, "voiceUseSoap"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spa, SpaSetUp,
-    ::testing::Values(
-        LookCase{"character_1", "character_1_spa", "character_1_blink", "girl_1_soap_bubble", {-13, 157, 0}, {61, 165, 0}},
-        LookCase{"character_2", "character_2_spa", "character_2_blink", "girl_2_soap_bubble", {5, 5, 0}, {7, 7, 0}},
-        LookCase{"character_3", "character_3_spa", "character_3_blink", "girl_2_soap_bubble", {5, 5, 0}, {7, 7, 0}},
-        LookCase{"character_9", "cell", "cell", "cell", {5, 5, 0}, {7, 7, 0}}),
-    [](const auto& info) { return std::string(info.param.character); });
+// Every girl of the content: her own pictures, and the blink and the mask put at their places on
+// her when her row says so (the fixture's scene has them elsewhere); a key that is no girl's
+// leaves the scene's pictures.
+std::vector<LookCase> LookCases() {
+  std::vector<LookCase> out;
+  for (const content::Girl& g : content::Girls())
+    out.push_back({g.key, g.spa, g.blink, g.soapBubble, g.placesBlinkAndMask ? Vec3{-13, 157, 0} : Vec3{5, 5, 0},
+                   g.placesBlinkAndMask ? Vec3{61, 165, 0} : Vec3{7, 7, 0}});
+  out.push_back({"character_9", "cell", "cell", "cell", {5, 5, 0}, {7, 7, 0}});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spa, SpaSetUp, ::testing::ValuesIn(LookCases()),
+                         [](const auto& info) { return std::string(info.param.character); });
 
 // ---- The order of the buttons ---------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The generators and the check of generated files, on a copy of the source tree: the copy as it
-# is passes; a scene or an input script edited by hand fails, naming the generator to run; a
+# is passes; a scene, an input script or the content tables edited by hand fail, naming the
+# generator to run; a content file that is not right stops them with its one line; a
 # picture missing from the assets stops the scene generator with one line naming the picture
 # and the object, and the scene in the tree is left as it was; a button moved in the layout
 # moves where the road touches it, since the road reads its places from the scene.
@@ -13,8 +14,9 @@ failed=0
 fail() { echo "FAIL $1: $2"; failed=1; }
 
 fresh_copy() {
-  rm -rf "$tmp/tree"; mkdir -p "$tmp/tree/tests"
+  rm -rf "$tmp/tree"; mkdir -p "$tmp/tree/tests" "$tmp/tree/core"
   cp -r "$src/tools" "$src/assets" "$src/scenes" "$src/po" "$src/packaging" "$src/content" "$tmp/tree/"
+  cp "$src/core/content_tables.cpp" "$tmp/tree/core/"
   cp -r "$src/tests/e2e" "$tmp/tree/tests/"
   mkdir -p "$tmp/tree/spa" && cp "$src"/spa/spa_steps_table.* "$tmp/tree/spa/"
 }
@@ -28,7 +30,9 @@ while IFS='|' read -r name change want_rc want_text; do
   elif ! grep -qF -- "$want_text" <<< "$out"; then fail "$name" "no '$want_text' in: $(tail -2 <<< "$out")"
   else echo "PASS $name"; fi
 done <<'CASES'
-unchanged|true|0|PASS: the scenes and the input scripts
+unchanged|true|0|PASS: the content tables, the scenes and the input scripts
+content tables edited by hand|sed -i 's/"character_2"/"character_two"/' core/content_tables.cpp|1|core/content_tables.cpp is not what tools/content.py writes; run: python3 tools/content.py
+bad content file|sed -i 's/"spa": "character_2_spa"/"spa": 2/' content/girls.json|1|content/girls.json: girls[1].pictures.spa: must be a non-empty text
 scene edited by hand|sed -i 's/"Hello, grown-ups!"/"Hello!"/' scenes/main.json|1|scenes/main.json is not what tools/scenes/make_scenes.py writes; run: python3 tools/scenes/make_scenes.py
 road edited by hand|sed -i '$d' tests/e2e/road.txt|1|tests/e2e/road.txt is not what tools/e2e/make_road_script.py writes; run: python3 tools/e2e/make_road_script.py
 spa table edited by hand|sed -i 's/0.05f/0.5f/' spa/spa_steps_table.cpp|1|spa/spa_steps_table.cpp is not what tools/spa_content.py writes; run: python3 tools/spa_content.py

@@ -263,6 +263,12 @@ async function road(a) {
 
   const settings = await page.evaluate(() => window.gameTest.settings());
   check(/^GDPRInit=1$/m.test(settings || ''), 'the consent key is in the browser\'s storage');
+  // The look the road photographed is in the album in the browser's storage, as the native one kept it.
+  const keptLook = (text) => (text || '').split('\n').filter((l) => l.startsWith('look ')).map((l) => l.split(' ').slice(3).join(' '));
+  const album = await page.evaluate(() => window.gameTest.album());
+  const nativeLook = log.find((l) => l.startsWith('Look kept in the album: '));
+  check(nativeLook && JSON.stringify(keptLook(album)) === JSON.stringify([nativeLook.slice(24)]),
+    `the album in the browser's storage holds the look (${keptLook(album)})`);
 
   // Every screen against the native picture of the same frame.
   const report = [];
@@ -299,6 +305,8 @@ async function road(a) {
   check(without.farShare < withPanel.farShare && without.farShare <= kFarShareLimit * 3,
     `after a reload the consent is not asked again (${(without.farShare * 100).toFixed(2)} % from the plain menu, ` +
     `${(withPanel.farShare * 100).toFixed(2)} % from the consent panel)`);
+  const albumAfter = await again.page.evaluate(() => window.gameTest.album());
+  check(albumAfter === album, 'after a reload the album is still in the browser\'s storage');
   pageErrors.push(...again.pageErrors);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await b.close();

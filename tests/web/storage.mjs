@@ -6,6 +6,7 @@ import { launch, sleep } from './browsers.mjs';
 
 const url = process.argv[process.argv.indexOf('--url') + 1];
 const kKey = 'princess-spa.settings';
+const kAlbumKey = 'princess-spa.album';
 
 const failures = [];
 function check(ok, what) {
@@ -36,8 +37,9 @@ async function visit(prepare, arg) {
   running = running && await page.evaluate(() => window.gameTest.advance(30) && window.gameTest.advance(30));
   const log = await page.evaluate(() => window.gameTest.log.slice());
   const stored = await page.evaluate((k) => localStorage.getItem(k), kKey);
+  const album = await page.evaluate((k) => localStorage.getItem(k), kAlbumKey);
   await b.close();
-  return { running, log, stored, pageErrors };
+  return { running, log, stored, album, pageErrors };
 }
 
 {
@@ -72,6 +74,26 @@ async function visit(prepare, arg) {
   const plain = await visit(() => localStorage.clear());
   check(/GDPRInit=0/.test(plain.stored || '') && !plain.log.some((l) => /^WARNING/.test(l)),
     `an empty storage: the settings stored, nothing said (${plain.log.filter((l) => /^WARNING/.test(l))})`);
+}
+{
+  // The child's album under its own key: a whole one stays as it is; one that is not the game's
+  // is taken away, said once; a damaged one of the game's is set aside by the game, said once,
+  // and the key emptied with it.
+  const whole = '# album 1\nlook 00ab 1767400000 character_2 dress_3 crown_1\n# end\n';
+  const cases = [
+    ['a whole album', whole, whole, /^$/],
+    ['a short text', 'shopping: milk, eggs\n', null, /The album in this browser's storage was not the game's: it is replaced/],
+    ['4 MB', '# album 1\n' + 'x'.repeat(4 << 20), null, /The album in this browser's storage was not the game's/],
+    ['cut short', whole.slice(0, -6), null, /^WARNING: Album file '\/settings\/album.txt' is damaged; it is kept aside/],
+  ];
+  for (const [name, value, left, said] of cases) {
+    const v = await visit(([k, text]) => { localStorage.clear(); localStorage.setItem(k, text); }, [kAlbumKey, value]);
+    check(v.running && v.pageErrors.length === 0, `album, ${name}: the game runs (${v.pageErrors})`);
+    check(v.album === left, `album, ${name}: ${left === null ? 'taken away' : 'left as it was'} (${JSON.stringify((v.album || '').slice(0, 60))})`);
+    const warnings = v.log.filter((l) => /^WARNING/.test(l));
+    check(said.source === '^$' ? warnings.length === 0 : warnings.length === 1 && said.test(warnings[0]),
+      `album, ${name}: ${said.source === '^$' ? 'nothing said' : 'said once'} (${warnings})`);
+  }
 }
 if (failures.length) {
   console.log(`FAIL: ${failures.length} of the storage checks`);

@@ -1,20 +1,27 @@
-"""The three girls: dress-up base, everyday clothes, spa towel version, blink patch."""
+"""The girls (content/girls.json): dress-up base, everyday clothes, spa towel version, blink
+patch, for each girl the content gives colours to draw her in ("art")."""
 import math
+import os
+import sys
 
 from svg import Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, sym, lighten, heart, rounded_star, bumpy_circle, save
 import geometry as G
 
-GIRLS = {
-    1: dict(skin="#ffe1cf", skin_d="#f5c2a6", hair="#ffd45e", hair_d="#e7a93a", hair_l="#fff0a6",
-            iris="#4c9ff0", iris_d="#2a63b8", brow="#c98a2e", lips="#ff7f9f",
-            towel="#ffc2dc", towel_d="#ff97c2", shoe="#ff7eb3"),
-    2: dict(skin="#a8683f", skin_d="#8a5232", hair="#3d2620", hair_d="#24140f", hair_l="#6b4638",
-            iris="#7a4322", iris_d="#3f1f0e", brow="#24140f", lips="#e0607f",
-            towel="#a9ecd4", towel_d="#6fd7b3", shoe="#9a72e0"),
-    3: dict(skin="#efc296", skin_d="#dca274", hair="#c2592c", hair_d="#8f3b1a", hair_l="#e88656",
-            iris="#3aa86b", iris_d="#1f6e41", brow="#8f3b1a", lips="#ff7f8f",
-            towel="#d9c6ff", towel_d="#b59af2", shoe="#4fa8e8"),
-}
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import content  # noqa: E402
+
+# The girls the art draws, by their place in the list (1, 2, ..): their colours, their own hair
+# style (the spa picture's messy hair) and everyday clothes, and where their pictures go.
+_DRAWN = [(n, g) for n, g in enumerate(content.current().girls, 1) if "art" in g]
+GIRLS = {n: dict(g["art"]["colours"]) for n, g in _DRAWN}
+HAIR_STYLE = {n: g["hair"]["style"] for n, g in _DRAWN}
+EVERYDAY = {n: g["art"]["everyday"] for n, g in _DRAWN}
+PICTURES = {n: g["pictures"] for n, g in _DRAWN}
+
+
+def colour(name):
+    """A colour of the content: "#rrggbb" or a name of the palette."""
+    return name if name.startswith("#") else PAL[name]
 
 
 # ---------------------------------------------------------------- helpers
@@ -127,9 +134,9 @@ def neck(s, c):
 
 
 # ----------------------------------------------------------------- hair
-def hair_back(s, c, girl, messy):
+def hair_back(s, c, style, messy):
     h, hd, hl = c["hair"], c["hair_d"], c["hair_l"]
-    if girl == 1:
+    if style == 1:
         if messy:
             pts = [(287, 166), (352, 172), (400, 210), (418, 280), (420, 360), (432, 430), (446, 500),
                    (430, 560), (408, 546), (392, 580), (368, 540), (350, 470), (287, 450)]
@@ -142,11 +149,11 @@ def hair_back(s, c, girl, messy):
             for (a, b, cc) in (((400, 300), (412, 420), (418, 520)), ((380, 420), (392, 500), (396, 560))):
                 s.path("M%d,%d Q%d,%d %d,%d" % (287 + sx * (a[0] - 287), a[1], 287 + sx * (b[0] - 287), b[1],
                                                 287 + sx * (cc[0] - 287), cc[1]), None, hd, W_FINE)
-    elif girl == 2:
+    elif style == 2:
         if messy:
             s.path(bumpy_circle(287, 262, 140, 120, 15, 0.14), h, OUT, W_BIG)
             _curl_marks(s, 287, 262, 128, 108, hl)
-    elif girl == 3:
+    elif style == 3:
         if messy:
             pts = [(287, 166), (350, 172), (398, 208), (414, 270), (418, 340), (426, 410), (440, 470),
                    (420, 500), (404, 488), (388, 510), (372, 470), (352, 440), (287, 432)]
@@ -183,9 +190,9 @@ def _curl_marks(s, cx, cy, rx, ry, col, n=12, seed=0):
         s.path("M%.1f,%.1f q7,-9 14,0" % (x - 7, y), None, col, W_FINE, opacity=0.85)
 
 
-def hair_front(s, c, girl, messy):
+def hair_front(s, c, style, messy):
     h, hd, hl = c["hair"], c["hair_d"], c["hair_l"]
-    if girl == 1:
+    if style == 1:
         d = ("M196,330 C178,250 210,172 287,168 C364,172 398,250 380,330 "
              "C376,302 368,278 354,260 C348,276 338,286 322,292 C332,276 330,258 320,242 "
              "C300,276 258,298 206,302 Q200,314 196,330 Z")
@@ -200,7 +207,7 @@ def hair_front(s, c, girl, messy):
         else:
             # heart hair clip
             s.path(heart(360, 226, 15), PAL["rose"], OUT, W_FINE)
-    elif girl == 2:
+    elif style == 2:
         if not messy:
             for px in (194, 380):
                 s.path(bumpy_circle(px, 206, 50, 46, 9, 0.16), h, OUT, W_BIG)
@@ -225,7 +232,7 @@ def hair_front(s, c, girl, messy):
         if messy:
             for x, y in ((200, 260), (372, 262), (250, 190), (326, 188)):
                 s.circle(x, y, 5, hl, None, opacity=0.8)
-    elif girl == 3:
+    elif style == 3:
         # straight fringe with rounded corners, a tiny side part
         d = ("M196,332 C178,250 210,172 287,168 C364,172 396,250 378,332 "
              "C372,312 370,292 366,276 Q356,286 340,282 Q320,288 304,280 Q287,290 270,280 "
@@ -243,9 +250,9 @@ def hair_front(s, c, girl, messy):
 
 
 # ---------------------------------------------------------------- pictures
-def base_body(s, c, girl, messy=False, spa=False, hair=True):
+def base_body(s, c, style, messy=False, spa=False, hair=True):
     if hair:
-        hair_back(s, c, girl, messy)
+        hair_back(s, c, style, messy)
     if spa:
         body_silhouette(s, c, with_arms=False)
     else:
@@ -263,12 +270,12 @@ def bare_feet(s, c):
             s.circle(x + (12 + i * 6) * dx, 976 - i * 4, 2.2, c["skin_d"], None)
 
 
-def head(s, c, girl, messy=False, hair=True):
+def head(s, c, style, messy=False, hair=True):
     neck(s, c)
     ears(s, c)
     face(s, c)
     if hair:
-        hair_front(s, c, girl, messy)
+        hair_front(s, c, style, messy)
 
 
 def vest_and_slip(s):
@@ -287,9 +294,9 @@ def character_dressup(girl):
     colour being style N in colour N, and the other screens lay that over her too."""
     c = GIRLS[girl]
     s = Svg(G.CW, G.CH, "cd%d" % girl)
-    base_body(s, c, girl, hair=False)
+    base_body(s, c, HAIR_STYLE[girl], hair=False)
     vest_and_slip(s)
-    head(s, c, girl, hair=False)
+    head(s, c, HAIR_STYLE[girl], hair=False)
     return s
 
 
@@ -309,7 +316,7 @@ def towel(s, c):
 def character_spa(girl):
     c = GIRLS[girl]
     s = Svg(G.CW, G.CH, "cs%d" % girl)
-    base_body(s, c, girl, messy=True, spa=True)
+    base_body(s, c, HAIR_STYLE[girl], messy=True, spa=True)
     towel(s, c)
     # arms over the towel
     o = W_MID * 2
@@ -330,18 +337,15 @@ def character_spa(girl):
     s.path("M392,684 Q382,690 388,702", None, OUT, W_FINE)
     s.path("M222,492 Q287,506 352,492", None, OUT, W_MID)
     s.path("M226,500 Q287,514 348,500", None, "#ffffff", 5, opacity=0.6)
-    head(s, c, girl, messy=True)
+    head(s, c, HAIR_STYLE[girl], messy=True)
     return s
 
 
 def base_outfit(girl):
     c = GIRLS[girl]
     s = Svg(G.CW, G.CH, "bo%d" % girl)
-    tee, tee_d, shorts, motif = {
-        1: (PAL["pink"], PAL["pink_d"], PAL["sky"], "heart"),
-        2: (PAL["lemon"], "#f3c34a", PAL["lav"], "star"),
-        3: (PAL["mint"], PAL["mint_d"], PAL["pink"], "flower"),
-    }[girl]
+    e = EVERYDAY[girl]
+    tee, tee_d, shorts, motif = colour(e["tee"]), colour(e["tee_d"]), colour(e["shorts"]), e["motif"]
     # shorts
     d = "M224,612 L350,612 L366,716 L298,720 L287,680 L276,720 L208,716 Z"
     s.path(d, shorts, OUT, W_MID)
@@ -388,9 +392,17 @@ def blink(girl):
     return s
 
 
+# The spa picture's messy hair is drawn for these styles (hair.py draws the others tidy only).
+MESSY_STYLES = (1, 2, 3)
+
+
 def build(root):
-    for n in (1, 2, 3):
-        save(character_dressup(n), root, "character_%d_dressup" % n)
-        save(character_spa(n), root, "character_%d_spa" % n)
-        save(base_outfit(n), root, "dressup/base_outfit_%d" % n)
-        save(blink(n), root, "character_%d_blink" % n)
+    for n in GIRLS:
+        if HAIR_STYLE[n] not in MESSY_STYLES:
+            sys.exit("content/girls.json: girls[%d].hair.style: a girl drawn here (\"art\") wears a style of %s"
+                     % (n - 1, ", ".join(map(str, MESSY_STYLES))))
+    for n in GIRLS:
+        save(character_dressup(n), root, PICTURES[n]["dressup"])
+        save(character_spa(n), root, PICTURES[n]["spa"])
+        save(base_outfit(n), root, PICTURES[n]["everyday"])
+        save(blink(n), root, PICTURES[n]["blink"])

@@ -1,8 +1,8 @@
 """Hairstyles and hair colours for the dress-up: every style in every colour, each as two 600 x 1000
 overlays on the girls' canvas, a back part (under her picture) and a front part (over her face).
 
-The girls share one head (geometry.py), so every style fits all three; style N in colour N is girl
-N's own hair, the one her pictures on the other screens wear. Every style keeps the top of the
+The girls share one head (geometry.py), so every style fits every girl; a girl's own hair, the one
+her pictures on the other screens wear, is the style and colour content/girls.json gives her. Every style keeps the top of the
 hair at about y = 168 and leaves the crown's base line (y 204, x 212 - 362) to the crowns, and
 the ear lobes uncovered for the earrings.
 """
@@ -10,16 +10,13 @@ from svg import Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, lighten, save
 import characters as C
 import geometry as G
 
-# hair, its shade and its light, by colour number
-COLOURS = {
-    1: ("#ffd45e", "#e7a93a", "#fff0a6"),  # golden
-    2: ("#3d2620", "#24140f", "#6b4638"),  # dark brown
-    3: ("#c2592c", "#8f3b1a", "#e88656"),  # auburn
-    4: ("#2b2838", "#15131d", "#5a5470"),  # black
-    5: ("#ff9ec7", "#f06aa4", "#ffd6e8"),  # pink
-}
-STYLES = 5
-STYLE_THUMB_COLOUR = 3  # the style thumbnails all show one colour, so that a style is not taken for a colour
+# The wardrobe's hair (content/wardrobe.json): its colours (hair, its shade and its light, by
+# colour number), its styles, and the one colour the style thumbnails all show, so that a style
+# is not taken for a colour.
+_HAIR = C.content.current().kind("Hair")
+COLOURS = {n: (c["hair"], c["shade"], c["light"]) for n, c in enumerate(_HAIR["colours"], 1)}
+STYLES = _HAIR["styles"]
+STYLE_THUMB_COLOUR = _HAIR["styleThumbColour"]
 
 
 def palette(colour):
@@ -31,7 +28,7 @@ def mirrored(pts):
     return pts + [(2 * G.CX - x, y) for x, y in reversed(pts[1:-1])]
 
 
-# ---------------------------------------------------------------- the two new styles
+# ---------------------------------------------------------------- the styles of the wardrobe alone
 def pigtails_back(s, c):
     """Two long pigtails from behind the ears down past the shoulders."""
     h, hd = c["hair"], c["hair_d"]
@@ -89,24 +86,17 @@ def pixie_front(s, c):
 
 
 # ---------------------------------------------------------------- every style
-def back(s, style, colour):
-    c = palette(colour)
-    if style <= 3:
-        C.hair_back(s, c, style, False)
-    elif style == 4:
-        pigtails_back(s, c)
-    else:
-        pixie_back(s, c)
+# The styles beyond the girls' own (1 to 3, drawn by characters.py), by part.
+OWN_STYLES = {4: {"back": pigtails_back, "front": pigtails_front}, 5: {"back": pixie_back, "front": pixie_front}}
 
 
-def front(s, style, colour):
+def draw_part(s, style, colour, part):
+    """The style's "back" (under her picture) or "front" (over her face), in the colour."""
     c = palette(colour)
-    if style <= 3:
-        C.hair_front(s, c, style, False)
-    elif style == 4:
-        pigtails_front(s, c)
+    if style in OWN_STYLES:
+        OWN_STYLES[style][part](s, c)
     else:
-        pixie_front(s, c)
+        (C.hair_back if part == "back" else C.hair_front)(s, c, style, False)
 
 
 def head_for_thumb(s):
@@ -123,9 +113,9 @@ def head_for_thumb(s):
 
 def style_thumb_drawing(style):
     def draw(s):
-        back(s, style, STYLE_THUMB_COLOUR)
+        draw_part(s, style, STYLE_THUMB_COLOUR, "back")
         head_for_thumb(s)
-        front(s, style, STYLE_THUMB_COLOUR)
+        draw_part(s, style, STYLE_THUMB_COLOUR, "front")
     return draw
 
 
@@ -147,12 +137,10 @@ def build(root):
     import wardrobe as WD
     for style in range(1, STYLES + 1):
         for colour in COLOURS:
-            s = Svg(G.CW, G.CH, "hb%d%d" % (style, colour))
-            back(s, style, colour)
-            save(s, root, "InGameItemsDressup/Hair/hair_%d_%d_back" % (style, colour))
-            s = Svg(G.CW, G.CH, "hf%d%d" % (style, colour))
-            front(s, style, colour)
-            save(s, root, "InGameItemsDressup/Hair/hair_%d_%d_front" % (style, colour))
+            for part in ("back", "front"):
+                s = Svg(G.CW, G.CH, "h%s%d%d" % (part[0], style, colour))
+                draw_part(s, style, colour, part)
+                save(s, root, "InGameItemsDressup/Hair/hair_%d_%d_%s" % (style, colour, part))
         save(WD.thumb("Hair", style, style_thumb_drawing(style)), root, "GridItemsDressup/Hair/hairstyle_%d_grid" % style)
     for colour in COLOURS:
         save(WD.thumb("HairColour", colour, colour_thumb_drawing(colour)), root,

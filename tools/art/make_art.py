@@ -13,7 +13,7 @@ sys.path.insert(0, HERE)
 
 import svg  # noqa: E402
 
-MODULES = ["characters", "wardrobe", "hair", "spa", "ui", "backgrounds", "grownups", "access"]
+MODULES = ["characters", "wardrobe", "hair", "spa", "ui", "backgrounds", "grownups", "access", "album"]
 
 
 def main():

@@ -1,9 +1,15 @@
-"""Wardrobe: 8 dresses, 8 crowns, 8 earrings, 7 necklaces, 6 pairs of shoes (overlays + grid thumbnails)."""
+"""Wardrobe: the dresses, crowns, earrings, necklaces and shoes of content/wardrobe.json (overlays +
+grid thumbnails)."""
 import math
+import os
+import sys
 
 from svg import (Svg, OUT, W_BIG, W_MID, W_FINE, PAL, smooth, lighten, heart, rounded_star,
                  star_points, save, f)
 import geometry as G
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import content  # noqa: E402
 
 CX = G.CX
 
@@ -547,27 +553,34 @@ def sparkle_pic():
     return s
 
 
+def _items(kind):
+    """The numbers of the wardrobe's items of that kind (content/wardrobe.json)."""
+    return range(1, content.current().kind(kind)["items"] + 1)
+
+
 def build(root):
-    for k in range(1, 9):
+    for k in _items("Dress"):
         s = Svg(G.CW, G.CH, "dr%d" % k)
         dress(s, k)
         save(s, root, "InGameItemsDressup/Dress/dress_%d" % k)
         save(thumb("Dress", k, lambda s_, k=k: dress(s_, k, False)), root, "GridItemsDressup/Dress/dress_%d_grid" % k)
+    for k in _items("Crown"):
         s = Svg(G.CW, G.CH, "cr%d" % k)
         crown(s, k)
         save(s, root, "InGameItemsDressup/Crown/crown_%d" % k)
         save(thumb("Crown", k, lambda s_, k=k: crown(s_, k)), root, "GridItemsDressup/Crown/crown_%d_grid" % k)
+    for k in _items("Earing"):
         s = Svg(G.CW, G.CH, "ea%d" % k)
         earring(s, k)
         save(s, root, "InGameItemsDressup/Earing/earing_%d" % k)
         save(thumb("Earing", k, lambda s_, k=k: earring(s_, k)), root, "GridItemsDressup/Earing/earing_%d_grid" % k)
-    for k in range(1, 8):
+    for k in _items("Necklace"):
         s = Svg(G.CW, G.CH, "ne%d" % k)
         necklace(s, k)
         save(s, root, "InGameItemsDressup/Necklace/necklace_%d" % k)
         save(thumb("Necklace", k, lambda s_, k=k: necklace(s_, k)), root,
              "GridItemsDressup/Necklace/necklace_%d_grid" % k)
-    for k in range(1, 7):
+    for k in _items("Shoes"):
         s = Svg(G.CW, G.CH, "sh%d" % k)
         shoes(s, k)
         save(s, root, "InGameItemsDressup/Shoes/shoes_%d" % k)

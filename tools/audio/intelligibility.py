@@ -4,7 +4,8 @@ English acoustic model and language model, free transcription, no list of the ph
 down each clip, and the words are compared with the clip's line in the lines file.
 
 usage: intelligibility.py LINES_FILE AUDIO_DIR [--min-exact N]
-LINES_FILE holds "name<TAB>text" lines; AUDIO_DIR holds NAME.wav or NAME.ogg for each.
+LINES_FILE holds "name<TAB>text" lines, or is a texts file of the content (content/texts.json:
+its voice lines); AUDIO_DIR holds NAME.wav or NAME.ogg for each.
 Prints one row a clip and the totals (exact lines, word error rate); with --min-exact, exits 1
 when fewer lines than N come out exactly (77 when pocketsphinx or sox is missing)."""
 import os
@@ -43,6 +44,22 @@ def transcribe(clip, tmp):
     return " ".join(out.split())
 
 
+def read_lines(path):
+    """(name, text) of each line of a lines file, or of a content root's texts file."""
+    if path.endswith(".json"):
+        sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        import content
+        return [(v["clip"], v["text"]) for v in content.load(os.path.dirname(os.path.abspath(path))).voices]
+    lines = []
+    with open(path, encoding="utf-8") as f:
+        for row in f:
+            row = row.rstrip("\n")
+            if row and not row.startswith("#"):
+                name, text = row.split("\t", 1)
+                lines.append((name, text))
+    return lines
+
+
 def main(argv):
     args = [a for a in argv[1:] if not a.startswith("--")]
     min_exact = None
@@ -59,13 +76,7 @@ def main(argv):
     if not os.path.isdir(MODEL):
         print("SKIP: the US English model (pocketsphinx-en-us) is not installed")
         return 77
-    lines = []
-    with open(args[0], encoding="utf-8") as f:
-        for row in f:
-            row = row.rstrip("\n")
-            if row and not row.startswith("#"):
-                name, text = row.split("\t", 1)
-                lines.append((name, text))
+    lines = read_lines(args[0])
     exact = errors = total = 0
     with tempfile.TemporaryDirectory() as tmp:
         for name, text in lines:

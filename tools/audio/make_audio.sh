@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Rebuilds every clip in assets/audio/ from this folder's scripts:
-#   voices  - festival (HTS voice cmu_us_slt_arctic_hts) speaks voices.txt, espeak-ng the other
-#             languages' lines from po/LANG.po, one folder a language in voices/; sox brightens,
-#             trims, normalises and fades them -> 16-bit mono 22050 Hz WAV
+#   voices  - festival (HTS voice cmu_us_slt_arctic_hts) speaks the English lines
+#             (content/texts.json), espeak-ng the other languages' lines from po/LANG.po,
+#             one folder a language in voices/; sox brightens, trims, normalises and fades them -> 16-bit mono 22050 Hz WAV
 #   effects - sfx.py synthesises them -> 16-bit mono 44100 Hz WAV
 #   music   - music.py renders the two tunes, sox encodes OGG Vorbis mono 44100 Hz
 # Then it checks every file (format, length, peak) and prints a level table.
@@ -28,22 +28,21 @@ TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 mkdir -p "$OUT"
 
-# Effects and voices must stay below their limits (seconds).
-declare -A MAXLEN=(
-  [itemAppearFromBottom]=0.8 [clickSound]=0.15 [gridItemClick]=0.4 [faceMask]=0.6
-  [shampooRubbing]=0.7 [shampooSpil]=1.0 [nextBtnSound]=0.6 [popupAppearanceSound]=0.5
-  [sparkleSound]=1.2 [showerClick]=0.3 [showerEnd]=1.2 [showerLoop]=0.8 [soapRubbing]=0.6
-  [towelRubbing]=0.6 [prevBtnSound]=0.6 [spaDoneSound]=1.6 [gameBGSound]=32 [gameBGSoundEnd]=20 [cameraShutter]=0.5
-)
+# Effects and the music must stay below their limits (seconds; content/sounds.json's maxSeconds).
+declare -A MAXLEN=()
+limits="$(python3 "$ROOT/tools/content.py" --limits)" || exit 1
+while IFS=$'\t' read -r name seconds; do MAXLEN[$name]=$seconds; done <<< "$limits"
 
 # With --only, the names to build; empty: all.
 ONLY=()
 wanted() { [[ ${#ONLY[@]} -eq 0 ]] && return 0; local n; for n in "${ONLY[@]}"; do [[ "$n" == "$1" ]] && return 0; done; return 1; }
 
-# One folder of voices a language: English from voices.txt, spoken by festival; every other
+# One folder of voices a language: English from content/texts.json, spoken by festival; every other
 # language of po/LINGUAS from its catalogue, spoken by espeak-ng (Debian main, GPL-3+: what it
 # speaks is ours to ship).
-declare -A ESPEAK_VOICE=([es]=es [fr]=fr-fr [de]=de [it]=it [pt_BR]=pt-br [ru]=ru)
+declare -A ESPEAK_VOICE=()  # content/languages.json's espeak voice of each language
+espeak_voices="$(python3 "$ROOT/tools/content.py" --espeak)" || exit 1
+while IFS=$'\t' read -r code voice; do ESPEAK_VOICE[$code]=$voice; done <<< "$espeak_voices"
 ESPEAK_SPEED=${ESPEAK_SPEED:-135}  # words a minute: unhurried, for small children
 ESPEAK_PITCH=${ESPEAK_PITCH:-55}   # 0-99, 50 is the voice's own
 # Vorbis quality 4: at 3 the recogniser mishears two English lines more (9 of 13 exact, 17 %
@@ -167,7 +166,7 @@ check_and_table() {
   local names lang
   names="${!MAXLEN[*]}"
   for lang in en $(grep -v '^#' "$ROOT/po/LINGUAS"); do
-    names+=" $(cut -f1 "$HERE/voices.txt" | sed "s|^|voices/$lang/|")"
+    names+=" $(python3 "$ROOT/tools/i18n/voice_lines.py" en | cut -f1 | sed "s|^|voices/$lang/|")"
   done
   for name in $(echo $names | tr ' ' '\n' | sort -u); do
     f=""
@@ -207,7 +206,7 @@ if [[ "${1:-}" == "--only" ]]; then
   effects=()
   voices=0
   for name in "${ONLY[@]}"; do
-    if cut -f1 "$HERE/voices.txt" | grep -qx "$name"; then voices=1; else [[ -n "${MAXLEN[$name]:-}" ]] && effects+=("$name"); fi
+    if python3 "$ROOT/tools/i18n/voice_lines.py" en | cut -f1 | grep -qx "$name"; then voices=1; else [[ -n "${MAXLEN[$name]:-}" ]] && effects+=("$name"); fi
   done
   [[ $voices == 1 ]] && build_voices
   if [[ ${#effects[@]} -gt 0 ]]; then

@@ -1,9 +1,10 @@
 """Synthesises the game's sound effects as 16-bit mono 44.1 kHz WAV files.
 
 usage: python3 sfx.py OUT_DIR [name ...]
-Each effect is a function below; LEVELS says the peak each is normalised to. Cues the game
-plays at low volume (faceMask 0.35, soapRubbing 0.25, shampooRubbing/showerLoop/towelRubbing
-0.15) are soft-saturated and normalised near full scale so they stay audible.
+Each effect is a function below, named after its clip; the effects and the peak each is
+normalised to ("level", dBFS) are content/sounds.json's. Cues the game plays at low volume (the
+rubbing ones, at their "volume") are soft-saturated and normalised near full scale so they stay
+audible.
 """
 import math
 import os
@@ -240,13 +241,10 @@ def cameraShutter(rng):
     return out
 
 
-LEVELS = {
-    "itemAppearFromBottom": -2.0, "clickSound": -3.0, "gridItemClick": -2.0, "faceMask": -0.5,
-    "shampooRubbing": -0.5, "shampooSpil": -1.5, "nextBtnSound": -2.0, "prevBtnSound": -2.0,
-    "popupAppearanceSound": -2.0, "sparkleSound": -2.0, "showerClick": -2.0, "showerEnd": -1.0,
-    "showerLoop": -0.5, "soapRubbing": -0.5, "towelRubbing": -0.5, "cameraShutter": -2.0,
-    "spaDoneSound": -2.0,
-}
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import content  # noqa: E402
+
+LEVELS = {c["clip"]: c["level"] for c in content.load().sounds if "level" in c}
 
 
 def build(name, out_dir):

@@ -5,104 +5,20 @@ places are read from the scene the scene generator wrote (scenes/main.json), by 
 script's "# settings:" line lists the settings file's keys the run starts with.
 
 Positions are UI units (1920 x 1080, origin at the centre, y up)."""
-import argparse
-import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools"))
 import layout as L  # noqa: E402
 import spa_content  # noqa: E402
+from scene_places import Places, Script, options, read_scene  # noqa: E402
 
-_args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-_args.add_argument("--out", default=ROOT, help="write tests/e2e/ under this folder (default: the source tree)")
-_args.add_argument("--scene", default=os.path.join(ROOT, "scenes", "main.json"), help="the scene to read places from")
-OPTS = _args.parse_args()
-SHOTS = "@SHOTS@"
-
-
-def read_scene(path):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    if text.startswith("//"):
-        text = text.split("\n", 1)[1] if "\n" in text else ""
-    return json.loads(text)
-
-
-class Places:
-    """Where the scene puts its objects, found by id (then by the name of an object below it)."""
-
-    def __init__(self, scene):
-        self.by_id, self.frames = {}, {}
-        for o in scene["objects"]:
-            self._visit(o, (0, 0, 1, 1))
-
-    def _visit(self, o, parent):
-        x, y = (o.get("position") or [0, 0])[:2]
-        sx, sy = (o.get("scale") or [1, 1])[:2]
-        mine = (parent[0] + x * parent[2], parent[1] + y * parent[3], parent[2] * sx, parent[3] * sy)
-        self.frames[id(o)] = mine
-        if o.get("id"):
-            self.by_id[o["id"]] = o
-        for child in o.get("children", []):
-            self._visit(child, mine)
-
-    def find(self, id_, name=None):
-        o = self.by_id.get(id_)
-        if o is None:
-            sys.exit("make_access_scripts.py: the scene has no object with the id '%s'" % id_)
-        if name:
-            level = o.get("children", [])
-            while level and not any(c["name"] == name for c in level):
-                level = [g for c in level for g in c.get("children", [])]
-            o = next((c for c in level if c["name"] == name), None)
-            if o is None:
-                sys.exit("make_access_scripts.py: '%s' has nothing named %s below it" % (id_, name))
-        return o
-
-    def at(self, id_, name=None):
-        f = self.frames[id(self.find(id_, name))]
-        return (f[0], f[1])
-
-    def scale(self, id_):
-        return self.frames[id(self.find(id_))][2]
-
-    def grid_cell(self, id_, k):
-        """Where the grid lays out its k-th cell (0 first), as Grid::Arrange does."""
-        o = self.find(id_)
-        g = next(c.get("fields", {}) for c in o.get("components", []) if c["class"] == "Grid")
-        n = len(o.get("children", []))
-        per_line = g.get("perRow") or n
-        cols, rows = min(per_line, n), (n + per_line - 1) // per_line
-        w, h = g.get("cellWidth", 200), g.get("cellHeight", 200)
-        x = -0.5 * (cols - 1) * w + (k % per_line) * w
-        y = 0.5 * (rows - 1) * h - (k // per_line) * h
-        f = self.frames[id(o)]
-        return (f[0] + x * f[2], f[1] + y * f[3])
-
-    def tool_name(self, id_):
-        return self.find(id_)["name"]
+OPTS = options(__doc__)
 
 
 P = Places(read_scene(OPTS.scene))
-lines = []
-
-
-def say(*parts):
-    lines.append(" ".join(str(p) for p in parts))
-
-
-def fmt(p):
-    return "%d %d" % (round(p[0]), round(p[1]))
-
-
-def tap(p):
-    say("tap", fmt(p))
-
-
-def shot(name):
-    say("screenshot", SHOTS + "/" + name + ".png")
+S = Script(OPTS.out)
+say, tap, shot = S.say, S.tap, S.shot
 
 
 def on_spa_girl(cx, cy):
@@ -115,13 +31,9 @@ ROAD = ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"]
 def write(name, about, settings, screens=ROAD):
     """A script; its "# settings:" keys start the run ("ago:S" is the wall clock S seconds before
     the run), its "# screens:" line the screen changes the log must show."""
-    path = os.path.join(OPTS.out, "tests", "e2e", "access", name + ".txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    head = ["# " + about, "# Written by tools/e2e/make_access_scripts.py.", "# settings: " + " ".join(settings),
-            "# screens: " + " ".join(screens)]
-    with open(path, "w") as f:
-        f.write("\n".join(head + lines) + "\n")
-    print("wrote", os.path.relpath(path, OPTS.out))
+    S.write(os.path.join("tests", "e2e", "access", name + ".txt"),
+            ["# " + about, "# Written by tools/e2e/make_access_scripts.py.", "# settings: " + " ".join(settings),
+             "# screens: " + " ".join(screens)])
 
 
 # ---- Taps only -----------------------------------------------------------------------------------
@@ -150,9 +62,9 @@ def taps_only():
         else:
             say("wait 1.5")  # the drop comes after the pour
         tap(P.at(tool)); say("wait 0.3")
-        say("expect-log Tap to apply: %s picked up" % P.tool_name(tool))
+        say("expect-log Tap to apply: %s picked up" % P.name_of(tool))
         tap(HER); say("wait", seconds)
-        say("expect-log Tap to apply: %s done" % P.tool_name(tool))
+        say("expect-log Tap to apply: %s done" % P.name_of(tool))
     shot("taps_spa_done")
     tap(P.at("spaRightArrow")); say("wait 1.2")
     say("expect-log Game state: Dressup")
@@ -165,7 +77,6 @@ def taps_only():
     say("quit")
 
 
-lines = []
 taps_only()
 write("taps", "The whole road of one game with taps only: tap instead of drag is on.", ["tap_to_apply=1"])
 
@@ -181,32 +92,31 @@ def choose(name):
 
 def one_key():
     say("wait 0.5")
-    choose(P.tool_name("consentOk"))
-    choose(P.tool_name("playButton"))
+    choose(P.name_of("consentOk"))
+    choose(P.name_of("playButton"))
     say("expect-log Game state: CharacterSelectionPanel")
-    choose(P.tool_name("csGirl2"))
+    choose(P.name_of("csGirl2"))
     say("expect-log Game state: Spa")
     for button, tool, seconds in STEPS:
         if button:
-            choose(P.tool_name(button))
-        choose(P.tool_name(tool))
-        say("wait-log Tap to apply: %s done" % P.tool_name(tool))
+            choose(P.name_of(button))
+        choose(P.name_of(tool))
+        say("wait-log Tap to apply: %s done" % P.name_of(tool))
     shot("switch_spa_done")
-    choose(P.tool_name("spaRightArrow"))
+    choose(P.name_of("spaRightArrow"))
     say("expect-log Game state: Dressup")
     grid = P.find("dressGrid")["children"]
     for kind in ["dress", "crown", "earing", "necklace"]:
         choose("Cat_" + kind)
         say("wait 0.8")  # the grid comes up
         choose(grid[2]["name"])
-    choose(P.tool_name("dressRightArrow"))
+    choose(P.name_of("dressRightArrow"))
     say("wait 1.5")
     say("expect-log The look is framed")
     shot("switch_end_panel")
     say("quit")
 
 
-lines = []
 one_key()
 write("switch", "The whole road of one game with one key only: one-switch play is on, at its quickest pace.",
       ["one_switch=1", "switch_pace_ms=1000"])
@@ -224,7 +134,6 @@ def rest_after_restart():
     say("quit")
 
 
-lines = []
 rest_after_restart()
 write("rest", "The play-time limit outlives a restart within the hour.",
       ["GDPRInit=1", "play_limit_minutes=10", "play_started_at=ago:660"], ["MainMenuPanel"])

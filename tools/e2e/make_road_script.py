@@ -5,122 +5,15 @@ generator wrote (scenes/main.json), found by object id; spots on a girl are canv
 picture (tools/layout.py).
 
 Positions are UI units (1920 x 1080, origin at the centre, y up)."""
-import argparse
-import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools"))
 import layout as L  # noqa: E402
 import spa_content  # noqa: E402
+from scene_places import Places, Script, fmt, options, read_scene  # noqa: E402
 
-_args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-_args.add_argument("--out", default=ROOT, help="write tests/e2e/ under this folder (default: the source tree)")
-_args.add_argument("--scene", default=os.path.join(ROOT, "scenes", "main.json"), help="the scene to read places from")
-OPTS = _args.parse_args()
-SHOTS = "@SHOTS@"  # replaced by the test with its output folder
-
-
-# ---- Places in the scene -------------------------------------------------------------------------
-def read_scene(path):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    if text.startswith("//"):  # the scene loader allows one comment line at the top
-        text = text.split("\n", 1)[1] if "\n" in text else ""
-    return json.loads(text)
-
-
-class Places:
-    """Where the scene puts its objects in UI units, with every screen shown at rest (popups at
-    full size); found by id, then by the names of objects below it (each the nearest of its name)."""
-
-    def __init__(self, scene):
-        self.by_id = {}
-        self.frames = {}  # python id of an object -> (its parent's frame, its own frame, below a turned object)
-        for o in scene["objects"]:
-            self._visit(o, (0, 0, 1, 1), False)
-
-    def _visit(self, o, parent, turned):
-        # a frame: where the origin is and its scale, (x, y, scale x, scale y)
-        x, y = (o.get("position") or [0, 0])[:2]
-        sx, sy = (o.get("scale") or [1, 1])[:2]
-        mine = (parent[0] + x * parent[2], parent[1] + y * parent[3], parent[2] * sx, parent[3] * sy)
-        self.frames[id(o)] = (parent, mine, turned)
-        if o.get("id"):
-            self.by_id[o["id"]] = o
-        for child in o.get("children", []):
-            self._visit(child, mine, turned or bool(o.get("rotation")))
-
-    def find(self, id_, *names):
-        o = self.by_id.get(id_)
-        if o is None:
-            sys.exit("make_road_script.py: the scene has no object with the id '%s'" % id_)
-        for name in names:
-            o = self._below(o, name)
-            if o is None:
-                sys.exit("make_road_script.py: the object '%s' has nothing named %s below it" % (id_, "/".join(names)))
-        if self.frames[id(o)][2]:
-            sys.exit("make_road_script.py: '%s' is below a turned object" % "/".join((id_,) + names))
-        return o
-
-    @staticmethod
-    def _below(o, name):
-        """The first object of that name below `o`, the nearest first."""
-        level = o.get("children", [])
-        while level:
-            for c in level:
-                if c["name"] == name:
-                    return c
-            level = [g for c in level for g in c.get("children", [])]
-        return None
-
-    def frame(self, id_, *names):
-        return self.frames[id(self.find(id_, *names))][1]
-
-    def at(self, id_, *names):
-        """Where the object stands."""
-        f = self.frame(id_, *names)
-        return (f[0], f[1])
-
-    def scale(self, id_, *names):
-        return self.frame(id_, *names)[2]
-
-    def component(self, o, cls):
-        return next((c.get("fields", {}) for c in o.get("components", []) if c["class"] == cls), None)
-
-    def slid_to(self, id_):
-        """Where the object's position tween takes it (the menu bar's row slid out)."""
-        o = self.find(id_)
-        parent = self.frames[id(o)][0]
-        to = self.component(o, "PositionTween")["to"]
-        return (parent[0] + to[0] * parent[2], parent[1] + to[1] * parent[3])
-
-    def tip(self, id_):
-        """Where a tool lies and where its working end is from there: its contact shape that
-        touches the girl (the one the finger does not grab)."""
-        o = self.find(id_)
-        f = self.frames[id(o)][1]
-        for c in o.get("components", []):
-            fields = c.get("fields", {})
-            if c["class"].endswith("Shape") and fields.get("touchable") is False:
-                off = fields.get("offset", [0, 0])
-                return (f[0], f[1]), (off[0] * f[2], off[1] * f[3])
-        sys.exit("make_road_script.py: the tool '%s' has no working end" % id_)
-
-    def grid_cell(self, id_, k):
-        """Where the grid lays out its k-th cell (0 first), as Grid::Arrange (platform/ui/layout.cpp)
-        does: the block of cells centred on the grid, rows of perRow from the top left."""
-        o = self.find(id_)
-        g = self.component(o, "Grid")
-        n = len(o.get("children", []))
-        per_line = g.get("perRow") or n
-        cols, rows = min(per_line, n), (n + per_line - 1) // per_line
-        w, h = g.get("cellWidth", 200), g.get("cellHeight", 200)
-        x = -0.5 * (cols - 1) * w + (k % per_line) * w
-        y = 0.5 * (rows - 1) * h - (k // per_line) * h
-        f = self.frames[id(o)][1]
-        return (f[0] + x * f[2], f[1] + y * f[3])
+OPTS = options(__doc__)
 
 
 P = Places(read_scene(OPTS.scene))
@@ -132,15 +25,8 @@ def on_spa_girl(cx, cy):
 
 
 # ---- The script ----------------------------------------------------------------------------------
-lines = []
-def say(*parts):
-    lines.append(" ".join(str(p) for p in parts))
-
-def fmt(p):
-    return "%d %d" % (round(p[0]), round(p[1]))
-
-def tap(p):
-    say("tap", fmt(p))
+S = Script(OPTS.out)
+say, tap, shot = S.say, S.tap, S.shot
 
 def rub(tool_id, tip_points, seconds, finger=None, reach=None):
     """Press a tool where it lies (or at `finger` on it) and move it so that its working end
@@ -158,9 +44,6 @@ def zigzag(centre, half, rows, passes):
             pts += [(centre[0] - half, centre[1] + dy), (centre[0] + half, centre[1] + dy)]
     return pts
 
-def shot(name):
-    say("screenshot", SHOTS + "/" + name + ".png")
-
 SPA = spa_content.load_or_exit()
 BUTTONS = {s["id"]: s["button"] for s in SPA.steps}  # each step's button
 
@@ -168,11 +51,15 @@ def tool_button(name):
     tap(P.at(BUTTONS[name]))
 
 
-# The road holds the shower by its head and aims 300 below it, where its spray once counted. Its
-# water now counts along a box from 90 below the head (the scene's contact shape), so the water
-# works 210 above where the road aims; the rows of the rub still cross the zones that tile her.
-# Kept so that the road's script, and its screenshots, stay as they are.
+# The road holds the shower by its head and aims 300 below it. Its water counts along a box from
+# 90 below the head (the scene's contact shape), so the water works 210 above where the road aims;
+# the rows of the rub still cross the zones that tile her. The aim stays, so that the road's
+# script and its screenshots, which other runs are compared with, stay put.
 SHOWER_HEAD_REACH = (0, -300)
+
+# What she wears at the end of the road: the third item of each kind, then the fifth pair of
+# shoes, the fourth hairstyle and the fifth colour (the grid's places tapped below).
+ROAD_LOOK = "character_2 dress_3 crown_3 earing_3 necklace_3 shoes_5 hairstyle_4 haircolour_5"
 
 say("# The road of one game, then a second girl, the menu bar, the rate panel and the quit question;")
 say("# on the way the grown-up's gate of two links out, and a photo of the look.")
@@ -291,10 +178,23 @@ shot("13_end_panel")
 say("# A photo of the look: the flash, then the print shrinks into the corner.")
 tap(P.at("endButtons", "CameraButton"))
 say("wait 0.1")
+say("expect-log Look kept in the album: " + ROAD_LOOK)
 shot("13a_photo_flash")
 say("wait 0.7")
 shot("13b_photo_print")
 say("wait 2")
+say("# The album: the look just photographed is there, drawn again; a tap opens it in the dress-up.")
+tap(P.at("endButtons", "AlbumButton"))
+say("wait 0.6")
+say("expect-log Album opened: 1 looks")
+shot("13c_album")
+tap(P.at("albumCard1"))
+say("wait 1.5")
+say("expect-log Look reopened from the album: " + ROAD_LOOK)
+shot("13d_album_look_reopened")
+say("# On to the end screen again, and a new game from there.")
+tap(P.at("dressRightArrow"))
+say("wait 1.5")
 tap(P.at("endButtons", "PlayAgain"))
 say("wait 1.2")
 
@@ -324,15 +224,19 @@ say("expect-log Game state: Quit")
 shot("17_quit_question")
 tap(P.at("quit", "No"))
 say("wait 1.5")
+say("# The album from the main menu; the back key closes it (and asks nothing).")
+tap(P.at("albumButton"))
+say("wait 0.6")
+shot("22_album_from_menu")
+say("wait 0.2")  # the screenshot is of the frame the back key would close it in
+say("back")
+say("wait 0.6")
+say("expect-log Album closed")
 tap(P.at("playButton"))  # play still works
 say("wait 1")
 say("quit")
 
-out = os.path.join(OPTS.out, "tests", "e2e", "road.txt")
-os.makedirs(os.path.dirname(out), exist_ok=True)
-with open(out, "w") as f:
-    f.write("\n".join(lines) + "\n")
-print("wrote", os.path.relpath(out, OPTS.out))
+S.write(os.path.join("tests", "e2e", "road.txt"))
 
 
 # ---- What young children do: tests/e2e/child/*.txt ---------------------------------------------
@@ -341,8 +245,6 @@ print("wrote", os.path.relpath(out, OPTS.out))
 # A "# window:" line gives the window size to play in, an "# options:" line more options.
 
 def child_script(name, about, screens, body, window=None, options=None):
-    global lines
-    lines = []
     say("# " + about)
     say("# Written by tools/e2e/make_road_script.py.")
     say("# screens: " + " ".join(screens))
@@ -351,11 +253,7 @@ def child_script(name, about, screens, body, window=None, options=None):
     if options:
         say("# options: " + options)
     body()
-    path = os.path.join(OPTS.out, "tests", "e2e", "child", name + ".txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    print("wrote", os.path.relpath(path, OPTS.out))
+    S.write(os.path.join("tests", "e2e", "child", name + ".txt"))
 
 
 def to_the_spa():
@@ -513,3 +411,98 @@ child_script("buried_shower", "A tool brought back lies on top, where it can be 
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], buried_shower)
 child_script("kiosk_back", "Kiosk mode: the back key on the main menu asks no question whose answer could not quit.",
              ["MainMenuPanel", "CharacterSelectionPanel"], kiosk_back, options="--kiosk")
+
+
+# ---- The album over two runs: tests/e2e/album/*.txt ----------------------------------------------
+# tests/e2e/album_test.sh plays keep.txt, then reopen.txt in a new run on the same data folder.
+ALBUM_LOOK = "character_3 dress_1 crown_6 hairstyle_2 haircolour_3"
+
+
+def album_script(name, about, body):
+    say("# " + about)
+    say("# Written by tools/e2e/make_road_script.py.")
+    body()
+    S.write(os.path.join("tests", "e2e", "album", name + ".txt"))
+
+
+def whole_spa():
+    """The six treatments, as the road gives them."""
+    soap_her()
+    tool_button("shower"); say("wait 1.2")
+    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, reach=SHOWER_HEAD_REACH)
+    say("wait 4.5")
+    tool_button("mask"); say("wait 1.2")
+    rub("brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
+    say("wait 1.5")
+    tool_button("towel"); say("wait 1.2")
+    rub("towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
+    say("wait 1.5")
+    tool_button("shampoo"); say("wait 1.2")
+    rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
+    say("wait 2.5")
+    rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
+    say("wait 1.5")
+    tool_button("shower"); say("wait 1.2")
+    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5,
+        reach=SHOWER_HEAD_REACH)
+    say("wait 7")
+    tap(P.at("spaRightArrow")); say("wait 1.2")
+    say("expect-log Game state: Dressup")
+
+
+def wear(kind, cell):
+    tap(P.at("dressNav", "Cat_" + kind)); say("wait 1.5")
+    tap(P.grid_cell("dressGrid", cell)); say("wait 0.6")
+
+
+def album_keep():
+    say("wait 1"); tap(P.at("consentOk")); say("wait 0.6")
+    tap(P.at("playButton")); say("wait 1")
+    tap(P.at("csGirl3")); say("wait 1.5")
+    whole_spa()
+    wear("dress", 0)
+    wear("hair", 1)   # the second hairstyle
+    wear("crown", 5)
+    say("wait 1")
+    shot("album_keep_dressup")
+    tap(P.at("dressRightArrow")); say("wait 1.5")
+    tap(P.at("endButtons", "CameraButton")); say("wait 0.1")
+    say("expect-log Look kept in the album: " + ALBUM_LOOK)
+    say("wait 3")
+    say("quit")
+
+
+def album_reopen():
+    say("wait 1")
+    say("# The look of the last run is in the album, drawn again from her and her items.")
+    tap(P.at("albumButton")); say("wait 0.6")
+    say("expect-log Album opened: 1 looks")
+    shot("album_after_restart")
+    tap(P.at("albumCard1")); say("wait 1.5")
+    say("expect-log Look reopened from the album: " + ALBUM_LOOK)
+    shot("album_reopened_dressup")
+    say("# Changed further (shoes on) and photographed again: a new look; the first one stays.")
+    wear("shoes", 0)
+    tap(P.at("dressRightArrow")); say("wait 1.5")
+    tap(P.at("endButtons", "CameraButton")); say("wait 0.1")
+    say("expect-log Look kept in the album: " + ALBUM_LOOK.replace(" hairstyle", " shoes_1 hairstyle"))
+    say("wait 3")
+    tap(P.at("endButtons", "AlbumButton")); say("wait 0.6")
+    say("expect-log Album opened: 2 looks")
+    shot("album_two_looks")
+    tap(P.at("album", "BackButton")); say("wait 0.6")
+    say("expect-log Album closed")
+    say("quit")
+
+
+def album_bad_file():
+    say("wait 1")
+    tap(P.at("albumButton")); say("wait 0.6")
+    say("expect-log Album opened: 0 looks")
+    shot("album_empty")
+    say("quit")
+
+
+album_script("keep", "A whole game with the third girl, her look photographed: the album keeps it.", album_keep)
+album_script("reopen", "After a restart: the look in the album, reopened, changed and photographed again.", album_reopen)
+album_script("bad_file", "An album file that is damaged or not the game's: the album opens empty.", album_bad_file)

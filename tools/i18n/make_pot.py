@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes po/princess-spa.pot, the template of every text the game and its desktop files show:
-the scene's labels (from scenes/main.json), the gate's number words, the voice lines
-(tools/audio/voices.txt, each with its clip's name as context) and, through xgettext, the
+the scene's labels (from scenes/main.json), the words the code shows, the gate's number words,
+the voice lines (content/texts.json, each with its clip's name as context) and, through xgettext, the
 launcher (.desktop) and the AppStream metainfo. Translators' tools read it; each language's
 po/LANG.po must hold exactly its entries (tools/i18n/check_catalogs.py).
 
@@ -14,9 +14,16 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-NUMBER_WORDS = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
-# Words the game's code puts on labels (screens/grown_ups_corner.cpp: a setting's value).
-CODE_WORDS = ["On", "Off", "As the device"]
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import content  # noqa: E402
+
+TEXTS = content.use_from_argv(sys.argv)
+NUMBER_WORDS = TEXTS.numbers
+# The words the game's code puts on labels are TEXTS.words (screens/grown_ups_corner.cpp: a
+# setting's value, how full the album is); what a translator should know of one with numbers
+# filled in (%1, %2), by its key.
+ABOUT_WORDS = {"albumCount": "the grown-ups' corner: how many of the child's looks the album keeps (%1) of how many "
+                             "it can (%2)"}
 HEADER = '''# The texts of Princess Spa & Dress Up: the game's words, its voice lines and its desktop files.
 # Written by tools/i18n/make_pot.py: run it again after changing a text.
 msgid ""
@@ -62,13 +69,7 @@ def scene_labels():
 
 
 def voice_lines():
-    out = []
-    for row in open(os.path.join(ROOT, "tools", "audio", "voices.txt"), encoding="utf-8"):
-        row = row.rstrip("\n")
-        if row and not row.startswith("#"):
-            name, text = row.split("\t", 1)
-            out.append((name, text))
-    return out
+    return [(v["clip"], v["text"]) for v in TEXTS.voices]
 
 
 def xgettext(path, its=None):
@@ -92,9 +93,9 @@ def main(argv):
     parts = [HEADER]
     for t in scene_labels():
         parts.append(entry(t))
-    for w in CODE_WORDS:
+    for key, w in TEXTS.words.items():
         if w not in scene_labels():
-            parts.append(entry(w, None, "a setting's value in the grown-ups' corner"))
+            parts.append(entry(w, None, ABOUT_WORDS.get(key, "a setting's value in the grown-ups' corner")))
     for i, w in enumerate(NUMBER_WORDS, 1):
         parts.append(entry(w, "number", "the gate's task: the number %d as a word" % i))
     for name, text in voice_lines():

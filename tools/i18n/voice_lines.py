@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints the voice lines of one language, "name<TAB>text" a line, for the voice build: English
-from tools/audio/voices.txt, any other language from its catalogue po/LANG.po (the entry whose
+from content/texts.json, any other language from its catalogue po/LANG.po (the entry whose
 context is the clip's name). Exits 1 naming the line when one is missing or untranslated.
 
 usage: voice_lines.py LANG"""
@@ -10,6 +10,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_catalogs import read_po  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+import content  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
@@ -17,11 +20,11 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__)
         return 2
-    english = []
-    for row in open(os.path.join(ROOT, "tools", "audio", "voices.txt"), encoding="utf-8"):
-        row = row.rstrip("\n")
-        if row and not row.startswith("#"):
-            english.append(tuple(row.split("\t", 1)))
+    try:
+        english = [(v["clip"], v["text"]) for v in content.load().voices]
+    except content.ContentError as e:
+        print(e, file=sys.stderr)
+        return 1
     if argv[1] == "en":
         lines = english
     else:

@@ -21,7 +21,7 @@ done
 mkdir -p "$out"
 "$pack" "$src/assets" "$out" "$work"/*/cache/princess-spa/rasters
 # The window icon as a small BMP, which SDL reads without the image library: no SVG to rasterise
-# and no PNG to decode at start-up (without rsvg-convert the game rasterises the SVG as before).
+# and no PNG to decode at start-up (without rsvg-convert the game rasterises the SVG itself).
 if command -v rsvg-convert >/dev/null; then
   rsvg-convert --width 64 --height 64 --keep-aspect-ratio "$src/assets/textures/ui/icon.svg" --output "$work/icon.png"
   "$pack" --icon "$work/icon.png" "$out/icon.bmp"

@@ -6,8 +6,9 @@ bindings of buttons and tween ends to handler names. This script only saves us f
 same button twenty times; the JSON it writes is what the game loads.
 
 Layout: the UI is 1920 x 1080, origin at the centre, y up. Character pictures are 600 x 1000
-canvases with the same geometry for all three girls (see docs/assets.md). Where things stand is
-in tools/layout.py, shared with the input scripts' generator.
+canvases with the same geometry for every girl (see docs/assets.md). Where things stand is in
+tools/layout.py, shared with the input scripts' generator; the girls, the wardrobe and the sound
+clips are content (content/, read through tools/content.py; --content DIR reads another root).
 """
 import argparse
 import json
@@ -17,9 +18,13 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+import content  # noqa: E402
+
+CONTENT = content.use_from_argv(sys.argv)  # --content DIR: another content root (tools/content.py)
+GIRLS = CONTENT.girls
 import layout as L  # noqa: E402
 import spa_content  # noqa: E402
-SPA = None  # the spa's treatments (content/spa_steps.json), read in main(); --content reads another root
+SPA = spa_content.load_or_exit(CONTENT.root)  # the spa's treatments (content/spa_steps.json)
 TEX = os.path.join(ROOT, "assets", "textures")  # --assets DIR reads DIR/textures instead
 
 PRIVACY_URL = "file://docs/privacy.html"          # the copy installed with the game's assets
@@ -163,34 +168,37 @@ def with_touch_shield(menu):
     return menu
 
 
-def own_hair(n, part):
-    """Girl n's own hair (style n in colour n), its part under or over her dress-up picture."""
-    return "InGameItemsDressup/Hair/hair_%d_%d_%s" % (n, n, part)
+def own_hair(girl, part):
+    """The girl's own hair (a style in a colour of the wardrobe), its part under or over her
+    dress-up picture."""
+    return "InGameItemsDressup/%s/hair_%d_%d_%s" % (CONTENT.kind("Hair")["folder"], girl["hair"]["style"],
+                                                     girl["hair"]["colour"], part)
 
 
-def girl_picture(prefix, n, kind, pos, scale, blink_time, outfit=None, clickable=None):
+def girl_picture(prefix, girl, kind, pos, scale, blink_time, outfit=None, clickable=None):
     """A girl with blinking eyes. outfit: list of in-game item paths drawn over her."""
     kids = [obj("Blink", id=prefix + "Blink", pos=L.BLINK_ON_PICTURE, active=False,
-                comps=[tex("character_%d_blink" % n, 9)])]
+                comps=[tex(girl["pictures"]["blink"], 9)])]
     if kind == "dressup":
         # her dress-up picture has no hair: her own is laid under and over it
-        kids += [picture("HairBack", own_hair(n, "back"), depth=1), picture("BaseOutfit", "dressup/base_outfit_%d" % n, depth=2)]
+        kids += [picture("HairBack", own_hair(girl, "back"), depth=1),
+                 picture("BaseOutfit", girl["pictures"]["everyday"], depth=2)]
     for i, item in enumerate(outfit or []):
         kids.append(picture("Outfit%d" % i, item, depth=3 + i))
     if kind == "dressup":
-        kids.append(picture("HairFront", own_hair(n, "front"), depth=3 + len(outfit or [])))
+        kids.append(picture("HairFront", own_hair(girl, "front"), depth=3 + len(outfit or [])))
         # the crown stays on top of the hair
         if outfit:
             kids[-1], kids[-2] = kids[-2], kids[-1]
             kids[-1]["components"][0]["fields"]["depth"], kids[-2]["components"][0]["fields"]["depth"] = \
                 kids[-2]["components"][0]["fields"]["depth"], kids[-1]["components"][0]["fields"]["depth"]
-    comps = [tex("character_%d_%s" % (n, kind), 2 if kind == "dressup" else 1),
+    comps = [tex(girl["pictures"][kind], 2 if kind == "dressup" else 1),
              comp("BlinkAction", blinkEye=ref(prefix + "Blink"), blinkTime=blink_time)]
     if clickable:
         target, method = clickable
         comps += [comp("BoxShape", size=[460, 900], offset=[0, -20]),
                   comp("Button", whenTapped=[bind(target, method)]), comp("PressSqueeze", pressedScale=0.95)]
-    return obj("Girl%d" % n, id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
+    return obj(girl["object"], id=prefix, pos=pos, scale=scale, comps=comps, children=kids)
 
 
 def menu_bar(p, depth=40):
@@ -237,14 +245,14 @@ def main_menu():
     rate = button("RateButton", "ui/button_rate", m, "OnFeedbackButtonClicked", L.RATE_BUTTON, depth=6)
     policy = button("PolicyButton", "ui/button_policy", m, "PolicyClicked", L.POLICY_BUTTON, depth=6)
     corner = button("CornerButton", "ui/button_corner", "corner", "AskToOpen", L.CORNER_BUTTON, depth=6, id="cornerButton")
+    album_button = button("AlbumButton", "ui/button_album", "album", "OnAlbumButtonClicked", L.ALBUM_BUTTON, depth=6,
+                          id="albumButton")
     deco = [rock(picture("Star1", "ui/deco_star", (-420, 330), 3)),
             rock(picture("Star2", "ui/deco_star", (430, 360), 3), deg=14, dur=0.9),
             with_bob(picture("Heart1", "ui/deco_heart", (-320, -380), 3)),
             with_bob(picture("Flower1", "ui/deco_flower", (330, -400), 3), dy=10, dur=0.8)]
-    girls = [girl_picture("mmGirl1", 1, "dressup", (-640, -120), 0.62, 0.5,
-                          ["InGameItemsDressup/Dress/dress_2", "InGameItemsDressup/Crown/crown_1"]),
-             girl_picture("mmGirl2", 2, "dressup", (640, -120), 0.62, 1.3,
-                          ["InGameItemsDressup/Dress/dress_5", "InGameItemsDressup/Crown/crown_4"])]
+    girls = [girl_picture("mmGirl%d" % n, g, "dressup", tuple(mm["at"]), mm["scale"], mm["blinkSeconds"], mm["outfit"])
+             for n, g in enumerate(GIRLS, 1) for mm in [g["screens"].get("mainMenu")] if mm]
     consent = obj("ConsentPopup", id="consent", active=False, comps=[comp("Panel", depth=60)], children=[
         dim("consent"),
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
@@ -259,19 +267,17 @@ def main_menu():
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
              playButton=ref("playButton"))],
         children=[picture("Background", "bg/main_menu", depth=0), clouds] + girls + deco + [title, play, rate, policy, corner,
-                                                                                       consent])
+                                                                                       album_button, consent])
 
 
 def character_selection():
     m = "charSelect"
-    outfits = {1: ["InGameItemsDressup/Dress/dress_1", "InGameItemsDressup/Crown/crown_2"],
-               2: ["InGameItemsDressup/Dress/dress_4", "InGameItemsDressup/Crown/crown_5"],
-               3: ["InGameItemsDressup/Dress/dress_7", "InGameItemsDressup/Crown/crown_3"]}
     kids = [picture("Background", "bg/character_select", depth=0)]
-    for n, x in L.CHOICE_XS.items():
+    for n, girl in enumerate(GIRLS, 1):
+        x = girl["screens"]["choice"]["x"]
         kids.append(picture("Pedestal%d" % n, "ui/pedestal", (x, L.PEDESTAL_Y), 1))
-        g = girl_picture("csGirl%d" % n, n, "dressup", (x, L.CHOICE_GIRL_Y), L.CHOICE_GIRL_SCALE, 0.4 + 0.6 * n,
-                         outfits[n], clickable=(m, "OnCharacter_%d_Clicked" % n))
+        g = girl_picture("csGirl%d" % n, girl, "dressup", (x, L.CHOICE_GIRL_Y), L.CHOICE_GIRL_SCALE, 0.4 + 0.6 * n,
+                         girl["screens"]["choice"]["outfit"], clickable=(m, girl["choose"]))
         # A slow, gentle sway: each step of a whole pixel redraws a whole girl (her dress and
         # crown too), so a smaller, slower bob is far fewer redraws while she still looks alive.
         kids.append(with_bob(g, dy=7, dur=1.2 + 0.2 * n))
@@ -366,11 +372,12 @@ def spa():
     G = L.SPA_GIRL
     S = L.SPA_GIRL_SCALE
     fill = "spaFill"
-    character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex("character_1_spa", 1)], children=[
-        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
+    first = GIRLS[0]["pictures"]  # the spa's scene pictures, until a girl is chosen
+    character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex(first["spa"], 1)], children=[
+        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["blink"], 9)]),
         obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
             picture("Suds", "spa/soap_suds", depth=1),
-            obj("SoapBubble", id="spaBubble", comps=[tex("girl_1_soap_bubble", 2)])]
+            obj("SoapBubble", id="spaBubble", comps=[tex(first["soapBubble"], 2)])]
             + spa_zones("Soap", "soap_collider")),
         obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
             picture("Water", "spa/water_drops", depth=1)]
@@ -499,11 +506,12 @@ def dressup():
                 comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
 
     hair_front = layer("HairFrontLayer", "dressHairFront", (80, 260), depth=5)
-    hair_front["components"][0] = tex(own_hair(1, "front"), 5)
-    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex("character_1_dressup", 2)], children=[
-        obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex("character_1_blink", 9)]),
-        picture("BaseOutfit", "dressup/base_outfit_1", depth=2),
-        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(1, "back"), 1)]),
+    first = GIRLS[0]  # the dress-up's scene pictures, until a girl is chosen
+    hair_front["components"][0] = tex(own_hair(first, "front"), 5)
+    character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex(first["pictures"]["dressup"], 2)], children=[
+        obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["pictures"]["blink"], 9)]),
+        picture("BaseOutfit", first["pictures"]["everyday"], depth=2),
+        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(first, "back"), 1)]),
         layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
         layer("DressLayer", "dressDress", (120, -120), depth=3),
         layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
@@ -515,11 +523,12 @@ def dressup():
     character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
 
     cells = []
+    crown = CONTENT.kind("Crown")  # the grid opens on the crowns
     for k in range(1, L.GRID_CELLS + 1):
         cid = "cell%d" % k
-        # the cells past the eight crowns stay hidden until a longer list fills them
-        cells.append(obj("Cell%d" % k, id=cid, active=k <= 8, comps=[
-            tex("GridItemsDressup/Crown/crown_%d_grid" % min(k, 8), 4),
+        # the cells past the crowns stay hidden until a longer list fills them
+        cells.append(obj("Cell%d" % k, id=cid, active=k <= crown["items"], comps=[
+            tex("GridItemsDressup/%s/%s_%d_grid" % (crown["folder"], crown["word"], min(k, crown["items"])), 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
             comp("PressSqueeze", pressedScale=0.9)], children=[
@@ -538,9 +547,9 @@ def dressup():
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
-    for i, (kind, method) in enumerate([("dress", "OnDressButtonClicked"), ("crown", "OnCrownButtonClicked"),
-                                        ("earing", "OnEaringButtonClicked"), ("necklace", "OnNecklaceButtonClicked"),
-                                        ("shoes", "OnShoesButtonClicked"), ("hair", "OnHairButtonClicked")]):
+    # One button a kind of the wardrobe, in category order; each calls On<Kind>ButtonClicked.
+    for i, k in enumerate(CONTENT.kinds):
+        kind, method = k["word"], "On%sButtonClicked" % k["kind"]
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
                            scale=L.CATEGORY_SCALE))
     # the wardrobe's call shows a hand pointing at its first cell from below
@@ -680,6 +689,10 @@ def grown_ups_corner():
             kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=470)]))
         kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
                                  extra=[comp("CornerSetting", key=key)]))
+        if key == "photos":
+            # how full the child's album is (written by the corner when it opens)
+            kids.append(obj("AlbumCount", id="cornerAlbumCount", pos=(lx, ly - 62),
+                            comps=[label("", 24, 3, color="#8a5a7f", width=470)]))
     # The language, beside the title: its value is each language's name in that language.
     (lx, ly), at = L.CORNER_LANGUAGE
     kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label("Language", 44, 3, width=300)]))
@@ -694,6 +707,58 @@ def grown_ups_corner():
         kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f", width=1800)]))
     board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
     return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
+               children=[board])
+
+
+def look_girl(prefix, depth):
+    """A girl built like the dress-up screen's (the same layer names, in the same order), on
+    which the album lays a kept look; `depth` is her picture's."""
+    def layer(name, d, pos=None):
+        return obj(name, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth + d)])
+    return obj("Girl", id=prefix + "Girl", pos=L.ALBUM_GIRL_ON_CARD, scale=L.ALBUM_GIRL_SCALE,
+               comps=[tex("character_1_dressup", depth)], children=[
+                   obj("Blink", active=False, pos=L.BLINK_ON_PICTURE, comps=[tex("character_1_blink", depth + 7)]),
+                   picture("BaseOutfit", "dressup/base_outfit_1", depth=depth),
+                   layer("HairBackLayer", -1), layer("ShoesLayer", 1), layer("DressLayer", 1),
+                   layer("NecklaceLayer", 2), layer("HairFrontLayer", 3), layer("EarringLayer", 3),
+                   layer("EarringLayer2", 3, pos=(190, 0)), layer("CrownLayer", 4)])
+
+
+def album():
+    """The child's album: her kept looks, three to a page, each a card to tap; over any screen."""
+    a = "album"
+    cards = []
+    for i, x in enumerate(L.ALBUM_CARD_XS):
+        cid = "albumCard%d" % (i + 1)
+        w, h = size("ui/album_card")
+        cards.append(obj("Card%d" % (i + 1), id=cid, pos=(x, L.ALBUM_CARD_Y), active=False, comps=[
+            comp("Panel", depth=87),
+            tex("ui/album_card", 1),
+            comp("BoxShape", size=[w * 0.92, h * 0.92]),
+            comp("Button", whenTapped=[bind(a, "OnLookPressed", cid)]),
+            comp("PressSqueeze", pressedScale=0.95)], children=[
+                look_girl(cid, 4),
+                button("Delete", "ui/button_delete", a, "OnDeletePressed", L.ALBUM_DELETE_ON_CARD, depth=10,
+                       id=cid + "Delete", arg=cid)]))
+    (px, py), (nx, ny) = L.ALBUM_PAGES
+    kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.95, 0.98, 1], size_=[L.UI[0] + 16, L.UI[1] + 16]),
+                                comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
+            rock(picture("Star1", "ui/deco_star", (-330, 455), 3)),
+            rock(picture("Star2", "ui/deco_star", (330, 455), 3), deg=14, dur=0.9),
+            obj("Title", pos=L.ALBUM_TITLE, comps=[label("My album", 64, 3, width=520)]),
+            button("BackButton", "ui/button_back", a, "OnCloseButtonClicked", L.ALBUM_BACK, depth=5, scale=0.8),
+            button("PreviousPage", "ui/arrow_left", a, "OnPreviousPagePressed", (px, py), depth=5, id="albumPrevious",
+                   active=False),
+            button("NextPage", "ui/arrow_right", a, "OnNextPagePressed", (nx, ny), depth=5, id="albumNext", active=False),
+            obj("Page", id="albumPage", pos=L.ALBUM_PAGE_LABEL, comps=[label("", 40, 3, width=300)]),
+            obj("Empty", id="albumEmpty", active=False, children=[
+                picture("Sign", "ui/album_empty", (0, 60), 2),
+                obj("Words", pos=(0, -250), comps=[label("Take a photo at the end to keep her look here!", 48, 3,
+                                                         width=1500)])])] + cards
+    board = obj("Board", id="albumBoard", active=False, comps=[comp("Panel", depth=86)], children=kids)
+    return obj("Album", id=a, comps=[comp("AlbumPanel", board=ref("albumBoard"), cards=[ref(c["id"]) for c in cards],
+                                          previousPage=ref("albumPrevious"), nextPage=ref("albumNext"),
+                                          emptySign=ref("albumEmpty"), pageLabel=ref("albumPage"))],
                children=[board])
 
 
@@ -735,11 +800,13 @@ def add_photo_of_the_look(end):
                     id="cameraButton")
     holders = [obj("GirlCopy", id="printGirl", comps=[comp("Panel", depth=81)]),
                obj("FrameCopy", id="printFrame", comps=[comp("Panel", depth=82)])]
+    album_button = button("AlbumButton", "ui/button_album", "album", "OnAlbumButtonClicked", L.END_ALBUM_BUTTON, depth=6,
+                          id="endAlbumButton")
     kids += [
         # A grown-up may switch photos off in the grown-ups' corner.
         obj("EndButtons", id="endButtons", comps=[comp("Panel", depth=51),
                                                   comp("ShownBySetting", key="photos", target=ref("cameraButton"))],
-            children=[again, camera]),
+            children=[again, camera, album_button]),
         obj("Print", id="photoPrint", active=False, comps=[comp("Panel", depth=80)],
             children=[picture("Card", "ui/photo_print", L.DRESS_GIRL, 0)] + holders),
         obj("NotSaved", id="photoFailed", pos=(700, 290), active=False, comps=[comp("Panel", depth=85)],
@@ -753,11 +820,7 @@ def add_photo_of_the_look(end):
         shutterSound="cameraShutter", printCorner=[800, 290, 0], printScale=0.24))
 
 
-CLIPS = ["itemAppearFromBottom", "voiceApplyFaceMask", "clickSound", "voiceCharacterSelection", "gridItemClick",
-         "faceMask", "shampooRubbing", "shampooSpil", "nextBtnSound", "popupAppearanceSound", "sparkleSound",
-         "showerClick", "showerEnd", "showerLoop", "soapRubbing", "towelRubbing", "voiceUseShampoo", "voiceUseSoap",
-         "voiceUseShower", "voiceUseTowel", "voiceEndGame", "voiceGreat", "voiceNice", "voiceWellDone",
-         "voiceYouMadeit", "prevBtnSound", "gameBGSound", "gameBGSoundEnd", "spaDoneSound"]
+CLIPS = CONTENT.manager_clips()  # the sound manager's clip fields, each given the clip of its name
 
 
 def main_scene():
@@ -778,6 +841,7 @@ def main_scene():
                 obj("MenuTemplates", children=menus),
                 grown_up_gate(),
                 grown_ups_corner(),
+                album(),
                 play_time_limit(),
                 turn_me(),
                 switch_scan()])]}
@@ -816,11 +880,8 @@ def main():
     args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     args.add_argument("--out", default=ROOT, help="write scenes/ under this folder (default: the source tree)")
     args.add_argument("--assets", default=os.path.join(ROOT, "assets"), help="the assets folder whose pictures are used")
-    args.add_argument("--content", default=ROOT, help="the folder whose content/ is used (default: the source tree)")
     opts = args.parse_args()
     TEX = os.path.join(opts.assets, "textures")
-    global SPA
-    SPA = spa_content.load_or_exit(opts.content)
     scene = main_scene()
     missing = missing_pictures(scene["objects"])
     folder = os.path.relpath(TEX, ROOT) if TEX.startswith(ROOT + os.sep) else TEX

@@ -711,6 +711,47 @@ const Frontend = (() => {
     }
   }
 
+  // ---- The child's album in the browser's storage -------------------------------------------
+  // As the settings: the game keeps its album file beside them (/settings/album.txt) and it is
+  // mirrored under a key of its own after each drawn frame that changed it. A removed file (a
+  // damaged album the game set aside) empties the key.
+  const album = {
+    key: 'princess-spa.album', file: '/settings/album.txt', stamp: null, unsavedSaid: false,
+    load() {
+      let text = null;
+      try {
+        text = localStorage.getItem(this.key);
+        if (text !== null && !(text.length <= 65536 && text.startsWith('# album 1\n'))) {
+          localStorage.removeItem(this.key);
+          warn('WARNING: The album in this browser\'s storage was not the game\'s: it is replaced');
+          text = null;
+        }
+      } catch (e) { /* storage switched off: the album lasts until the page closes */ }
+      if (text !== null) M.FS.writeFile(this.file, text);
+      this.stamp = this.now();
+    },
+    now() {
+      try {
+        const s = M.FS.stat(this.file);
+        return `${s.mtime.getTime()}/${s.size}/${s.ino}`;
+      } catch (e) {
+        return null;
+      }
+    },
+    save() {
+      const s = this.now();
+      if (s === this.stamp) return;
+      this.stamp = s;
+      try {
+        if (s === null) localStorage.removeItem(this.key);
+        else localStorage.setItem(this.key, M.FS.readFile(this.file, { encoding: 'utf8' }));
+      } catch (e) {
+        if (!this.unsavedSaid) warn(`WARNING: The browser cannot store the album (${e.name}): it lasts until the page closes`);
+        this.unsavedSaid = true;
+      }
+    },
+  };
+
   // ---- Links --------------------------------------------------------------------------------
   // The game's own pages lie beside the page; everything else opens as it is.
   function openUrl(url) {
@@ -728,6 +769,7 @@ const Frontend = (() => {
   let menuShown = false;
   function afterDraw() {
     saveSettings();
+    album.save();
     if (!menuShown && log.includes('Game state: MainMenuPanel')) {
       menuShown = true;
       performance.mark('main-menu-first-frame');
@@ -808,6 +850,7 @@ const Frontend = (() => {
   async function prepare(module) {
     M = module;
     loadSettings();
+    album.load();
     await fetchLanguage();
     audio.preload(`/assets/audio/voices/${language}`);
     audio.preload('/assets/audio');
@@ -842,6 +885,7 @@ const Frontend = (() => {
     picturesLoading: () => loading.size,
     frameShown: () => !lastFrame || lastFrame.drawn,
     settings: () => localStorage.getItem(kSettingsKey),
+    album: () => localStorage.getItem(album.key),
   };
 
   return {

@@ -19,6 +19,7 @@ MAX_BYTES = 1 << 20
 KINDS = ("rubbing", "wipe", "two_passes", "pour")
 CUE_WHEN = ("every", "counted", "never")
 BAR_MODES = ("stands", "slides_in")
+PRAISE = "PlayRandomVoices"  # the game manager's: one of the praise voices
 
 
 class ContentError(Exception):
@@ -167,6 +168,19 @@ class Spa:
             raise ContentError(where("steps") + ": no steps")
         if not self.steps[-1]["second_pass"]:
             raise ContentError(where("steps", len(self.steps) - 1) + ": the last step is the shower's second pass")
+        # Every cue is one the content's sounds name (or the game manager's praise voice).
+        for i, t in enumerate(self.tools):
+            for key in ("rub_cue", "appear_cue"):
+                self._check_cue(where("tools", i, key), t[key])
+        for i, st in enumerate(self.steps):
+            for key in ("press_cue", "accept_cue", "voice", "done_cue", "then_say"):
+                self._check_cue(where("steps", i, key), st[key])
+
+    cues = None  # the sound manager's cues, from content/sounds.json
+
+    def _check_cue(self, place, cue):
+        if cue and cue != PRAISE and self.cues is not None and cue not in self.cues:
+            raise ContentError(place + ": no sound's cue is '%s' (content/sounds.json)" % cue)
 
     def tool(self, tool_id):
         return self.tools[self.tool_index[tool_id]]
@@ -202,7 +216,21 @@ def load(root=None):
         data = json.loads(raw.decode("utf-8"))
     except (UnicodeDecodeError, json.JSONDecodeError) as e:
         raise ContentError("%s: not JSON (%s)" % (path, e))
+    Spa.cues = _sound_cues(root)
     return Spa(path, data)
+
+
+def _sound_cues(root):
+    """The cues of content/sounds.json (the content folder's, else the shipped one); none to check
+    against when it cannot be read (tools/content.py reports that file itself)."""
+    own = os.path.join(root or SHIPPED, "sounds.json")
+    path = own if os.path.exists(own) else os.path.join(SHIPPED, "sounds.json")
+    try:
+        with open(path, "rb") as f:
+            sounds = json.loads(f.read(MAX_BYTES).decode("utf-8")).get("sounds", [])
+        return {s["cue"] for s in sounds if isinstance(s, dict) and isinstance(s.get("cue"), str)}
+    except (OSError, ValueError, AttributeError):
+        return None
 
 
 def load_or_exit(root=None):

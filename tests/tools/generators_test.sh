@@ -37,6 +37,7 @@ scene edited by hand|sed -i 's/"Hello, grown-ups!"/"Hello!"/' scenes/main.json|1
 road edited by hand|sed -i '$d' tests/e2e/road.txt|1|tests/e2e/road.txt is not what tools/e2e/make_road_script.py writes; run: python3 tools/e2e/make_road_script.py
 spa table edited by hand|sed -i 's/0.05f/0.5f/' spa/spa_steps_table.cpp|1|spa/spa_steps_table.cpp is not what tools/spa_content.py writes; run: python3 tools/spa_content.py
 a spa step on a button that is not there|sed -i 's/"button": "spaBtnMask"/"button": "spaBtnNails"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/button: no button 'spaBtnNails'
+a spa cue no sound has|sed -i 's/"done_cue": "PlayVoiceUseTowelSound"/"done_cue": "PlayVoiceUseTowel"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/done_cue: no sound's cue is 'PlayVoiceUseTowel'
 a spa tool without its stroke|sed -i 's/"stroke": 0.06, //' content/spa_steps.json|1|content/spa_steps.json: tools/3/stroke: missing
 CASES
 

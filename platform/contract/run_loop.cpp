@@ -42,7 +42,7 @@ class FrontendAppServices : public AppServices {
     }
     std::string target = url;
     if (url.rfind("file://", 0) == 0) {
-      target = InstalledFileUrl(url, world_.resources.root());
+      target = InstalledFileUrl(url, world_.resources.root(), world_.texts.language());
       if (target.empty()) {
         Log::Warning("Refused to open the URL " + url + ": no such page in the game's assets");
         return;

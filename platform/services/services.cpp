@@ -87,4 +87,15 @@ std::string InstalledFileUrl(const std::string& url, const std::string& assetRoo
   return "file://" + PercentEscapedPath(file.string());
 }
 
+std::string InstalledFileUrl(const std::string& url, const std::string& assetRoot, const std::string& language) {
+  bool plain = !language.empty() && language != "en" &&
+               std::all_of(language.begin(), language.end(), [](unsigned char c) { return std::isalpha(c) || c == '_'; });
+  size_t slash = url.rfind('/');
+  if (plain && url.rfind("file://", 0) == 0 && slash != std::string::npos && slash >= 6) {
+    std::string page = InstalledFileUrl(url.substr(0, slash + 1) + language + url.substr(slash), assetRoot);
+    if (!page.empty()) return page;
+  }
+  return InstalledFileUrl(url, assetRoot);
+}
+
 }  // namespace eng

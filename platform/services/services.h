@@ -42,6 +42,10 @@ bool IsAllowedUrl(const std::string& url);
 // percent-escaped (a space is %20, '#' %23), or "" when the URL is not allowed, or the file is
 // missing or lies outside the asset folder.
 std::string InstalledFileUrl(const std::string& url, const std::string& assetRoot);
+// The installed page of `url` in `language`, which lies in the language's folder beside the
+// English one ("file://docs/privacy.html" in "de" is "file://docs/de/privacy.html"); as
+// InstalledFileUrl, and the English page where that language has none.
+std::string InstalledFileUrl(const std::string& url, const std::string& assetRoot, const std::string& language);
 
 // Seedable random integers.
 class Random {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/services/services.h"
 #include "tests/gate/gate_script.h"
@@ -88,6 +89,35 @@ TEST(Urls, AFileUrlIsAPageInsideTheAssetFolder) {
   fs::remove_all(dir);
 }
 
+// A language's page lies in the language's folder beside the English one; where it has none
+// (or the language is not a plain code), the English page opens.
+TEST(Urls, AFileUrlOpensThePageOfTheLanguagePlayed) {
+  std::string dir = testing_support::TempFolder("urls_language");
+  fs::create_directories(dir + "/assets/docs/de");
+  fs::create_directories(dir + "/assets/docs/pt_BR");
+  fs::create_directories(dir + "/assets/de");
+  for (const char* f : {"docs/privacy.html", "docs/de/privacy.html", "docs/pt_BR/privacy.html", "top.html", "de/top.html"})
+    testing_support::WriteFile(dir + "/assets/" + f, "<p>ok</p>");
+  std::string root = fs::canonical(dir + "/assets").string();
+  struct Case {
+    const char *url, *language, *expected;
+  } cases[] = {
+      {"file://docs/privacy.html", "de", "docs/de/privacy.html"},
+      {"file://docs/privacy.html", "pt_BR", "docs/pt_BR/privacy.html"},
+      {"file://docs/privacy.html", "fr", "docs/privacy.html"},  // no French page: the English one
+      {"file://docs/privacy.html", "en", "docs/privacy.html"},
+      {"file://docs/privacy.html", "", "docs/privacy.html"},
+      {"file://docs/privacy.html", "../de", "docs/privacy.html"},
+      {"file://top.html", "de", "de/top.html"},
+      {"file://docs/missing.html", "de", ""},
+  };
+  for (auto& c : cases) {
+    std::string expected = *c.expected ? "file://" + root + "/" + c.expected : "";
+    EXPECT_EQ(eng::InstalledFileUrl(c.url, dir + "/assets", c.language), expected) << c.url << " in " << c.language;
+  }
+  fs::remove_all(dir);
+}
+
 // The privacy link of the shipped scene reaches the installed page, and only through the
 // URL of the scene's settings.
 TEST(Urls, TheShippedPrivacyLinkResolvesToTheInstalledPage) {
@@ -95,24 +125,32 @@ TEST(Urls, TheShippedPrivacyLinkResolvesToTheInstalledPage) {
   EXPECT_EQ(eng::InstalledFileUrl("file://docs/privacy.html", SOURCE_DIR "/assets"), "file://" + page);
 }
 
-TEST(Urls, TheRealBinaryOpensTheInstalledPrivacyPage) {
+// In every language the game plays, the privacy link opens that language's page.
+TEST(Urls, TheRealBinaryOpensTheInstalledPrivacyPageOfItsLanguage) {
   if (testing_support::GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
   std::string dir = testing_support::TempFolder("urls_binary");
-  std::string page = fs::canonical(SOURCE_DIR "/assets/docs/privacy.html").string();
   // The consent popup of a first start: its privacy-policy link, behind the grown-up's gate. A
-  // first run learns the gate's task, a second with the same seed answers it.
-  auto run = [&](const std::string& answer) {
+  // first run learns the gate's task, a run with the same seed in each language answers it.
+  auto run = [&](const std::string& language, const std::string& answer) {
     fs::remove(dir + "/settings.txt");
     testing_support::WriteFile(dir + "/script.txt", "wait 1\n" + testing_support::TapLine("consentPolicy") + "wait 0.6\n" + answer);
-    return testing_support::RunGame(
-        {"--headless", "--seed", "3", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"}, dir);
+    return testing_support::RunGame({"--headless", "--seed", "3", "--lang", language, "--settings", dir + "/settings.txt",
+                                     "--replay", dir + "/script.txt"}, dir);
   };
-  auto tasks = testing_support::GateTasks(run("wait 0.1\n").err);
+  auto tasks = testing_support::GateTasks(run("en", "wait 0.1\n").err);
   ASSERT_EQ(tasks.size(), 1u);
   std::string answer;
   for (int d : tasks[0]) answer += testing_support::GateKeyTap(d);
-  auto opened = run(answer + "wait 0.2\nexpect-log Would open the URL file://" + page + " (headless)\n");
-  EXPECT_TRUE(opened.exited && opened.status == 0) << opened.err;
-  EXPECT_EQ(opened.err.find("Refused"), std::string::npos) << opened.err;
+  std::vector<std::string> languages{"en"};
+  std::ifstream linguas(SOURCE_DIR "/po/LINGUAS");
+  for (std::string l; std::getline(linguas, l);)
+    if (!l.empty() && l[0] != '#') languages.push_back(l);
+  ASSERT_GE(languages.size(), 7u);
+  for (const std::string& language : languages) {
+    std::string page = fs::canonical(SOURCE_DIR "/assets/docs/" + (language == "en" ? "" : language + "/") + "privacy.html");
+    auto opened = run(language, answer + "wait 0.2\nexpect-log Would open the URL file://" + page + " (headless)\n");
+    EXPECT_TRUE(opened.exited && opened.status == 0) << language << ": " << opened.err;
+    EXPECT_EQ(opened.err.find("Refused"), std::string::npos) << opened.err;
+  }
   fs::remove_all(dir);
 }

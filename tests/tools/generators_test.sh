@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The generators and the check of generated files, on a copy of the source tree: the copy as it
-# is passes; a scene, an input script or the content tables edited by hand fail, naming the
-# generator to run; a content file that is not right stops them with its one line; a
+# is passes; a scene, an input script, the content tables or a privacy page edited by hand fail,
+# naming the generator to run; a content file that is not right stops them with its one line; a
+# translation of the privacy page whose tags differ from the English fails; a
 # picture missing from the assets stops the scene generator with one line naming the picture
 # and the object, and the scene in the tree is left as it was; a button moved in the layout
 # moves where the road touches it, since the road reads its places from the scene.
@@ -19,6 +20,7 @@ fresh_copy() {
   cp "$src/core/content_tables.cpp" "$tmp/tree/core/"
   cp -r "$src/tests/e2e" "$tmp/tree/tests/"
   mkdir -p "$tmp/tree/spa" && cp "$src"/spa/spa_steps_table.* "$tmp/tree/spa/"
+  mkdir -p "$tmp/tree/platform/web"; cp -r "$src/platform/web/page" "$tmp/tree/platform/web/"
 }
 
 # case | what is done to the copy | the check's exit | words its output must hold
@@ -39,6 +41,8 @@ spa table edited by hand|sed -i 's/0.05f/0.5f/' spa/spa_steps_table.cpp|1|spa/sp
 a spa step on a button that is not there|sed -i 's/"button": "spaBtnMask"/"button": "spaBtnNails"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/button: no button 'spaBtnNails'
 a spa cue no sound has|sed -i 's/"done_cue": "PlayVoiceUseTowelSound"/"done_cue": "PlayVoiceUseTowel"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/done_cue: no sound's cue is 'PlayVoiceUseTowel'
 a spa tool without its stroke|sed -i 's/"stroke": 0.06, //' content/spa_steps.json|1|content/spa_steps.json: tools/3/stroke: missing
+privacy page edited by hand|sed -i 's/Datenschutz/Privacy/' assets/docs/de/privacy.html|1|assets/docs/de/privacy.html is not what tools/i18n/make_pages.py writes
+translation that lost a tag|sed -i "s#msgstr \"<strong>Seine Einstellungsdatei</strong>#msgstr \"Seine Einstellungsdatei#" po/de.po|1|the translation's tags are not the English text's
 CASES
 
 name="missing picture"

@@ -1,7 +1,8 @@
 // The browsers the page is tested in, driven by puppeteer-core with no browser of its own:
 // Debian's Chromium over the DevTools protocol and Debian's Firefox ESR over WebDriver BiDi.
 //
-//   const b = await launch('chromium' | 'firefox', { width, height, scale, touch, profile })
+//   const b = await launch('chromium' | 'firefox', { width, height, scale, touch, lang, noScript, reducedMotion })
+//   (noScript: Firefox's own setting; in Chromium the page's setJavaScriptEnabled does it)
 //   b.browser, b.page (the first tab), b.downloads (the folder downloads land in), b.close()
 //
 // The browser is the one on PATH (or $CHROMIUM, $FIREFOX).
@@ -46,7 +47,7 @@ const kFirefoxPrefs = {
 // launched one after another), else one the system picks.
 const kDebugPort = process.env.BROWSER_DEBUG_PORT ? [`--remote-debugging-port=${process.env.BROWSER_DEBUG_PORT}`] : [];
 
-export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false, lang = '' } = {}) {
+export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false, lang = '', noScript = false, reducedMotion = '' } = {}) {
   const downloads = mkdtempSync(join(tmpdir(), 'princess-spa-downloads-'));
   const profile = mkdtempSync(join(tmpdir(), 'princess-spa-profile-'));
   // Debian's Node may run with its own libraries on LD_LIBRARY_PATH; the browsers have theirs.
@@ -68,13 +69,21 @@ export async function launch(name = 'chromium', { width = 1920, height = 1080, s
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: onPath(['firefox-esr', 'firefox'], 'FIREFOX'), headless: true,
       args: kDebugPort, env, userDataDir: profile, defaultViewport: viewport,
-      extraPrefsFirefox: { ...kFirefoxPrefs, 'browser.download.dir': downloads },
+      extraPrefsFirefox: {
+        ...kFirefoxPrefs, 'browser.download.dir': downloads,
+        // The browser's own languages (navigator.languages), and scripts off as its user may set them.
+        ...(lang ? { 'intl.accept_languages': lang } : {}),
+        ...(noScript ? { 'javascript.enabled': false } : {}),
+        // The system's wish for reduced motion (prefers-reduced-motion), as its user set it.
+        ...(reducedMotion ? { 'ui.prefersReducedMotion': reducedMotion === 'reduce' ? 1 : 0 } : {}),
+      },
     });
   } else {
     throw new Error(`no browser called ${name} (chromium, firefox)`);
   }
   const page = (await browser.pages())[0] || await browser.newPage();
   await page.setViewport(viewport);
+  if (reducedMotion && name === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: reducedMotion }]);
   return {
     name, browser, page, downloads,
     close: async () => {

@@ -22,13 +22,18 @@
 //     treatment, in real time; then the browser's back goes to the quit question.
 //   node road.mjs unsupported --url URL --out DIR
 //     Browsers without JavaScript, WebAssembly, a 2D canvas or ResizeObserver: the page says so
-//     and what to do, with no loading bar left waiting and no error of its own.
+//     and what to do, in the browser's language (each of the game's; without JavaScript in all
+//     of them), with no loading bar left waiting and no error of its own.
+//   node road.mjs language --url URL --seed N --plan PLAN --out DIR
+//     A browser in French (fr-CA): only the French texts and voices are fetched, the first
+//     screens play in French, and the privacy page a grown-up opens is the French one.
 //   node road.mjs offline --url URL --served LOG   (Chromium)
 //     A first visit downloads each file once, its service worker on (LOG: the server's, see
 //     serve.mjs). The page can be installed, with PNG icons for home screens (maskable ones and
 //     Apple's with no transparency). The privacy page is the browser version's, readable on a phone.
 //     The page can be installed (no installability errors), its service worker keeps its files,
-//     and a reload without a network starts the game.
+//     and a reload without a network starts the game, in the language kept when a grown-up has
+//     chosen one that was never fetched.
 //
 // The browsers are the ones on PATH (browsers.mjs). Exits 0 when all passed.
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -363,6 +368,18 @@ async function language(a) {
     `only the French texts and voices were fetched${other.length ? ' (also ' + other.slice(0, 3).join(', ') + ')' : ''}`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await b.close();
+
+  // The privacy page a grown-up opens is the French one, the browser version's.
+  const c = await launch(a.browser || 'chromium', { width: 1280, height: 720, lang: 'fr-CA' });
+  await c.page.goto(a.url);
+  await c.page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'), { timeout: 60000 });
+  await sleep(1500);  // the consent panel has grown in
+  const { privacy } = await privacyThroughGate(c, c.page);
+  const page2 = privacy ? await privacy.evaluate(() => ({ lang: document.documentElement.lang, text: document.body.innerText })) : null;
+  check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/fr/privacy.html') && page2.lang === 'fr' &&
+    /stockage du navigateur/.test(page2.text) && !/~\/\.local|~\/\.cache/.test(page2.text),
+    `the privacy page opens in French, the browser version's (${privacy ? privacy.url() : 'no tab'})`);
+  await c.close();
 }
 
 // ---- The first finger touch ------------------------------------------------------------------
@@ -520,7 +537,8 @@ async function tablet(a) {
 }
 
 // ---- A browser without what the game needs ---------------------------------------------------
-// Each taken away before the page's own scripts run, as an older or locked-down browser has it.
+// Each taken away before the page's own scripts run, as an older or locked-down browser has it;
+// `words` finds the English message in the template, whose translation each language must show.
 const kUnsupported = [
   { what: 'no JavaScript', noScript: true, words: /needs JavaScript\. Turn JavaScript on .* reload this page/ },
   { what: 'no WebAssembly', take: () => { delete window.WebAssembly; }, words: /no WebAssembly.* Update the browser/ },
@@ -534,33 +552,85 @@ const kUnsupported = [
   },
   { what: 'no ResizeObserver', take: () => { delete window.ResizeObserver; }, words: /too old for the game\. Update the browser/ },
 ];
+// The browser's language for each of the game's, as a child's tablet may name it.
+const kBrowserLanguages = { en: 'en-US', es: 'es-MX', fr: 'fr-CA', de: 'de-AT', it: 'it', pt_BR: 'pt-BR', ru: 'ru-RU' };
+// The browser page's words of one catalogue (po/LANG.po), by their English text.
+function pageWords(file) {
+  const words = new Map();
+  for (const block of readFileSync(new URL(`../../po/${file}`, import.meta.url), 'utf8').split(/\n[ \t]*\n/)) {
+    const entry = {};
+    let field = null;
+    for (const line of block.split('\n')) {
+      const m = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
+      if (m) entry[field = m[1]] = JSON.parse(m[2]);
+      else if (field && /^".*"$/.test(line)) entry[field] += JSON.parse(line);
+    }
+    if (entry.msgctxt === 'browser page') words.set(entry.msgid, entry.msgstr || entry.msgid);
+  }
+  return words;
+}
+const plainText = (s) => s.replace(/\s+/g, ' ').trim();
 async function unsupported(a) {
   mkdirSync(a.out, { recursive: true });
-  for (const c of kUnsupported) {
-    const b = await launch(a.browser || 'chromium', { width: 1280, height: 720 });
+  const english = [...pageWords('princess-spa.pot').keys()];
+  const languages = ['en', ...readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8').split('\n')
+    .map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))];
+  const words = Object.fromEntries(languages.map((l) => [l, l === 'en' ? new Map(english.map((e) => [e, e])) : pageWords(`${l}.po`)]));
+  const sayings = Object.fromEntries(kUnsupported.map((c) => [c.what, english.find((e) => c.words.test(e))]));
+  for (const c of kUnsupported) check(sayings[c.what] !== undefined, `${c.what}: the template has its message`);
+  const browser = a.browser || 'chromium';
+  // Without JavaScript the page cannot know the browser's language: every language's line is there.
+  const table = [{ lang: 'en', c: kUnsupported[0] }];
+  for (const lang of languages) for (const c of kUnsupported.slice(1)) table.push({ lang, c });
+  for (const { lang, c } of table) {
+    const b = await launch(browser, { width: 1280, height: 720, lang: kBrowserLanguages[lang] || lang, noScript: c.noScript });
     const page = b.page;
     const pageErrors = [];
     watch(page, pageErrors);
     if (c.take) await page.evaluateOnNewDocument(c.take);
-    if (c.noScript) await page.setJavaScriptEnabled(false);
+    if (c.noScript && browser === 'chromium') await page.setJavaScriptEnabled(false);
     await page.goto(a.url);
     await sleep(1500);
-    await page.screenshot({ path: join(a.out, c.what.replace(/ /g, '_') + '.png') });
+    await page.screenshot({ path: join(a.out, `${c.what.replace(/ /g, '_')}_${lang}.png`) });
     // Read with scripts on again: the page as it was parsed stays.
-    if (c.noScript) await page.setJavaScriptEnabled(true);
+    if (c.noScript && browser === 'chromium') await page.setJavaScriptEnabled(true);
     const seen = await page.evaluate(() => ({
-      text: document.getElementById('loading').innerText.replace(/\s+/g, ' ').trim(),
+      text: document.getElementById('loading').innerText,
+      lang: document.getElementById('message').lang,
       bar: getComputedStyle(document.getElementById('bar')).display,
       started: (() => { try { return Frontend.test.started; } catch (e) { return false; } })(),
     }));
-    check(c.words.test(seen.text) && seen.bar === 'none' && !seen.started,
-      `${c.what}: the page says "${seen.text}"${seen.bar !== 'none' ? ' beside a loading bar' : ''}` +
-      `${seen.started ? ' and the game started' : ''}`);
+    const text = plainText(seen.text);
+    const said = c.noScript ? languages.every((l) => text.includes(plainText(words[l].get(sayings[c.what]) || '?')))
+      : text === plainText(words[lang].get(sayings[c.what]) || '?') && seen.lang === lang.replace('_', '-');
+    check(said && seen.bar === 'none' && !seen.started,
+      `${c.what}, ${c.noScript ? 'in every language' : `in ${kBrowserLanguages[lang]}`}: the page says "${text}"` +
+      `${seen.bar !== 'none' ? ' beside a loading bar' : ''}${seen.started ? ' and the game started' : ''}`);
     // Without JavaScript the browser drops the scripts the page asked for ahead.
     const errors = c.noScript ? pageErrors.filter((e) => !/^cannot load \S+\.js: /.test(e)) : pageErrors;
     check(errors.length === 0, `${c.what}: the page had no errors${errors.length ? ': ' + errors.join('; ') : ''}`);
     await b.close();
   }
+}
+
+// The privacy page as a grown-up opens it on a first visit at 1280 x 720: the consent's privacy
+// link, then the number words of the gate's task tapped on its keypad. Gives the task and the
+// new tab (null for either that did not come).
+async function privacyThroughGate(b, page) {
+  const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
+  await page.mouse.click(...at(-170, -145));
+  const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
+    .find((m) => m)?.slice(1).map(Number), { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  await sleep(600);  // the gate's card has grown in
+  const keyAt = (d) => at(100 + 155 * ((d - 1) % 3), 135 - 160 * Math.floor((d - 1) / 3));
+  for (const d of (task || []).slice(0, -1)) await page.mouse.click(...keyAt(d));
+  const [privacy] = await Promise.all([
+    b.browser.waitForTarget((t) => t.type() === 'page' && t !== page.target(), { timeout: 10000 })
+      .then(async (t) => { const p = await t.page(); await p.waitForNetworkIdle({ idleTime: 200 }).catch(() => {}); return p; },
+        () => null),
+    task ? page.mouse.click(...keyAt(task[2])) : Promise.resolve(),
+  ]);
+  return { task, privacy };
 }
 
 // ---- Offline and installable ----------------------------------------------------------------
@@ -627,23 +697,10 @@ async function offline(a) {
   check(apple !== null && apple.right && apple.width === 180 && opaque,
     `an apple-touch-icon of 180 x 180 with no transparency (${apple ? `${apple.width} x ${apple.height}${opaque ? '' : ', not opaque'}` : 'none'})`);
 
-  // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate (the
-  // number words of its task tapped on its keypad).
-  const at = (x, y) => [640 + x * (1280 / 1920), 360 - y * (1280 / 1920)];
+  // The privacy page: a relative link, in a new tab, once a grown-up has passed the gate.
   await sleep(1500);  // the consent panel has grown in
-  await page.mouse.click(...at(-170, -145));
-  const task = await page.waitForFunction(() => Frontend.test.log.map((l) => /^Grown-up's gate opened: tap (\d) (\d) (\d)$/.exec(l))
-    .find((m) => m)?.slice(1).map(Number), { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+  const { task, privacy } = await privacyThroughGate(b, page);
   check(task !== null, `the privacy button asks a grown-up first (${task})`);
-  await sleep(600);  // the gate's card has grown in
-  const keyAt = (d) => at(100 + 155 * ((d - 1) % 3), 135 - 160 * Math.floor((d - 1) / 3));
-  for (const d of (task || []).slice(0, -1)) await page.mouse.click(...keyAt(d));
-  const [privacy] = await Promise.all([
-    b.browser.waitForTarget((t) => t.type() === 'page' && t !== page.target(), { timeout: 10000 })
-      .then(async (t) => { const p = await t.page(); await p.waitForNetworkIdle({ idleTime: 200 }).catch(() => {}); return p; },
-        () => null),
-    task ? page.mouse.click(...keyAt(task[2])) : Promise.resolve(),
-  ]);
   check(privacy !== null && new URL(privacy.url()).pathname.endsWith('/docs/privacy.html'),
     `the privacy button opens the privacy page beside the game in a new tab (${privacy ? privacy.url() : 'no tab'})`);
   if (privacy) {
@@ -670,6 +727,16 @@ async function offline(a) {
   const started = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'),
     { timeout: 30000 }).then(() => true, () => false);
   check(started, 'without a network the page starts from what the first visit kept');
+  // A grown-up picks another language while there is no network: its texts and voices were never
+  // fetched, and the next start plays the language that was kept.
+  const german = 1 + (await page.evaluate(() => kLanguages.indexOf('de')));
+  await page.evaluate((key, n) => localStorage.setItem(key, `# settings 1\nlanguage=${n}\n# end\n`), 'princess-spa.settings', german);
+  await page.reload();
+  const keptPlays = await page.waitForFunction(() => Frontend.test.log.includes('Game state: MainMenuPanel'),
+    { timeout: 30000 }).then(() => true, () => false);
+  const said = await page.evaluate(() => Frontend.test.log.filter((l) => /cannot be fetched/.test(l)));
+  check(keptPlays && said.length === 1 && /of de cannot be fetched.*: en plays/.test(said[0]),
+    `without a network a language never fetched gives way to the one kept (${said[0] || 'nothing said'})`);
   check(pageErrors.length === 0, `the page had no errors${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
   await b.close();
 }
@@ -683,7 +750,7 @@ try {
   else if (a.mode === 'tablet') await tablet(a);
   else if (a.mode === 'unsupported') await unsupported(a);
   else if (a.mode === 'offline') await offline(a);
-  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|unsupported|offline --url URL ...');
+  else throw new Error('usage: road.mjs road|photo-fails|first-touch|tablet|unsupported|offline|language --url URL ...');
 } catch (e) {
   failures.push(e.message);
   console.log(`FAIL ${e.stack || e.message}`);

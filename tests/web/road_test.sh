@@ -4,10 +4,12 @@
 # 12's own Node 18 (tools/web/debian_node.sh) whatever Node the machine has: the whole road of
 # tests/e2e/road.txt with real mouse events, frame by frame, against the native headless replay
 # of the same road (log and screenshots) in both browsers; a tablet's first finger tap in both;
+# a browser that cannot make the photo's picture, browsers lacking what the game needs (its
+# message in each language), a browser in French, calm motion where the browser asks for reduced
+# motion and the space bar in one-switch play in both;
 # then in Chromium a 1024 x 768 touch tablet at device pixel ratio 2 playing the first treatment
-# with fingers, browsers lacking what the game needs, a first visit (its downloads, icons and
-# privacy page) and a second one without a network, calm motion where the browser asks for reduced
-# motion and the space bar in one-switch play. On the road the camera's photo is a download; a
+# with fingers and a first visit (its downloads, icons and privacy page) and a second one without
+# a network. On the road the camera's photo is a download; a
 # browser that cannot make the picture shows the "not saved" sign.
 # Usage: tests/web/road_test.sh NATIVE_BUILD WEB_BUILD OUTPUT_DIR
 set -euo pipefail
@@ -43,17 +45,28 @@ status=0
   --out "$out/browser" --log "$out/native/game.log") || status=1
 (cd "$here" && node road.mjs road --browser firefox --url "$url" --seed $seed --plan "$out/plan.json" \
   --native "$out/native" --out "$out/firefox" --log "$out/native/game.log") || status=1
+# Firefox's road on one page (docs/screenshots/firefox_road.png is one of these).
+node "$here/sheet.mjs" "$out/firefox" "$out/firefox_road.png" || status=1
 for browser in chromium firefox; do
   (cd "$here" && node road.mjs first-touch --browser $browser --url "$url" --plan "$out/plan_tablet.json" \
     --out "$out/first_touch_$browser") || status=1
 done
-(cd "$here" && node road.mjs photo-fails --url "$url" --seed $seed --plan "$out/plan.json" --out "$out/photo_fails") ||
-  status=1
+for browser in chromium firefox; do
+  (cd "$here" && node road.mjs photo-fails --browser $browser --url "$url" --seed $seed --plan "$out/plan.json" \
+    --out "$out/photo_fails_$browser") || status=1
+done
 (cd "$here" && node road.mjs tablet --url "$url" --plan "$out/plan_tablet.json" --out "$out/tablet") || status=1
-(cd "$here" && node road.mjs unsupported --url "$url" --out "$out/unsupported") || status=1
+for browser in chromium firefox; do
+  (cd "$here" && node road.mjs unsupported --browser $browser --url "$url" --out "$out/unsupported_$browser") || status=1
+done
 (cd "$here" && node road.mjs offline --url "$url" --served "$out/served.txt") || status=1
-(cd "$here" && node road.mjs language --url "$url" --seed $seed --plan "$out/plan.json" --out "$out/french") || status=1
-(cd "$here" && node access.mjs --url "$url") || status=1
+for browser in chromium firefox; do
+  (cd "$here" && node road.mjs language --browser $browser --url "$url" --seed $seed --plan "$out/plan.json" \
+    --out "$out/french_$browser") || status=1
+done
+for browser in chromium firefox; do
+  (cd "$here" && node access.mjs --browser $browser --url "$url") || status=1
+done
 [ $status -eq 0 ] && echo "PASS: the road played in Chromium and Firefox; screenshots in $out/browser and $out/firefox" \
   "beside $out/native"
 exit $status

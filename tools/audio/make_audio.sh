@@ -2,7 +2,8 @@
 # Rebuilds every clip in assets/audio/ from this folder's scripts:
 #   voices  - festival (HTS voice cmu_us_slt_arctic_hts) speaks the English lines
 #             (content/texts.json), espeak-ng the other languages' lines from po/LANG.po,
-#             one folder a language in voices/; sox brightens, trims, normalises and fades them -> 16-bit mono 22050 Hz WAV
+#             one folder a language in voices/; sox brightens, trims, normalises, fades and
+#             levels them (one loudness for every line of every language) -> Ogg Vorbis mono 22050 Hz
 #   effects - sfx.py synthesises them -> 16-bit mono 44100 Hz WAV
 #   music   - music.py renders the two tunes, sox encodes OGG Vorbis mono 44100 Hz
 # Then it checks every file (format, length, peak) and prints a level table.
@@ -92,19 +93,41 @@ build_voices() {
   done
 }
 
-# Every voice of a language as loud as its quietest (RMS), so that an instruction is heard as
-# well as a praise; peak normalising alone leaves the short praise words 2-3 dB louder.
+# Every voice of every language at one loudness, VOICE_RMS_DB (RMS), so that an instruction is
+# heard as well as a praise and each language as well as English (peak normalising alone leaves
+# espeak-ng's peakier voices 3-5 dB quieter, and the short praise words louder). Where the gain
+# lifts a line's peaks past -1.5 dBFS a limiter holds them there (no attack, 20 ms release); the
+# gain is found by a few tries on the line as spoken, so that it is limited once. The limiter
+# takes at most VOICE_LIMIT_DB off a line's peaks: the recogniser (intelligibility.py), hearing
+# every English line limited by 3 or 4 dB, writes 11 of 13 exactly as it does unlimited, by 5 dB
+# 10 and by 6 dB 8; a line that would need more stays that much under the loudness.
+VOICE_RMS_DB=${VOICE_RMS_DB:--16.5}
+VOICE_LIMIT_DB=${VOICE_LIMIT_DB:-4}
 level_voices() {
-  local f rms low=0
-  declare -A level=()
+  local f rms peak gain last miss pass
   for f in "$1"/*.wav; do
-    rms="$(sox "$f" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
-    level[$f]=$rms
-    awk -v r="$rms" -v l="$low" 'BEGIN { exit !(r < l) }' && low=$rms
-  done
-  for f in "${!level[@]}"; do
-    sox -R "$f" "$f.level.wav" gain "$(awk -v r="${level[$f]}" -v l="$low" 'BEGIN { printf "%.2f", l - r }')"
-    mv "$f.level.wav" "$f"
+    mv "$f" "$f.spoken.wav"
+    rms="$(sox "$f.spoken.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+    peak="$(sox "$f.spoken.wav" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')"
+    gain="$(awk -v r="$rms" -v t="$VOICE_RMS_DB" -v p="$peak" -v l="$VOICE_LIMIT_DB" \
+      'BEGIN { g = t - r; if (p + g + 1.5 > l) g = l - 1.5 - p; printf "%.2f", g }')"
+    last="$gain"
+    for pass in 1 2 3 4 5 6; do
+      # The gain in two steps around the limiter, so that nothing clips between them.
+      sox -R "$f.spoken.wav" "$f" gain "$(awk -v g="$gain" 'BEGIN { printf "%.2f", g - 12 }')" \
+        compand 0,0.02 -13.5,-13.5,0,-13.5 12 -90 0.002
+      rms="$(sox "$f" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+      miss="$(awk -v r="$rms" -v t="$VOICE_RMS_DB" 'BEGIN { printf "%.2f", t - r }')"
+      awk -v m="$miss" 'BEGIN { exit !(m < 0.1 && m > -0.1) }' && break
+      gain="$(awk -v g="$gain" -v m="$miss" -v p="$peak" -v l="$VOICE_LIMIT_DB" \
+        'BEGIN { g += m; if (p + g + 1.5 > l) g = l - 1.5 - p; printf "%.2f", g }')"
+      [[ "$gain" == "$last" ]] && break
+      last="$gain"
+    done
+    awk -v f="${f#"$TMP/voices/"}" -v g="$gain" -v p="$peak" \
+      'BEGIN { l = p + g + 1.5; printf "%s: %+.1f dB, its peaks limited by %.1f dB\n", f, g, (l > 0 ? l : 0) }'
+
+    rm -f "$f.spoken.wav"
   done
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes po/princess-spa.pot, the template of every text the game and its desktop files show:
 the scene's labels (from scenes/main.json), the words the code shows, the gate's number words,
-the voice lines (content/texts.json, each with its clip's name as context) and, through xgettext, the
+the voice lines (content/texts.json, each with its clip's name as context), the privacy page's
+texts and the browser page's words (tools/i18n/pages.py) and, through xgettext, the
 launcher (.desktop) and the AppStream metainfo. Translators' tools read it; each language's
 po/LANG.po must hold exactly its entries (tools/i18n/check_catalogs.py).
 
@@ -12,6 +13,9 @@ import re
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pages  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
@@ -100,6 +104,11 @@ def main(argv):
         parts.append(entry(w, "number", "the gate's task: the number %d as a word" % i))
     for name, text in voice_lines():
         parts.append(entry(text, name, "spoken to the child: short, warm, easy words"))
+    privacy = open(os.path.join(ROOT, "assets", "docs", "privacy.html"), encoding="utf-8").read()
+    for t in pages.privacy_texts(privacy):
+        parts.append(entry(t, pages.PRIVACY_CONTEXT, "the privacy page for parents (HTML: keep its tags as they are)"))
+    for name, text in pages.PAGE_WORDS:
+        parts.append(entry(text, pages.PAGE_CONTEXT, "the browser page's own words, shown outside the game (%s)" % name))
     parts.append(xgettext(os.path.join(ROOT, "packaging", "com.littlestudio.PrincessSpa.desktop")))
     its = next((p for p in ("/usr/share/gettext/its/metainfo.its", "/usr/share/gettext-0.21/its/metainfo.its")
                 if os.path.exists(p)), None)

@@ -784,32 +784,8 @@ const Frontend = (() => {
     console.log(text);
   }
 
-  // ---- The language: the first of the browser's that the game has -------------------------
-  // As the game matches a locale: "fr-CA" plays French, "pt" the Portuguese there is (pt_BR).
-  function pickLanguage(wanted) {
-    for (const tag of wanted) {
-      const [lang, country] = String(tag).split(/[-_]/);
-      const base = (lang || '').toLowerCase();
-      const exact = country ? `${base}_${country.toUpperCase()}` : base;
-      const found = kLanguages.find((l) => l === exact) || kLanguages.find((l) => l === base) ||
-        kLanguages.find((l) => l.startsWith(base + '_'));
-      if (found) return found;
-    }
-    return 'en';
-  }
-  // The grown-ups' setting `language` (1 + its place in kLanguages) before the browser's wish.
-  function chosenLanguage() {
-    let text = null;
-    try {
-      text = localStorage.getItem(kSettingsKey);
-    } catch (e) { /* no storage: the browser's wish */ }
-    const m = /^language=(\d+)$/m.exec(text || '');
-    const n = m ? Number(m[1]) : 0;
-    if (n >= 1 && n <= kLanguages.length) return kLanguages[n - 1];
-    return pickLanguage(navigator.languages && navigator.languages.length ? navigator.languages
-      : [navigator.language || 'en']);
-  }
-  const language = chosenLanguage();
+  // ---- The language: as the page chose its own words (index.html) ------------------------
+  let language = chosenLanguage(kLanguages);
 
   // Only the played language's catalogue and voices come over the network.
   async function fetchLanguage() {
@@ -829,6 +805,14 @@ const Frontend = (() => {
       return [url, bytes];
     }));
     keepForOffline(got);
+  }
+  // The language whose voices this browser kept for offline play, if any.
+  async function keptLanguage() {
+    if (!window.caches) return null;
+    for (const l of kLanguages) {
+      if (await caches.match(new URL(`voices/${l}/${kVoiceFiles[0]}`, location.href).href).catch(() => null)) return l;
+    }
+    return null;
   }
 
   // The service worker keeps the page's own files; the language's are put in its store by the
@@ -851,7 +835,17 @@ const Frontend = (() => {
     M = module;
     loadSettings();
     album.load();
-    await fetchLanguage();
+    try {
+      await fetchLanguage();
+    } catch (e) {
+      // A language chosen without a network, never fetched: the one kept for offline play
+      // plays instead (the chosen one comes once the page is loaded online).
+      const kept = await keptLanguage();
+      if (!kept || kept === language) throw e;
+      warn(`WARNING: The texts and voices of ${language} cannot be fetched (${e.message}): ${kept} plays, as kept for offline play`);
+      language = kept;
+      await fetchLanguage();
+    }
     audio.preload(`/assets/audio/voices/${language}`);
     audio.preload('/assets/audio');
     await document.fonts.load(`700 40px ${kFont}`);
@@ -889,7 +883,8 @@ const Frontend = (() => {
   };
 
   return {
-    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver, language,
+    present, addPicture, now, openUrl, keepPhoto, audio, prepare, onLogLine, running, gameOver,
+    get language() { return language; },
     stepped, seed, test, canvas,
   };
 })();

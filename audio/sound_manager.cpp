@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/content_tables.h"
+#include "core/game_manager_vellin.h"
 #include "core/play_settings.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/registry.h"
@@ -63,6 +64,16 @@ void SoundManager::PlayInstruction(const Clip& clip) {
   Speak(clip, false);
 }
 
+void SoundManager::PlayPopupVoice(const Clip& clip) {
+  Clip instruction = lastInstruction_;
+  PlayInstruction(clip);
+  lastInstruction_ = std::move(instruction);
+}
+
+void SoundManager::DropWaitingVoice(const Clip& clip) {
+  if (clip && waitingVoice_ == clip) waitingVoice_ = nullptr;
+}
+
 bool SoundManager::RepeatInstruction() {
   if (!lastInstruction_) return false;
   if (world().realClock() < voiceUntil_ || waitingVoice_) return true;  // it is being said, or about to be
@@ -111,6 +122,15 @@ void SoundManager::BeforeFirstFrame() {
   src->SetOwnClipGain(duck_ * PlaySettings::Gain(PlaySettings::Of(world()).musicVolume));
   PlayBackgroundSound();
   if (!src->playing()) src->Play();  // the only place the manager starts the source
+  // A praise belongs to the screen that asked for it: one still waiting when a later frame
+  // shows another screen (the child pressed back at once) praises nothing there. The screen
+  // that asks reports itself in the same frame, so its own praise stays.
+  if (auto* gm = GameManagerVellin::Instance(); gm && !watchingScreens_) {
+    watchingScreens_ = true;
+    gm->SubscribeGameStateChanged([this](GameState) {
+      if (waitingPraise_ && world().realClock() > praisedAt_) waitingPraise_ = nullptr;
+    }, this);
+  }
 }
 
 // Each cue plays the clip of its row in the sound table (content/sounds.json), as the row's kind

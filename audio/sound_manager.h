@@ -89,8 +89,11 @@ class SoundManager : public Singleton<SoundManager> {
   void PlayPrevBtnSound();
   void PlaySpaDoneSound();
 
-  // A voice line of another screen's own, spoken as an instruction (it waits its turn).
-  void PlayInstructionClip(const Clip& clip) { PlayInstruction(clip); }
+  // A popup's own voice line (the grown-up's gate asking): it waits its turn like an
+  // instruction, but it is not the instruction a tap on her says again, and a popup that goes
+  // before its turn came takes it along (DropWaitingVoice).
+  void PlayPopupVoice(const Clip& clip);
+  void DropWaitingVoice(const Clip& clip);
 
   // Background: choose the source's clip (when the field is set); neither starts anything.
   void PlayBackgroundSound();
@@ -137,6 +140,7 @@ class SoundManager : public Singleton<SoundManager> {
   double praisedAt_ = -kPraiseGap;  // the last praise began then
   Clip waitingVoice_;   // an instruction
   Clip waitingPraise_;  // a praise held back by a loud effect
+  bool watchingScreens_ = false;
   Clip lastInstruction_;
   float duck_ = 1;
 };

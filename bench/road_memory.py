@@ -72,7 +72,9 @@ def run_size(game, size, script, work, roads, marks_per_road, out):
         display += chunk
     os.close(rfd)
     display = display.strip().decode()
-    env = dict(os.environ, DISPLAY=":" + display, XDG_CACHE_HOME=os.path.join(work, "cache-" + size))
+    # The road's photo goes into the work folder, not the user's pictures.
+    env = dict(os.environ, DISPLAY=":" + display, XDG_CACHE_HOME=os.path.join(work, "cache-" + size),
+               XDG_PICTURES_DIR=os.path.join(work, "pictures-" + size))
     log_path = os.path.join(work, f"log-{size}.txt")
     script_path = os.path.join(work, "road.txt")
     with open(log_path, "w") as log:

@@ -67,7 +67,7 @@ void GrownUpGate::Open(const std::string& url, std::function<void()> then) {
   screens::Cue(&SoundManager::PlayPopupAppearedSound);
   // The voice goes through the sound manager, so the sound switch silences it too and it keeps
   // clear of other voices and of the popup's sound.
-  if (auto* sound = screens::Sound()) sound->PlayInstructionClip(askVoice);
+  if (auto* sound = screens::Sound()) sound->PlayPopupVoice(askVoice);
 }
 
 void GrownUpGate::OnKeyPressed(eng::Object* key) {
@@ -111,6 +111,7 @@ void GrownUpGate::EachFrame() {
 
 void GrownUpGate::BeginClosing(float delay) {
   closing_ = true;
+  if (auto* sound = screens::Sound()) sound->DropWaitingVoice(askVoice);
   if (card) screens::ShrinkAway(*card.get());
   CallLater("CloseBoard", delay);
 }

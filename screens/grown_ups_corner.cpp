@@ -91,6 +91,9 @@ void GrownUpsCorner::OnSettingPressed(eng::Object* button) {
 
 void GrownUpsCorner::OnPrivacyPressed() {
   if (!isOpen() || privacyUrl.empty()) return;
+  const double now = world().realClock();
+  if (now < privacyOpenedAt_ + kPrivacyRepeatSeconds) return;
+  privacyOpenedAt_ = now;
   screens::Cue(&SoundManager::PlayClickSoundSound);
   world().app().OpenURL(privacyUrl);
 }

@@ -38,4 +38,7 @@ class GrownUpsCorner : public eng::Behaviour {
 
  private:
   void ShowValues();
+  // A second tap of a double tap opens no second page.
+  static constexpr double kPrivacyRepeatSeconds = 1.0;
+  double privacyOpenedAt_ = -kPrivacyRepeatSeconds;
 };

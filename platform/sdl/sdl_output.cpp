@@ -15,6 +15,7 @@ SdlOutput::SdlOutput() = default;
 SdlOutput::~SdlOutput() { ReleaseOutput(); }
 
 void SdlOutput::ReleaseOutput() {
+  *photoRoom_ = nullptr;
   renderer_.reset();  // its textures and fonts go before the renderer and the libraries
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   sdlRenderer_ = nullptr;
@@ -34,10 +35,16 @@ bool SdlOutput::Attach(SDL_Renderer* renderer, SDL_Surface* output) {
   if (!renderer) return false;
   sdlRenderer_ = renderer;
   renderer_ = std::make_unique<SdlRenderer>(renderer, output);
+  *photoRoom_ = renderer_.get();
   return true;
 }
 
-std::unique_ptr<PhotoService> SdlOutput::OpenPhotos() { return std::make_unique<SdlPhotoService>(rasterCache_); }
+std::unique_ptr<PhotoService> SdlOutput::OpenPhotos() {
+  std::shared_ptr<SdlRenderer*> room = photoRoom_;
+  return std::make_unique<SdlPhotoService>(rasterCache_, premade_, [room] {
+    if (*room) (*room)->LetGoUndrawn();
+  });
+}
 
 std::string SdlOutput::DefaultSettingsPath() {
   std::string path = SettingsFilePath([](const char* name) -> const char* { return std::getenv(name); });

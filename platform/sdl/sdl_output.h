@@ -27,7 +27,10 @@ class SdlOutput : public Frontend {
     renderer_->SetRasterCache(folder);
   }
   // The rasters made at build time (see SdlRenderer::SetPremadeRasters).
-  void SetPremadeRasters(const std::string& folder) { renderer_->SetPremadeRasters(folder); }
+  void SetPremadeRasters(const std::string& folder) {
+    premade_ = folder;
+    renderer_->SetPremadeRasters(folder);
+  }
   // Every drawn frame redraws the whole output: the reference the partial redraw is compared to.
   void SetFullRedraw(bool full) { renderer_->SetFullRedraw(full); }
   // Photos as PNG files in the pictures folder, drawn off-screen from the same rasters.
@@ -55,8 +58,10 @@ class SdlOutput : public Frontend {
  private:
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
-  std::string rasterCache_;
+  std::string rasterCache_, premade_;
   std::vector<ui::PixelRect> drawn_;
+  // The renderer, for the photos' service (which may outlive it): cleared when it goes.
+  std::shared_ptr<SdlRenderer*> photoRoom_ = std::make_shared<SdlRenderer*>(nullptr);
 };
 
 }  // namespace eng::sdl

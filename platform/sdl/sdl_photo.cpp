@@ -47,7 +47,8 @@ int BufferClose(SDL_RWops* rw) {
 
 }  // namespace
 
-PhotoComposer::PhotoComposer(std::string rasterCache) : rasterCache_(std::move(rasterCache)) {}
+PhotoComposer::PhotoComposer(std::string rasterCache, std::string premade)
+    : rasterCache_(std::move(rasterCache)), premade_(std::move(premade)) {}
 
 PhotoComposer::~PhotoComposer() { Release(); }
 
@@ -70,14 +71,14 @@ bool PhotoComposer::Ready(std::string* problem) {
   }
   draw_ = std::make_unique<SdlRenderer>(renderer_, surface_);
   if (!rasterCache_.empty()) draw_->SetRasterCache(rasterCache_);
+  if (!premade_.empty()) draw_->SetPremadeRasters(premade_);
   return true;
 }
 
 std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* problem) {
   std::vector<unsigned char> bytes;
   if (!Ready(problem)) return bytes;
-  draw_->Invalidate();  // a photo is drawn whole
-  draw_->Draw(ui::BuildDrawList(world));
+  draw_->DrawWholeFrugally(ui::BuildDrawList(world), kKeepBytes);
   SDL_RenderFlush(renderer_);
   SDL_RWops* rw = SDL_AllocRW();
   if (!rw) {
@@ -116,6 +117,7 @@ PhotoOutcome SdlPhotoService::KeepPhoto(const World& world) {
     out.problem = folder + ": cannot make the folder";
     return out;
   }
+  if (makeRoom_) makeRoom_();
   std::vector<unsigned char> png = composer_.Png(world, &out.problem);
   if (png.empty()) return out;
   std::time_t now = std::time(nullptr);

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,24 +18,28 @@ class SdlRenderer;
 
 class PhotoComposer {
  public:
-  // `rasterCache`: the window renderer's raster folder, so that pictures are not rasterised again.
-  explicit PhotoComposer(std::string rasterCache = "");
+  // `rasterCache`: the window renderer's raster folder, so that pictures are not rasterised again;
+  // `premade`: the rasters made at build time (the photo's size is one of theirs).
+  explicit PhotoComposer(std::string rasterCache = "", std::string premade = "");
   ~PhotoComposer();
   PhotoComposer(const PhotoComposer&) = delete;
   PhotoComposer& operator=(const PhotoComposer&) = delete;
 
   // The world as it stands, as PNG bytes; empty (with `problem` set) when it cannot be drawn.
-  // With a raster cache the off-screen surface and its textures (some 30 MB) are let go after
-  // each photo, since the next one reads its rasters back in milliseconds; without one they stay.
+  // Its pictures are made one at a time as they are drawn and let go after (the look's
+  // pictures at 1920 x 1080 come to some 25 MB). With a raster cache the off-screen surface is
+  // let go after each photo too; without one it stays.
   std::vector<unsigned char> Png(const World& world, std::string* problem);
 
   static constexpr int kWidth = 1920;
   static constexpr int kHeight = 1080;
+  // Small pictures drawn again further on (stars, hearts) stay between their items.
+  static constexpr size_t kKeepBytes = size_t(2) << 20;
 
  private:
   bool Ready(std::string* problem);
   void Release();
-  std::string rasterCache_;
+  std::string rasterCache_, premade_;
   SDL_Surface* surface_ = nullptr;  // made at the first photo and kept for the next
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> draw_;
@@ -44,13 +49,18 @@ class PhotoComposer {
 // date and time ("-2", "-3"... when that name is taken).
 class SdlPhotoService : public PhotoService {
  public:
-  explicit SdlPhotoService(std::string rasterCache = "") : composer_(std::move(rasterCache)) {}
+  // `makeRoom`, when given, is called before each photo: the window's renderer lets go of what
+  // its screen does not show, so that the photo's pictures are not held beside them.
+  explicit SdlPhotoService(std::string rasterCache = "", std::string premade = "",
+                           std::function<void()> makeRoom = {})
+      : composer_(std::move(rasterCache), std::move(premade)), makeRoom_(std::move(makeRoom)) {}
   PhotoOutcome KeepPhoto(const World& world) override;
 
   static constexpr const char* kFolderName = "Princess Spa & Dress Up";
 
  private:
   PhotoComposer composer_;
+  std::function<void()> makeRoom_;
 };
 
 }  // namespace eng::sdl

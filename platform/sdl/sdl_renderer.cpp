@@ -591,7 +591,7 @@ bool SdlRenderer::MakeRoom(size_t more) {
 void SdlRenderer::SetBudgetFor(int outW, int outH) {
   const size_t screen = size_t(outW) * size_t(outH) * 4;
   screenBytes_ = screen;
-  budget_ = kBudgetBase + screen * 5 / 2;
+  budget_ = kBudgetBase + screen * 3;
   // The raster cache on disk holds a whole road's pictures: 12 screens (96 MiB at 1920 x 1080).
   cache_.RaiseCap(12 * uint64_t(screen));
   // Turned copies: a screen's worth (8 MiB at 1920 x 1080).
@@ -918,6 +918,141 @@ namespace {
 SDL_Rect ToSdl(const ui::PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
+void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels) {
+  if (item.color.a <= 0) return;
+  const ui::Placement at = ui::Place(item, uiToPixels);
+  Shape sh;
+  sh.m = at.toPixels;
+  sh.x0 = at.x0, sh.x1 = at.x1, sh.y0 = at.y0, sh.y1 = at.y1;
+  sh.tint = ToSdl(item.color);
+  ui::Footprint f;
+  f.look = ui::ItemLook(item, uiToPixels);
+  const Color* plain = item.texture ? PlainColourOf(*item.texture) : nullptr;
+  if (plain) {
+    // A plain rectangle is a fill: nothing to rasterise.
+    Color c = *plain * item.color;
+    sh.fill = true;
+    sh.tint = ToSdl(c);
+    if (sh.tint.a == 0) return;
+    f.box = ui::ItemBox(item, uiToPixels);
+    if (sh.tint.a == 255) f.solid = ui::ItemSolid(item, uiToPixels);
+    f.whole = !AxisAligned(sh.m);
+    shapes_.push_back(sh);
+    footprints_.push_back(f);
+  } else if (item.texture) {
+    int w = at.pictureW, h = at.pictureH;
+    if (w < 1 || h < 1) return;
+    if (Picture* p = PictureFor(*item.texture, w, h)) {
+      sh.texture = p->texture;
+      sh.texels = p->texels;
+      sh.texW = p->width, sh.texH = p->height;
+      sh.shown = p->shown;
+      PreScale(sh);
+      const bool turned = PreRotate(sh);
+      f.whole = !Unscaled(sh);
+      if (!f.whole) f.look = CopyLook(sh);
+      // An opaque picture drawn opaque (backgrounds) is copied without blending; turned, its
+      // corners are see-through.
+      sh.opaque = p->opaque && sh.tint.a == 255 && !turned;
+      f.box = sh.exact ? ExactBoxOf(sh) : ui::ItemBox(item, uiToPixels);
+      if (sh.opaque) f.solid = sh.exact ? ExactSolid(sh.at) : ui::ItemSolid(item, uiToPixels);
+      if (!f.box.empty()) {  // else nothing of it shows
+        shapes_.push_back(sh);
+        footprints_.push_back(f);
+      }
+    }
+  }
+  if (!item.text.empty()) {
+    const ui::LabelSize size = ui::SizeLabel(item, at);
+    if (size.pixelSize < 2) return;
+    // Lines break at '\n' only: the layout decides the words, not the label's width.
+    int wrap = 0;
+    Text* t = TextFor(item.text, size.fontSize, ToSdl(item.color), ToSdl(item.outlineColor), size.outline, wrap);
+    if (!t) return;
+    // Centred in the label's rectangle, at the exact size wanted.
+    const ui::UnitRect r = ui::CentreText(at, size, t->width, t->height);
+    Shape ts = sh;
+    ts.texture = t->texture;
+    ts.texels = t->texels;
+    ts.texW = t->width, ts.texH = t->height;
+    ts.shown = t->shown;
+    ts.fill = false;
+    ts.opaque = false;
+    ts.x0 = r.x0, ts.x1 = r.x1, ts.y0 = r.y0, ts.y1 = r.y1;
+    ts.tint = SDL_Color{255, 255, 255, sh.tint.a};
+    ts.exact = false;
+    PreScale(ts);
+    ui::Footprint tf;
+    tf.look = f.look ^ 0x9e3779b97f4a7c15ull;
+    tf.box = ts.exact ? ExactBoxOf(ts) : ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
+    if (tf.box.empty()) return;
+    tf.whole = !Unscaled(ts);
+    if (!tf.whole) tf.look = CopyLook(ts);
+    shapes_.push_back(ts);
+    footprints_.push_back(tf);
+  }
+}
+
+void SdlRenderer::LetGoUndrawn() {
+  MakeRoom(budget_ + keptBytes() + 1);
+  freedSinceTrim_ = 0;
+  GiveBackFreePages();
+}
+
+void SdlRenderer::DrawShape(const Shape& sh) {
+  if (sh.fill) {
+    Fill(sh);
+  } else {
+    SDL_SetTextureBlendMode(sh.texture, sh.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Quad(sh);
+  }
+}
+
+void SdlRenderer::DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size_t keepBytes) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW <= 0 || outH <= 0) return;
+  SetBudgetFor(outW, outH);
+  budget_ = keepBytes;
+  const ui::Letterbox box = ui::FitLayout(outW, outH);
+  const ui::PixelRect output{0, 0, outW, outH};
+  const ui::PixelRect area = box.layout;
+  SDL_Surface* direct = nullptr;
+  if (software_ && !SDL_GetRenderTarget(renderer_) && output_ && output_->w == outW && output_->h == outH)
+    direct = output_;
+  direct_ = direct;
+  auto toF = [](const SDL_Rect& r) { return SDL_FRect{float(r.x), float(r.y), float(r.w), float(r.h)}; };
+  // As Draw draws a whole frame: the bars, the ground, then every item in its turn. An item
+  // that Draw would leave out under an opaque one is drawn and covered: the same pixels.
+  clip_ = ToSdl(output);
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  if (!ui::Contains(area, output)) FillRect(toF(clip_), kBars);
+  const ui::PixelRect inArea = ui::Intersect(output, area);
+  if (!inArea.empty()) {
+    clip_ = ToSdl(inArea);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    FillRect(toF(clip_), kGround);
+    for (const auto& item : items) {
+      ++frame_;  // what the items before drew may go to make room for this one
+      shapes_.clear();
+      footprints_.clear();
+      direct_ = nullptr;  // pre-scaled and pre-turned copies are drawn through SDL
+      AddShapes(item, box.uiToPixels);
+      direct_ = direct;
+      for (size_t i = 0; i < shapes_.size(); ++i)
+        if (!ui::Intersect(footprints_[i].box, inArea).empty()) DrawShape(shapes_[i]);
+      MakeRoom(0);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  direct_ = nullptr;
+  shapes_.clear();
+  footprints_.clear();
+  damage_.Invalidate();  // the next Draw knows nothing of what is on the output
+  ++frame_;  // and none of its pictures stays
+  LetGoUndrawn();
+}
+
 const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawItem>& items) {
   ++frame_;
   drawn_.clear();
@@ -937,80 +1072,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
   RasteriseAhead(items, uiToPixels);
   shapes_.clear();
   footprints_.clear();
-  for (const auto& item : items) {
-    if (item.color.a <= 0) continue;
-    const ui::Placement at = ui::Place(item, uiToPixels);
-    Shape sh;
-    sh.m = at.toPixels;
-    sh.x0 = at.x0, sh.x1 = at.x1, sh.y0 = at.y0, sh.y1 = at.y1;
-    sh.tint = ToSdl(item.color);
-    ui::Footprint f;
-    f.look = ui::ItemLook(item, uiToPixels);
-    const Color* plain = item.texture ? PlainColourOf(*item.texture) : nullptr;
-    if (plain) {
-      // A plain rectangle is a fill: nothing to rasterise.
-      Color c = *plain * item.color;
-      sh.fill = true;
-      sh.tint = ToSdl(c);
-      if (sh.tint.a == 0) continue;
-      f.box = ui::ItemBox(item, uiToPixels);
-      if (sh.tint.a == 255) f.solid = ui::ItemSolid(item, uiToPixels);
-      f.whole = !AxisAligned(sh.m);
-      shapes_.push_back(sh);
-      footprints_.push_back(f);
-    } else if (item.texture) {
-      int w = at.pictureW, h = at.pictureH;
-      if (w < 1 || h < 1) continue;
-      if (Picture* p = PictureFor(*item.texture, w, h)) {
-        sh.texture = p->texture;
-        sh.texels = p->texels;
-        sh.texW = p->width, sh.texH = p->height;
-        sh.shown = p->shown;
-        PreScale(sh);
-        const bool turned = PreRotate(sh);
-        f.whole = !Unscaled(sh);
-        if (!f.whole) f.look = CopyLook(sh);
-        // An opaque picture drawn opaque (backgrounds) is copied without blending; turned, its
-        // corners are see-through.
-        sh.opaque = p->opaque && sh.tint.a == 255 && !turned;
-        f.box = sh.exact ? ExactBoxOf(sh) : ui::ItemBox(item, uiToPixels);
-        if (sh.opaque) f.solid = sh.exact ? ExactSolid(sh.at) : ui::ItemSolid(item, uiToPixels);
-        if (!f.box.empty()) {  // else nothing of it shows
-          shapes_.push_back(sh);
-          footprints_.push_back(f);
-        }
-      }
-    }
-    if (!item.text.empty()) {
-      const ui::LabelSize size = ui::SizeLabel(item, at);
-      if (size.pixelSize < 2) continue;
-      // Lines break at '\n' only: the layout decides the words, not the label's width.
-      int wrap = 0;
-      Text* t = TextFor(item.text, size.fontSize, ToSdl(item.color), ToSdl(item.outlineColor), size.outline, wrap);
-      if (!t) continue;
-      // Centred in the label's rectangle, at the exact size wanted.
-      const ui::UnitRect r = ui::CentreText(at, size, t->width, t->height);
-      Shape ts = sh;
-      ts.texture = t->texture;
-      ts.texels = t->texels;
-      ts.texW = t->width, ts.texH = t->height;
-      ts.shown = t->shown;
-      ts.fill = false;
-      ts.opaque = false;
-      ts.x0 = r.x0, ts.x1 = r.x1, ts.y0 = r.y0, ts.y1 = r.y1;
-      ts.tint = SDL_Color{255, 255, 255, sh.tint.a};
-      ts.exact = false;
-      PreScale(ts);
-      ui::Footprint tf;
-      tf.look = f.look ^ 0x9e3779b97f4a7c15ull;
-      tf.box = ts.exact ? ExactBoxOf(ts) : ui::QuadBox(ts.m, ts.x0, ts.y0, ts.x1, ts.y1);
-      if (tf.box.empty()) continue;
-      tf.whole = !Unscaled(ts);
-      if (!tf.whole) tf.look = CopyLook(ts);
-      shapes_.push_back(ts);
-      footprints_.push_back(tf);
-    }
-  }
+  for (const auto& item : items) AddShapes(item, uiToPixels);
 
   // Items under an opaque picture change no pixel: they are neither drawn nor compared.
   std::vector<bool> hidden = ui::HiddenUnderOpaque(footprints_);
@@ -1051,13 +1113,7 @@ const std::vector<ui::PixelRect>& SdlRenderer::Draw(const std::vector<ui::DrawIt
     if (!groundHidden) FillRect(toF(clip_), kGround);
     for (size_t i : visible_) {
       if (ui::Intersect(footprints_[i].box, inArea).empty()) continue;
-      const Shape& sh = shapes_[i];
-      if (sh.fill) {
-        Fill(sh);
-      } else {
-        SDL_SetTextureBlendMode(sh.texture, sh.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        Quad(sh);
-      }
+      DrawShape(shapes_[i]);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -1223,6 +1279,16 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
   if (jobs.size() < 2) return;  // one picture is made where it is drawn
   const ImageLibrary* image = LoadImageLibrary();  // here: the workers find it loaded
   if (!image) return;
+  // The new rasters are made all at once: what was drawn longest ago goes first, so that the
+  // screen left behind and the one coming are not held side by side.
+  size_t jobBytes = 0;
+  for (const Job& j : jobs) jobBytes += size_t(j.w) * size_t(j.h) * 4;
+  const size_t freedBefore = freedSinceTrim_;
+  MakeRoom(jobBytes);
+  if (frame_ > 2 && freedSinceTrim_ > freedBefore) {
+    freedSinceTrim_ = 0;
+    GiveBackFreePages();
+  }
   unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   workers = std::min<unsigned>(workers, static_cast<unsigned>(jobs.size()));
   std::atomic<size_t> next{0};

@@ -42,6 +42,15 @@ class SdlRenderer {
   const std::vector<ui::PixelRect>& Draw(const std::vector<ui::DrawItem>& items);
   // Every drawn frame redraws the whole output (to compare against the partial redraw).
   void SetFullRedraw(bool full) { fullRedraw_ = full; }
+  // Draws the whole draw list, item by item, keeping no more than `keepBytes` of pictures
+  // between items: what an item drew with goes before the next is made, unless it fits. For a
+  // drawing made once (a photo): the pixels are Draw's for a whole frame, its pictures are
+  // never all held at once, and none is kept after it.
+  void DrawWholeFrugally(const std::vector<ui::DrawItem>& items, size_t keepBytes);
+  // Lets go of every picture and label kept that the last Draw did not draw (given back to the
+  // system), so that a drawing of another size (a photo) finds the room. What the screen shows
+  // stays, so that its next frames are drawn from the same rasters.
+  void LetGoUndrawn();
   // False for outputs whose pixels do not last from one present to the next (a GL window's
   // back buffer): a frame that changed anything redraws all of it.
   void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
@@ -60,14 +69,14 @@ class SdlRenderer {
 
   size_t cachedPictures() const { return pictures_.size(); }
   // The bytes of texels the renderer keeps now (rasters, labels, pre-scaled and pre-turned
-  // copies), and the budget they are held to: kBudgetBase and two and a half outputs' worth
-  // (44 MiB at 1920 x 1080, 103 MiB at 3840 x 2160). Over it, what was drawn longest ago goes
-  // first; what this frame draws stays. A busy screen, with the steps of its pulses and the
-  // turns of its stars, needs about 3.5 screens at 1920 x 1080: less would make them again
-  // and again.
+  // copies), and the budget they are held to: kBudgetBase and three outputs' worth (18.5 MiB
+  // at 1280 x 720, 32 MiB at 1920 x 1080, 103 MiB at 3840 x 2160). Over it, what was drawn
+  // longest ago goes first; what this frame draws stays. A screen coming in with the steps of
+  // its pulses and the turns of its stars needs about that much: less would make some of them
+  // again and again on its way in (an idle screen needs less).
   size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
   size_t budgetBytes() const { return budget_; }
-  static constexpr size_t kBudgetBase = size_t(24) << 20;
+  static constexpr size_t kBudgetBase = size_t(8) << 20;
   int rasterisations() const { return rasterisations_; }
   // Copies written straight into the software output, since the start.
   long long directCopies() const { return directCopies_; }
@@ -143,6 +152,10 @@ class SdlRenderer {
   static bool Unscaled(const Shape& shape);
   static uint64_t CopyLook(const Shape& shape);
   void ForgetUnused();
+  // The item's shapes (its picture or fill, then its label) added to shapes_ and footprints_,
+  // with their pictures and labels made when missing.
+  void AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels);
+  void DrawShape(const Shape& shape);
   // Drops what was drawn longest ago (never what this frame draws) until `more` bytes fit in
   // the budget; false when they still do not (the frame needs more than the budget).
   bool MakeRoom(size_t more);

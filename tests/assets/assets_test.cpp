@@ -1,5 +1,5 @@
 // Every picture and clip the game names is there and fits its use: each resource path of the
-// wardrobe catalogue and of the shipped scene loads, each picture is an SVG the game's
+// wardrobe catalogue, of the girls' pictures and of the shipped scene loads, each picture is an SVG the game's
 // rasteriser (nanosvg) sizes as the game expects, each clip is as long as its role allows.
 // A missing or corrupt picture draws nothing and a missing clip is silent; the game plays on.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "audio/sound_manager.h"
+#include "core/content_tables.h"
 #include "dressup/data_provider.h"
 #include "platform/ui/draw_list.h"
 #include "screens/menus.h"
@@ -66,6 +67,9 @@ std::set<std::string> NamedPictures() {
     if (k == "texture") paths.insert(v.get<std::string>());
     if (k == "sprite") paths.insert("sprites/" + v.get<std::string>());
   });
+  // Each girl's pictures, which the spa and the dress-up show once she is chosen.
+  for (const content::Girl& g : content::Girls())
+    for (const char* picture : {g.spa, g.dressup, g.blink, g.everyday, g.soapBubble}) paths.insert(picture);
   paths.insert(std::string("sprites/") + Menus::kSoundOnSprite);
   paths.insert(std::string("sprites/") + Menus::kSoundOffSprite);
   return paths;

@@ -84,6 +84,31 @@ INSTANTIATE_TEST_SUITE_P(
              kStorePage}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Inside the grown-ups' corner the privacy page opens without a gate: a child's double tap on
+// it opens one page, not two; a tap that comes later opens it again.
+TEST(CornerPrivacy, ADoubleTapOpensThePageOnce) {
+  if (GameBinary().empty()) GTEST_SKIP() << "princess-spa is not built";
+  std::string dir = TempFolder("corner_privacy");
+  const std::string toGate = "wait 1\n" + TapLine("consentOk") + "wait 0.5\n" + TapLine("cornerButton") + "wait 0.6\n";
+  auto play = [&](const std::string& then) {
+    fs::remove(dir + "/settings.txt");
+    WriteFile(dir + "/script.txt", toGate + then + "wait 1\nquit\n");
+    return RunGame({"--headless", "--seed", "77", "--settings", dir + "/settings.txt", "--replay", dir + "/script.txt"},
+                   dir);
+  };
+  GameRun asked = play("");
+  auto tasks = GateTasks(asked.err);
+  ASSERT_EQ(tasks.size(), 1u) << asked.err;
+  std::string answer;
+  for (int d : tasks[0]) answer += GateKeyTap(d);
+  const std::string privacy = TapLine("corner", {"Privacy"});
+  GameRun run = play(answer + "wait 1\n" + privacy + "wait 0.05\n" + privacy + "wait 0.05\n" + privacy + "wait 2\n" + privacy);
+  ASSERT_TRUE(run.exited && run.status == 0) << run.err;
+  EXPECT_EQ(CountLines(run.err, "Grown-ups' corner opened"), 1) << run.err;
+  EXPECT_EQ(CountLines(run.err, "Would open the URL " + PrivacyPage() + " (headless)"), 2) << run.err;
+  fs::remove_all(dir);
+}
+
 // A child who taps keys at random: each showing, three taps on keys drawn uniformly (taps beside
 // the keys change nothing, and the close button only ends a try, so this is the best a random
 // tapper can do). A wrong key closes the gate, so one showing is one try.

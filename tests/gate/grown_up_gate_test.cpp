@@ -117,6 +117,18 @@ TEST_F(Gate, OpensWithTheSpokenAskAndSwallowsTouchesUntilItIsGone) {
   EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
 }
 
+// A child who closes the gate at once hears no grown-up asked for afterwards: its voice, still
+// waiting its turn behind the popup's sound, goes with it.
+TEST_F(Gate, ClosedBeforeItsVoiceCameSaysNothingAfterwards) {
+  Tap(Shield());
+  Frames(3);
+  ASSERT_TRUE(gate()->isOpen());
+  BackKey();
+  Seconds(2);
+  EXPECT_FALSE(gate()->isOpen());
+  EXPECT_FALSE(Logged("Voice: voices/en/voiceAskGrownUp.ogg"));
+}
+
 // The back key's press closes the gate and nothing beneath: no quit question over the main
 // menu, whether the gate updates before or after the screens. While the gate shrinks away a
 // second press reaches nothing either.

@@ -285,3 +285,40 @@ TEST_F(Renderer, KeptPicturesStayWithinTheBudgetAndComeBackTheSame) {
   EXPECT_EQ(out.draw->rasterisations(), before + 1) << "the last screen was kept";
   EXPECT_LE(out.draw->keptBytes(), out.draw->budgetBytes());
 }
+
+// A drawing made once (the photo) is drawn item by item, letting each item's pictures go before
+// the next is made: its pixels are those of a whole frame drawn at once (an opaque background,
+// a scaled, a turned, a faded and a mirrored picture, a label and a dim over them), and it keeps
+// nothing after. Before it, the window's renderer lets go of all its last frame did not draw.
+TEST_F(Renderer, ADrawingMadeOnceDrawsTheWholeFrameAndKeepsNothing) {
+  world.resources.SetRoot(SOURCE_DIR "/assets");
+  Load(R"({ "objects": [ { "id": "root", "name": "Root", "components": [ { "class": "LayoutRoot" } ], "children": [
+    { "id": "bg", "name": "Bg", "components": [ { "class": "TextureWidget", "fields": { "texture": "bg/dressup", "size": [1920, 1080] } } ] },
+    { "id": "g", "name": "Girl", "position": [-300, 0], "scale": [1.13, 1.13, 1], "components": [ { "class": "TextureWidget", "fields": { "texture": "character_2_dressup", "size": [480, 800] } } ] },
+    { "id": "t", "name": "Turned", "position": [200, 20], "rotation": [0, 0, 20], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/deco_star", "size": [130, 130] } } ] },
+    { "id": "f", "name": "Faded", "position": [500, 300], "scale": [-1, 1, 1], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/end_frame", "size": [760, 1000], "color": [1, 1, 1, 0.6] } } ] },
+    { "id": "d", "name": "Dim", "position": [-480, 0], "components": [ { "class": "TextureWidget", "fields": { "texture": "ui/white", "size": [960, 1080], "color": [0.25, 0.1, 0.3, 0.45] } } ] },
+    { "id": "l", "name": "Label", "position": [0, -300], "components": [ { "class": "Label", "fields": { "text": "Princess", "fontSize": 90, "size": [800, 160] } } ] } ] } ] })");
+  Offscreen whole, once;
+  ASSERT_TRUE(whole.ok() && once.ok());
+  const std::vector<uint32_t> frame = whole.Frame(world);
+  constexpr size_t kKeep = size_t(1) << 20;
+  once.draw->DrawWholeFrugally(eng::ui::BuildDrawList(world), kKeep);
+  EXPECT_EQ(Differences(once.Pixels(), frame), 0u);
+  const size_t background = size_t(1920) * 1080 * 4;
+  EXPECT_GT(whole.draw->keptBytes(), background + kKeep) << "a frame drawn at once holds all its pictures";
+
+  EXPECT_EQ(once.draw->keptBytes(), 0u) << "nothing is kept after it";
+
+  // The window's renderer: a frame of the girl alone after the whole frame keeps only her, and
+  // draws her again from the same rasters.
+  for (const char* name : {"Root/Bg", "Root/Turned", "Root/Faded", "Root/Dim", "Root/Label"})
+    Find(name)->SetActivation(false);
+  const std::vector<uint32_t> girl = whole.Frame(world);
+  whole.draw->LetGoUndrawn();
+  EXPECT_LT(whole.draw->keptBytes(), background);
+  const int made = whole.draw->rasterisations();
+  whole.draw->Invalidate();
+  EXPECT_EQ(Differences(whole.Frame(world), girl), 0u);
+  EXPECT_EQ(whole.draw->rasterisations(), made) << "what the last frame drew was kept";
+}

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The content loader (tools/content.py) on bad content roots: each is content/ with one file
 changed, and each must stop the loader and the generators with one line naming the file and the
-place. Then what a root does not hold comes from content/, and the tables are never written over
-a file that is not theirs.
+place. Then what a root does not hold comes from content/, the tables are never written over a
+file that is not theirs, and every sound file the shipped content names is there.
 
 usage: content_test.py SOURCE_DIR"""
 import json
@@ -134,5 +134,15 @@ with tempfile.TemporaryDirectory() as tmp:
         kept = f.read() == "// someone's own file\n"
     check("a file that is not the tables'", run.returncode == 1 and kept and "not written over" in run.stderr,
           "exit %d, kept %s, %r" % (run.returncode, kept, run.stderr))
+
+# The shipped content's sound files are there: each clip's file, a voice's in every language.
+shipped_content = content.load()
+missing = []
+for s in shipped_content.sounds:
+    for lang in [l["code"] for l in shipped_content.languages] if "{language}" in s["file"] else [None]:
+        rel = s["file"].replace("{language}", lang or "")
+        if not os.path.isfile(os.path.join(SRC, "assets", "audio", rel)):
+            missing.append(rel)
+check("every clip's file is there", not missing, "missing: " + " ".join(missing))
 
 sys.exit(1 if failed else 0)

@@ -365,6 +365,21 @@ def other_buttons():
     say("expect-log Game state: CharacterSelectionPanel")
 
 
+def gate_in_the_spa():
+    to_the_spa()
+    say("wait 3")
+    say("# The grown-ups' corner from the menu bar: its gate asks for a grown-up, and is closed at")
+    say("# once, before its voice has had its turn.")
+    tap(P.at("spaMenuBar", "MenuButton")); say("wait 0.6")
+    tap(P.slid_to("spaCorner")); say("wait 0.1")
+    say("back"); say("wait 1.5")
+    say("expect-log Grown-up's gate opened: tap 1 6 9")
+    say("expect-log Grown-up's gate closed")
+    say("# A tap on her face says the spa's instruction again, not the gate's.")
+    tap(on_spa_girl(287, 330))
+    say("wait-log Voice: voices/en/voiceUseSoap.ogg")
+
+
 child_script("dead_end", "Every button pressed before any tool is used: the spa can still be finished.",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], dead_end)
 child_script("double_taps", "Double taps open one screen, never two.",
@@ -384,6 +399,8 @@ child_script("buried_shower", "A tool brought back lies on top, where it can be 
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa", "Dressup"], buried_shower)
 child_script("kiosk_back", "Kiosk mode: the back key on the main menu asks no question whose answer could not quit.",
              ["MainMenuPanel", "CharacterSelectionPanel"], kiosk_back, options="--kiosk")
+child_script("gate_in_the_spa", "The gate's voice is not the spa's: closed, a tap on her says the spa's instruction again.",
+             ["MainMenuPanel", "CharacterSelectionPanel", "Spa"], gate_in_the_spa, options="--seed 7")
 
 
 # ---- The album over two runs: tests/e2e/album/*.txt ----------------------------------------------

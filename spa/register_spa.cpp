@@ -10,21 +10,18 @@
 
 namespace {
 
+// What every tool controller has (ToolController): its fields and its hint hand's methods.
 template <class T>
-eng::ClassBuilder<T> IndicatorMethods(eng::ClassBuilder<T> b) {
-  return b.method("PlayReverseTween", &T::PlayReverseTween)
+eng::ClassBuilder<T> Tool(const std::string& name) {
+  return eng::Registry::Get()
+      .Add<T>(name)
+      .field(SCENE_FIELD(T, handIndicator))
+      .field(SCENE_FIELD(T, pbFill))
+      .field(SCENE_FIELD(T, stopOnTriggerEnter))
+      .field(SCENE_FIELD(T, counter))
+      .method("PlayReverseTween", &T::PlayReverseTween)
       .method("HideIndicator", &T::HideIndicator)
       .method("ActivateIndicator", &T::ActivateIndicator);
-}
-
-template <class T>
-eng::ClassBuilder<T> Rubbing(const std::string& name) {
-  return IndicatorMethods(eng::Registry::Get()
-                              .Add<T>(name)
-                              .field(SCENE_FIELD(T, handIndicator))
-                              .field(SCENE_FIELD(T, pbFill))
-                              .field(SCENE_FIELD(T, stopOnTriggerEnter))
-                              .field(SCENE_FIELD(T, counter)));
 }
 
 }  // namespace
@@ -101,31 +98,21 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(ToolTray, flySeconds))
       .method("OnToolReleased", &ToolTray::OnToolReleased);
 
-  Rubbing<SoapColliderController>("SoapColliderController");
-  Rubbing<BrushColliderController>("BrushColliderController");
-  Rubbing<ShampooDropColliderController>("ShampooDropColliderController")
+  Tool<SoapColliderController>("SoapColliderController");
+  Tool<BrushColliderController>("BrushColliderController");
+  Tool<ShampooDropColliderController>("ShampooDropColliderController")
       .method("DeactivateShampooDrop", &ShampooDropColliderController::DeactivateShampooDrop);
-  Rubbing<ShampooColliderController>("ShampooColliderController");
-
-  IndicatorMethods(r.Add<TowelColliderController>("TowelColliderController")
-                       .field(SCENE_FIELD(TowelColliderController, handIndicator))
-                       .field(SCENE_FIELD(TowelColliderController, pbFill))
-                       .field(SCENE_FIELD(TowelColliderController, maskPanel))
-                       .field(SCENE_FIELD(TowelColliderController, stopOnTriggerEnter))
-                       .field(SCENE_FIELD(TowelColliderController, counter))
-                       .field(SCENE_FIELD(TowelColliderController, VALUE))
-                       .field(SCENE_FIELD(TowelColliderController, onStroke)));
-
-  IndicatorMethods(r.Add<ShowerColliderController>("ShowerColliderController")
-                       .field(SCENE_FIELD(ShowerColliderController, handIndicator))
-                       .field(SCENE_FIELD(ShowerColliderController, pbFill))
-                       .field(SCENE_FIELD(ShowerColliderController, facePanel))
-                       .field(SCENE_FIELD(ShowerColliderController, rightArrow))
-                       .field(SCENE_FIELD(ShowerColliderController, stopOnTriggerEnter))
-                       .field(SCENE_FIELD(ShowerColliderController, isSecondTimeShowerDone))
-                       .field(SCENE_FIELD(ShowerColliderController, counter))
-                       .field(SCENE_FIELD(ShowerColliderController, buttonBg))
-                       .field(SCENE_FIELD(ShowerColliderController, shampooOnHead)))
+  Tool<ShampooColliderController>("ShampooColliderController");
+  Tool<TowelColliderController>("TowelColliderController")
+      .field(SCENE_FIELD(TowelColliderController, maskPanel))
+      .field(SCENE_FIELD(TowelColliderController, VALUE))
+      .field(SCENE_FIELD(TowelColliderController, onStroke));
+  Tool<ShowerColliderController>("ShowerColliderController")
+      .field(SCENE_FIELD(ShowerColliderController, facePanel))
+      .field(SCENE_FIELD(ShowerColliderController, rightArrow))
+      .field(SCENE_FIELD(ShowerColliderController, isSecondTimeShowerDone))
+      .field(SCENE_FIELD(ShowerColliderController, buttonBg))
+      .field(SCENE_FIELD(ShowerColliderController, shampooOnHead))
       .method("FirstPassDone", &ShowerColliderController::FirstPassDone)
       .method("RemoveShower", &ShowerColliderController::RemoveShower);
 }

@@ -12,10 +12,6 @@
 #include "spa/tool_helpers.h"
 #include "spa/tap_to_apply.h"
 
-namespace {
-constexpr float kTapSlop = 40;  // UI units a tap may wander
-}
-
 bool SayItAgain::OnFace(eng::Vec2 ui) const {
   eng::Object* her = character.get();
   if (!her || !her->activeInTree()) return false;
@@ -43,27 +39,14 @@ bool SayItAgain::SomethingHeld() {
 
 void SayItAgain::EachFrame() {
   auto& cam = eng::ui::EventCamera::Of(world());
-  for (const auto& e : world().input.pointerEvents) {
-    if (e.id == -2 || e.id == -3) continue;
-    eng::Vec2 ui = cam.ScreenToUI(world(), e.pixel);
-    auto same = [&](const Press& p) { return p.id == e.id; };
-    if (e.type == eng::PointerEvent::Type::Down) {
-      std::erase_if(presses_, same);
-      // Held tools are let go at the release: what counts is that none is held when she is tapped.
-      if (!SomethingHeld()) presses_.push_back({e.id, ui});
-      continue;
-    }
-    if (e.type != eng::PointerEvent::Type::Up) continue;
-    auto it = std::find_if(presses_.begin(), presses_.end(), same);
-    if (it == presses_.end()) continue;
-    eng::Vec2 d = ui - it->at;
-    presses_.erase(it);
-    if (std::sqrt(d.x * d.x + d.y * d.y) > kTapSlop || SomethingHeld()) continue;
+  // Held tools are let go at the release: what counts is that none is held when she is tapped.
+  taps_.Follow(world(), [&](eng::Vec2) { return !SomethingHeld(); }, [&](eng::Vec2 ui) {
+    if (SomethingHeld()) return true;
     // Nothing over her that takes the touch (a panel, the gate): her own zones do not take touches.
     eng::Object* picked = cam.PickAt(world(), ui);
     bool face = OnFace(ui) && (!picked || (character && picked->IsDescendantOf(character.get())));
-    if (!face && !OnHand(ui)) continue;
+    if (!face && !OnHand(ui)) return true;
     if (auto* sound = spa::Sound(); sound && sound->RepeatInstruction()) eng::Log::Info("Said again");
-  }
+    return true;
+  });
 }
-

@@ -7,6 +7,7 @@
 #include "platform/runtime/math.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ref.h"
+#include "spa/tap_tracker.h"
 
 class SayItAgain : public eng::Behaviour {
  public:
@@ -19,12 +20,8 @@ class SayItAgain : public eng::Behaviour {
   void EachFrame() override;
 
  private:
-  struct Press {
-    int id;
-    eng::Vec2 at;
-  };
   bool OnFace(eng::Vec2 ui) const;
   bool OnHand(eng::Vec2 ui) const;
   bool SomethingHeld();
-  std::vector<Press> presses_;
+  spa::TapTracker taps_;
 };

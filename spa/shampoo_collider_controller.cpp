@@ -1,30 +1,22 @@
 // The shampoo bottle: its first touch of "shampoo_collider" tips it over the head. The scene
 // calls the spa screen at the end of the bottle's rotation (the drop appears, the bottle
 // closes a second later).
-#include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "spa/managers.h"
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
-void ShampooColliderController::BeforeFirstFrame() {
-  if (auto* s = spa::Sound()) s->PlayAnyItemAppearSound();
-}
-
 void ShampooColliderController::OnContact(eng::ContactShape& other) {
-  eng::Log::Info("Item is " + other.object()->name);
-  if (other.tag() != "shampoo_collider" || stopOnTriggerEnter) return;
+  LogContact(other);
+  if (other.tag() != tool().zone || stopOnTriggerEnter) return;
   stopOnTriggerEnter = true;
   // Its part is done once it pours: its hand shows nothing from now on (the drop's takes over).
   spa::DisableHandPicture(handIndicator);
   // A bottle without its cap picture, or without a rotation tween, still moves into place.
   if (eng::Object* cap = spa::ChildAt(object(), 0))
     if (auto* picture = cap->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(false);
-  eng::ui::PositionTween::Begin(object(), 1, {178, 265, 0});
+  eng::ui::PositionTween::Begin(object(), 1, spa::table::kPourAt);
   if (auto* tilt = object()->FindComponent<eng::ui::RotationTween>()) tilt->SetEnabled(true);
 }
 
 void ShampooColliderController::PlayReverseTween() { spa::PlayClosingTween(object()); }
-void ShampooColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
-void ShampooColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }

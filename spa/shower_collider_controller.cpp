@@ -9,43 +9,39 @@
 #include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "spa/managers.h"
-#include "spa/spa_layout.h"
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
 namespace {
 constexpr float kSecondPassSeconds = 5;  // the bar fills by itself while the water runs
+// The second pass's step of the table: from its start to the shower's going.
+float RemoveAfter() {
+  for (const auto& s : spa::table::kSteps)
+    if (s.secondPass) return s.seconds;
+  return 6;
+}
 }  // namespace
 
-void ShowerColliderController::BeforeFirstFrame() {
-  if (auto* s = spa::Sound()) s->PlayAnyItemAppearSound();
-}
-
 void ShowerColliderController::OnContact(eng::ContactShape& other) {
-  eng::Log::Info("Item is " + other.object()->name);
-  if (auto* s = spa::Sound()) s->PlayShowerLoopSound();
+  LogContact(other);
+  RubCue(spa::table::CueWhen::kEvery);
   auto* game = spa::Game();
-  if (!game || other.tag() != "shower_collider") return;
+  if (!game || other.tag() != tool().zone) return;
 
   if (!game->isFirstPassOfShowerDone) {
     // Strokes keep counting after completion until FirstPassDone; nothing completes twice.
     eng::ui::Panel* layer = spa::ZoneLayer(other);
-    spa::AddAlpha(layer, spa::kStrokeStep);
-    spa::AddAlpha(spa::PanelOf(facePanel), -spa::kStrokeStep);
-    counter += spa::kStrokeStep;
+    spa::AddAlpha(layer, tool().stroke);
+    spa::AddAlpha(spa::PanelOf(facePanel), -tool().stroke);
+    if (rinsesShampoo) spa::AddAlpha(spa::PanelOf(shampooOnHead), -tool().stroke);
+    counter += tool().stroke;
     spa::SetFillHeight(pbFill, counter);
-    if (layer && layer->alpha() >= 1 && !stopOnTriggerEnter) {
-      stopOnTriggerEnter = true;
-      spa::SetFillHeight(pbFill, 0);  // the shower leaves the bar empty, not full
-      spa::ReverseBarTween(pbFill);
-      spa::DisableHandPicture(handIndicator);
-      CallLater("PlayReverseTween", 0.1f);
-    }
+    if (layer && layer->alpha() >= 1 && !stopOnTriggerEnter) Complete(0);  // the shower leaves the bar empty
   } else if (!isSecondTimeShowerDone) {
     isSecondTimeShowerDone = true;
     if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActivation(true);
     if (pbFill) eng::ui::ScaleTween::Begin(pbFill.get(), kSecondPassSeconds, {1, 1, 1});
-    CallLater("RemoveShower", 6);
+    CallLater("RemoveShower", RemoveAfter());
     if (shampooOnHead)
       if (auto* fade = shampooOnHead->FindComponent<eng::ui::AlphaTween>()) fade->SetEnabled(true);
     // The last rinse also takes what the first left behind (soap rubbed on after it).
@@ -69,11 +65,8 @@ void ShowerColliderController::FirstPassDone() {
 
 // End of the second pass, and of the spa.
 void ShowerColliderController::RemoveShower() {
-  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarExit);
+  if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::PositionTween::Begin(bar, 0.5f, spa::table::kBarExit);
   object()->SetActivation(false);
   if (buttonBg) eng::ui::PositionTween::Begin(buttonBg.get(), 0.5f, {buttonBg->localPosition.x, -1000, 0});
   spa::SetActivation(rightArrow, true);
 }
-
-void ShowerColliderController::HideIndicator() { spa::SetActivation(handIndicator, false); }
-void ShowerColliderController::ActivateIndicator() { spa::SetActivation(handIndicator, true); }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/content_tables.h"
-#include "platform/runtime/world.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
+#include "platform/runtime/world.h"
 #include "spa/hint_hands.h"
 #include "spa/idle_hint.h"
 #include "spa/managers.h"
-#include "spa/spa_layout.h"
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 #include "spa/tool_tray.h"
@@ -29,10 +29,32 @@ void ShowPicture(eng::Object* o, const std::string& path) {
   if (auto* picture = o->FindComponent<eng::ui::TextureWidget>()) picture->SetTexture(o->world().resources.LoadTexture(path));
 }
 
-// The controller's own end: the treatment completed (the bottle: it has poured).
-template <class... Controllers>
+namespace table = spa::table;
+
+// The screen's field of that name, or none when the class has no such field of that kind.
+const eng::FieldInfo* FieldNamed(const char* name, eng::FieldKind kind) {
+  const eng::ClassInfo* cls = eng::Registry::Get().Of<SpaPanel>();
+  const eng::FieldInfo* field = cls ? cls->FindField(name) : nullptr;
+  return field && field->kind == kind ? field : nullptr;
+}
+
+eng::Ref<eng::Object>* RefField(SpaPanel& panel, const char* name) {
+  const eng::FieldInfo* field = FieldNamed(name, eng::FieldKind::ObjectRef);
+  // The registry hands out a reference field as its base.
+  return field ? static_cast<eng::Ref<eng::Object>*>(static_cast<eng::RefBase<eng::Object>*>(field->address(panel)))
+               : nullptr;
+}
+
+bool* FlagField(SpaPanel& panel, const char* name) {
+  const eng::FieldInfo* field = FieldNamed(name, eng::FieldKind::Bool);
+  return field ? static_cast<bool*>(field->address(panel)) : nullptr;
+}
+
+// The controller's own end: the treatment completed (the bottle: it has poured). The shower
+// ends its passes by itself and is never put away.
 bool EndedByItself(eng::Object* tool) {
-  return ((tool->FindComponent<Controllers>() && tool->FindComponent<Controllers>()->stopOnTriggerEnter) || ...);
+  ToolController* c = spa::ControllerOf(tool);
+  return c && c->tool().kind != table::Kind::kTwoPasses && c->Ended();
 }
 
 constexpr float kPutAwaySeconds = 0.35f;
@@ -42,10 +64,9 @@ constexpr float kMaskWashSeconds = 0.5f;
 
 void SpaPanel::BeforeFirstFrame() {
   if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = false;
-  Tint(maskButton, kGray);
-  Tint(showerButton, kGray);
-  Tint(towelButton, kGray);
-  Tint(shampooButton, kGray);
+  // The first step's button keeps the colour the scene gave it.
+  for (int step = 1; step < int(table::kStepCount); ++step)
+    if (table::kSteps[step].button != table::kSteps[0].button) Tint(ButtonOf(step), kGray);
 
   std::string chosen;
   if (auto* game = spa::Game()) chosen = game->selectedCharacter;
@@ -55,56 +76,53 @@ void SpaPanel::BeforeFirstFrame() {
     ShowPicture(blink, look->blink);
     ShowPicture(soapBubble.get(), look->soapBubble);
     if (look->placesBlinkAndMask) {
-      if (blink) blink->localPosition = spa::layout::kBlinkOnPicture;
-      if (mask) mask->localPosition = spa::layout::kMaskOnPicture;
+      if (blink) blink->localPosition = table::kBlinkOnPicture;
+      if (mask) mask->localPosition = table::kMaskOnPicture;
     }
   }
   CallLater("PlaySound", 1);
-  Guide(kSoap);
+  Guide(0);
+  // Where the tools outside the tray lie at the start (the drop), for free play.
+  for (int tool = 0; tool < int(table::kToolCount); ++tool)
+    if (eng::Object* t = ToolField(tool).get(); t && !ToolTray::Of(t)) startPlaces_.emplace_back(t, t->localPosition);
 }
 
-void SpaPanel::PlaySound() {
-  if (auto* s = spa::Sound()) s->PlayVoiceUseSoapSound();
-}
+void SpaPanel::PlaySound() { spa::Cue(table::kSteps[0].voice); }
 
 // The bar comes in empty from the left.
 void SpaPanel::BringBarIn() {
   if (!progressBar) return;
   eng::Object* bar = progressBar.get();
-  bar->localPosition = spa::layout::kBarEntrance;
+  bar->localPosition = table::kBarEntrance;
   bar->localScale = {1, 1, 1};
   // A bar without the fill inside it still slides in.
   if (eng::Object* fill = spa::ChildAt(spa::ChildAt(bar, 0), 0)) fill->localScale = {1, 0, 1};
   bar->SetActivation(true);
-  eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarRest);
+  eng::ui::PositionTween::Begin(bar, 0.5f, table::kBarRest);
 }
 
 // ---- Steps and hints -------------------------------------------------------------------------
 
-const eng::Ref<eng::Object>& SpaPanel::ButtonOf(int step) const {
-  switch (step) {
-    case kSoap: return soapButton;
-    case kMask: return maskButton;
-    case kTowel: return towelButton;
-    case kShampoo: return shampooButton;
-    default: return showerButton;
-  }
+eng::Ref<eng::Object>& SpaPanel::ToolField(int tool) {
+  static eng::Ref<eng::Object> none;
+  auto* ref = tool < 0 ? nullptr : RefField(*this, table::kTools[tool].field);
+  return ref ? *ref : (none = {});
 }
 
-const eng::Ref<eng::Object>& SpaPanel::ToolOf(int step) const {
-  switch (step) {
-    case kSoap: return soapDraggable;
-    case kMask: return maskDraggable;
-    case kTowel: return towelDraggable;
-    case kShampoo: return shampooDraggable;
-    default: return showerDraggable;
-  }
+eng::Ref<eng::Object>& SpaPanel::ButtonOf(int step) {
+  static eng::Ref<eng::Object> none;
+  const char* field = table::kButtons[table::kSteps[step].button].field;
+  auto* ref = RefField(*this, field);
+  return ref ? *ref : (none = {});
 }
 
-bool SpaPanel::Accepted(int step) const {
-  const bool accepted[kSteps] = {isSoapButtonClicked,  isShowerButtonClicked,  isMaskButtonClicked,
-                                 isTowelButtonClicked, isShampooButtonClicked, isShowerAgainButtonClicked};
-  return accepted[step];
+eng::Ref<eng::Object>& SpaPanel::ToolOf(int step) { return ToolField(table::kSteps[step].tool); }
+
+bool* SpaPanel::FlagOf(int step) { return FlagField(*this, table::kSteps[step].flag); }
+
+bool SpaPanel::Accepted(int step) {
+  bool* flag = FlagOf(step);
+  return flag && *flag;
 }
 
 void SpaPanel::BringOut(const eng::Ref<eng::Object>& tool) {
@@ -119,7 +137,7 @@ void SpaPanel::BringOut(const eng::Ref<eng::Object>& tool) {
 void SpaPanel::StepOver(int step) {
   over_[step] = true;
   Tint(ButtonOf(step), kGray);
-  for (int next = step + 1; next < kSteps; ++next) {
+  for (int next = step + 1; next < int(table::kStepCount); ++next) {
     if (over_[next]) continue;
     Tint(ButtonOf(next), kWhite);
     Guide(next);
@@ -146,7 +164,7 @@ void SpaPanel::PointAt(const eng::Ref<eng::Object>& button) {
     handKnown_ = true;
     handFrom_ = way->from;
     handTo_ = way->to;
-    handAtX_ = soapButton ? soapButton->localPosition.x : 0;
+    handAtX_ = ButtonOf(0) ? ButtonOf(0)->localPosition.x : 0;
   }
   const eng::Vec3 shift{button->localPosition.x - handAtX_, 0, 0};
   way->from = handFrom_ + shift;
@@ -159,101 +177,77 @@ void SpaPanel::HideButtonHand() { spa::SetActivation(buttonHand, false); }
 
 // ---- Tool buttons ---------------------------------------------------------------------------
 
-void SpaPanel::OnSoapButtonClicked() {
-  if (isSoapButtonClicked) return;
-  isSoapButtonClicked = true;
-  BringOut(soapDraggable);
-  spa::SetActivation(progressBar, true);  // the first bar stands where the scene put it
-  if (auto* s = spa::Sound()) s->PlayShowerClickSound();
-}
-
-void SpaPanel::OnShowerButtonClicked() {
-  if (auto* s = spa::Sound()) s->PlayShowerClickSound();
-  if (isShowerButtonClicked) {
-    if (!isShampooButtonClicked || isShowerAgainButtonClicked) return;
+void SpaPanel::Press(int button) {
+  if (freePlay_) {
+    FreePress(button);
+    return;
+  }
+  int step = -1;
+  for (int i = 0; i < int(table::kStepCount); ++i) {
+    if (table::kSteps[i].button != button) continue;
+    if (step == -1) spa::Cue(table::kSteps[i].pressCue);  // heard on every press of the button
+    step = i;
+    if (!Accepted(i)) break;
+  }
+  if (step < 0 || Accepted(step)) return;
+  const table::Step& s = table::kSteps[step];
+  for (int before : s.after)
+    if (before >= 0 && !Accepted(before)) return;
+  eng::Ref<eng::Object>& tool = ToolOf(step);
+  if (s.secondPass) {
     // The second pass needs the first one over: taken earlier, the press would be used up by a
     // shower still on its first pass, and no shower would be left to finish the spa.
     auto* game = spa::Game();
     if (!game || !game->isFirstPassOfShowerDone) return;
-    isShowerAgainButtonClicked = true;
-    // The shower comes back at full size and rises from below, whatever its closing left; its
-    // hand, switched off when the first pass ended, shows the way to her again.
-    if (showerDraggable) {
-      showerDraggable->localPosition = spa::layout::kShowerBelow;
-      showerDraggable->localScale = {1, 1, 1};
-      if (auto* shower = showerDraggable->FindComponent<ShowerColliderController>(); shower && shower->handIndicator)
-        if (auto* picture = shower->handIndicator->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(true);
-      eng::ui::PositionTween::Begin(showerDraggable.get(), 0.5f, spa::layout::kShowerRest);
-      BringOut(showerDraggable);
-    }
-    BringBarIn();
-    if (auto* s = spa::Sound()) s->PlayClickSoundSound();
-    return;
   }
-  if (!isSoapButtonClicked) return;
-  isShowerButtonClicked = true;
-  BringOut(showerDraggable);
-  BringBarIn();
+  if (bool* flag = FlagOf(step)) *flag = true;
+  if (s.secondPass && tool) {
+    // The tool comes back at full size and rises from below, whatever its closing left; its
+    // hand, switched off when the first pass ended, shows the way to her again.
+    tool->localPosition = table::kShowerBelow;
+    tool->localScale = {1, 1, 1};
+    if (auto* c = spa::ControllerOf(tool.get()); c && c->handIndicator)
+      if (auto* picture = c->handIndicator->FindComponent<eng::ui::TextureWidget>()) picture->SetEnabled(true);
+    eng::ui::PositionTween::Begin(tool.get(), 0.5f, table::kShowerRest);
+    BringOut(tool);
+  } else if (!s.secondPass) {
+    BringOut(tool);
+  }
+  if (s.barSlidesIn)
+    BringBarIn();
+  else
+    spa::SetActivation(progressBar, true);  // the first bar stands where the scene put it
+  spa::Cue(s.acceptCue);
 }
-
-void SpaPanel::OnMaskButtonClicked() {
-  if (isMaskButtonClicked || !isShowerButtonClicked) return;
-  isMaskButtonClicked = true;
-  BringOut(maskDraggable);
-  BringBarIn();
-  if (auto* s = spa::Sound()) s->PlayClickSoundSound();
-}
-
-void SpaPanel::OnTowelButtonClicked() {
-  if (isTowelButtonClicked || !isMaskButtonClicked) return;
-  isTowelButtonClicked = true;
-  BringOut(towelDraggable);
-  BringBarIn();
-  if (auto* s = spa::Sound()) s->PlayClickSoundSound();
-}
-
-void SpaPanel::OnShampooButtonClicked() {
-  if (isShampooButtonClicked || !isTowelButtonClicked) return;
-  isShampooButtonClicked = true;
-  BringOut(shampooDraggable);
-  BringBarIn();
-  if (auto* g = spa::Game()) g->PlayRandomVoices();
-}
-
-// ---- Treatment ends -------------------------------------------------------------------------
 
 // A step that ends after a later one (the mask painted after the towel's wipe, the soap after
 // the shower) whitens no button of a step already over: white is only ever the next step.
-void SpaPanel::OnSoapOperationCompleted() {
-  StepOver(kSoap);
-  if (auto* s = spa::Sound()) s->PlayVoiceShowerSound();
+void SpaPanel::StepDone(int step) {
+  if (freePlay_) return;  // a tool played with asks for nothing next
+  const table::Step& s = table::kSteps[step];
+  // She is washed: the soap's time is over; the mask is wiped off: no more painting it.
+  if (s.putsAway >= 0) PutAwayUnfinished(ToolOf(s.putsAway), s.putsAway);
+  StepOver(step);
+  spa::Cue(s.doneCue);
 }
 
-void SpaPanel::OnShowerOperationCompleted() {
-  PutAwayUnfinished(soapDraggable, kSoap);  // she is washed: the soap's time is over
-  StepOver(kShower);
-  if (auto* s = spa::Sound()) s->PlayShowerEndSound();
-}
+// The buttons and the treatments' ends, as the scene binds them.
+void SpaPanel::OnSoapButtonClicked() { Press(table::kSteps[table::kStepSoap].button); }
+void SpaPanel::OnShowerButtonClicked() { Press(table::kSteps[table::kStepShower].button); }
+void SpaPanel::OnMaskButtonClicked() { Press(table::kSteps[table::kStepMask].button); }
+void SpaPanel::OnTowelButtonClicked() { Press(table::kSteps[table::kStepTowel].button); }
+void SpaPanel::OnShampooButtonClicked() { Press(table::kSteps[table::kStepShampoo].button); }
 
-void SpaPanel::OnMaskOperationCompleted() {
-  StepOver(kMask);
-  if (auto* s = spa::Sound()) s->PlayVoiceUseTowelSound();
-}
-
-void SpaPanel::OnTowelOperationCompleted() {
-  PutAwayUnfinished(maskDraggable, kMask);  // the mask is wiped off: no more painting it
-  StepOver(kTowel);
-  if (auto* s = spa::Sound()) s->PlayVoiceUseShampooSound();
-}
-
-void SpaPanel::OnShampooOperationCompleted() {
-  StepOver(kShampoo);
-  if (auto* s = spa::Sound()) s->PlayVoiceShowerSound();
-}
+void SpaPanel::OnSoapOperationCompleted() { StepDone(table::kStepSoap); }
+void SpaPanel::OnShowerOperationCompleted() { StepDone(table::kStepShower); }
+void SpaPanel::OnMaskOperationCompleted() { StepDone(table::kStepMask); }
+void SpaPanel::OnTowelOperationCompleted() { StepDone(table::kStepTowel); }
+void SpaPanel::OnShampooOperationCompleted() { StepDone(table::kStepShampoo); }
 
 // ---- Shampoo drop ---------------------------------------------------------------------------
 
 void SpaPanel::OnShampooDropActivated() {
+  if (freePlay_) Renew(shampooDropDraggable.get(), false);  // a new drop, every pour
   spa::SetActivation(shampooDropDraggable, true);
   CallLater("DisableShampoo", 1);
 }
@@ -270,9 +264,7 @@ void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) { spa::ShowOnl
 void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step) {
   eng::Object* t = tool.get();
   if (!t || !t->activeInTree() || t->localScale.x == 0) return;
-  if (EndedByItself<SoapColliderController, BrushColliderController, TowelColliderController,
-                    ShampooColliderController, ShampooDropColliderController>(t))
-    return;  // it closes itself and tells the screen
+  if (EndedByItself(t)) return;  // it closes itself and tells the screen
   // Begun from code, the closing tween finishes silently: no completion handler, no voice.
   eng::ui::ScaleTween::Begin(t, kPutAwaySeconds, {0, 0, 1});
   StepOver(step);
@@ -282,15 +274,17 @@ void SpaPanel::OnSpaFinished() {
   HideButtonHand();
   // Every step is over: what goes back now shows no next step (the hand is on the way on).
   for (bool& over : over_) over = true;
-  PutAwayUnfinished(soapDraggable, kSoap);
-  PutAwayUnfinished(maskDraggable, kMask);
-  PutAwayUnfinished(towelDraggable, kTowel);
-  PutAwayUnfinished(shampooDraggable, kShampoo);
-  PutAwayUnfinished(shampooDropDraggable, kShampoo);
+  for (int step = 0; step < int(table::kStepCount); ++step) {
+    const table::Step& s = table::kSteps[step];
+    if (s.secondPass) continue;  // its tool has gone by itself
+    PutAwayUnfinished(ToolOf(step), step);
+    if (s.thenTool >= 0) PutAwayUnfinished(ToolField(s.thenTool), step);
+  }
   // A mask painted after the towel's wipe would stay on her face.
   if (spa::PanelOf(mask)) eng::ui::AlphaTween::Begin(mask.get(), kMaskWashSeconds, 0);
   spa::SetActivation(celebration, true);
   if (auto* s = spa::Sound()) s->PlaySpaDoneSound();
+  BeginFreePlay();
 }
 
 // ---- Navigation -----------------------------------------------------------------------------

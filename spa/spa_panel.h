@@ -2,9 +2,13 @@
 // order of the treatments (soap, shower, face mask, towel, shampoo, shower again), brings
 // each tool and the progress bar in, and recolours the buttons as treatments end.
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "core/base_menu_vellin.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ref.h"
+#include "spa/spa_steps_table.h"
 
 class SpaPanel : public BaseMenuVellin {
  public:
@@ -62,15 +66,25 @@ class SpaPanel : public BaseMenuVellin {
   void PlaySound();
   void DisableShampoo();
   // The end of the spa (bound to the right arrow's appearance): every tool still out goes back,
-  // what is left of the face mask washes off, and a short celebration plays.
+  // what is left of the face mask washes off, and a short celebration plays. Then the tools
+  // stay on their buttons for free play until the arrow is tapped.
   void OnSpaFinished();
+  bool inFreePlay() const { return freePlay_; }
 
  private:
-  // The steps in their order; the shower's button serves two.
-  enum Step { kSoap, kShower, kMask, kTowel, kShampoo, kShowerAgain, kSteps };
-  const eng::Ref<eng::Object>& ButtonOf(int step) const;
-  const eng::Ref<eng::Object>& ToolOf(int step) const;
-  bool Accepted(int step) const;
+  // The steps in their order are the rows of spa::table::kSteps; the shower's button serves two.
+  // Their buttons, tools and flags are this screen's fields that the table names.
+  eng::Ref<eng::Object>& ButtonOf(int step);
+  eng::Ref<eng::Object>& ToolOf(int step);
+  eng::Ref<eng::Object>& ToolField(int tool);
+  bool* FlagOf(int step);
+  bool Accepted(int step);
+
+  // A press of the button: taken by the first of its steps not taken yet, when the steps
+  // before it have been.
+  void Press(int button);
+  // The end of a step's treatment.
+  void StepDone(int step);
 
   void BringBarIn();
   // A tool comes out (or back) on top at its place, and its hand shows the way to her.
@@ -87,7 +101,16 @@ class SpaPanel : public BaseMenuVellin {
   // the screen that its treatment ended (it did not); its step is over.
   void PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step);
 
-  bool over_[kSteps] = {};
+  // Free play (spa/spa_free_play.cpp): any tool again, any order, as often as she likes.
+  void BeginFreePlay();
+  void FreePress(int button);
+  // A tool made as it was before its first use: full size at its place, its tweens at their
+  // start, its controller counting again.
+  void Renew(eng::Object* tool, bool keepsWorking);
+
+  bool over_[spa::table::kStepCount] = {};
+  bool freePlay_ = false;
+  std::vector<std::pair<eng::Ref<eng::Object>, eng::Vec3>> startPlaces_;  // tools outside the tray
   eng::Vec3 handFrom_, handTo_;  // the button hand's way at the soap button, as the scene gave it
   float handAtX_ = 0;            // that button's x
   bool handKnown_ = false;

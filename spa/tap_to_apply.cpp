@@ -14,11 +14,11 @@
 #include "platform/runtime/world.h"
 #include "spa/managers.h"
 #include "spa/tool_helpers.h"
+#include "spa/tap_tracker.h"
 #include "spa/tool_controllers.h"
 
 namespace {
 float Length(eng::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-constexpr float kTapSlop = 40;        // UI units a tap may wander
 constexpr float kTapSeconds = 0.8f;   // longer is a hold, not a tap
 constexpr float kLetGoSeconds = 0.3f;  // after the step: the finger would lift about then
 constexpr float kPourSeconds = 1.3f;   // the bottle is held while it pours
@@ -30,16 +30,16 @@ struct Work {
 };
 
 Work WorkOf(eng::Object* tool) {
-  if (tool->FindComponent<SoapColliderController>()) return {"soap_collider", false};
-  if (tool->FindComponent<BrushColliderController>()) return {"brush_collider", false};
-  if (tool->FindComponent<TowelColliderController>()) return {"shower_collider", false};
-  if (tool->FindComponent<ShampooDropColliderController>()) return {"shampoo_collider", false};
-  if (tool->FindComponent<ShampooColliderController>()) return {"shampoo_collider", true};
-  if (tool->FindComponent<ShowerColliderController>()) {
-    auto* game = spa::Game();
-    return {"shower_collider", game && game->isFirstPassOfShowerDone};  // the second pass: one touch
+  ToolController* c = spa::ControllerOf(tool);
+  if (!c || !*c->tool().zone) return {};
+  switch (c->tool().kind) {
+    case spa::table::Kind::kPour: return {c->tool().zone, true};
+    case spa::table::Kind::kTwoPasses: {
+      auto* game = spa::Game();
+      return {c->tool().zone, game && game->isFirstPassOfShowerDone};  // the second pass: one touch
+    }
+    default: return {c->tool().zone, false};
   }
-  return {};
 }
 
 // The tool's working end: its shape that touches the zones and takes no finger.
@@ -62,16 +62,13 @@ float HalfWidth(eng::ContactShape* shape) {
 }  // namespace
 
 bool TapToApply::IsDone(eng::Object* tool) const {
-  if (auto* c = tool->FindComponent<SoapColliderController>()) return c->stopOnTriggerEnter;
-  if (auto* c = tool->FindComponent<BrushColliderController>()) return c->stopOnTriggerEnter;
-  if (auto* c = tool->FindComponent<TowelColliderController>()) return c->stopOnTriggerEnter;
-  if (auto* c = tool->FindComponent<ShampooDropColliderController>()) return c->stopOnTriggerEnter;
-  if (auto* c = tool->FindComponent<ShampooColliderController>()) return c->stopOnTriggerEnter;
-  if (auto* c = tool->FindComponent<ShowerColliderController>()) {
+  ToolController* c = spa::ControllerOf(tool);
+  if (!c) return true;
+  if (auto* shower = dynamic_cast<ShowerColliderController*>(c)) {
     auto* game = spa::Game();
-    return game && game->isFirstPassOfShowerDone ? c->isSecondTimeShowerDone : c->stopOnTriggerEnter;
+    return game && game->isFirstPassOfShowerDone ? shower->isSecondTimeShowerDone : shower->stopOnTriggerEnter;
   }
-  return true;
+  return c->Ended();
 }
 
 bool TapToApply::CanApply(eng::Object* tool) const {
@@ -99,27 +96,14 @@ void TapToApply::EachFrame() {
     return;
   }
   if (!PlaySettings::Of(world()).tapToApply) {
-    presses_.clear();
+    taps_.Clear();
     if (held_) PutDown();
     return;
   }
-  auto& cam = eng::ui::EventCamera::Of(world());
-  for (const auto& e : world().input.pointerEvents) {
-    if (e.id == -2 || e.id == -3) continue;
-    eng::Vec2 ui = cam.ScreenToUI(world(), e.pixel);
-    auto same = [&](const Press& p) { return p.id == e.id; };
-    if (e.type == eng::PointerEvent::Type::Down) {
-      std::erase_if(presses_, same);
-      presses_.push_back({e.id, ui, world().realClock()});
-    } else if (e.type == eng::PointerEvent::Type::Up) {
-      auto it = std::find_if(presses_.begin(), presses_.end(), same);
-      if (it == presses_.end()) continue;
-      Press p = *it;
-      presses_.erase(it);
-      if (Length(ui - p.at) <= kTapSlop && world().realClock() - p.time <= kTapSeconds) OnTapAt(ui);
-    }
-    if (working_) break;
-  }
+  taps_.Follow(world(), nullptr, [&](eng::Vec2 ui) {
+    OnTapAt(ui);
+    return !working_;
+  }, kTapSeconds);
 }
 
 void TapToApply::OnTapAt(eng::Vec2 ui) {
@@ -209,7 +193,8 @@ void TapToApply::Advance() {
   }
   if (doneAt_ < 0 && IsDone(tool)) doneAt_ = world().time();
   if (doneAt_ >= 0) {
-    bool bottle = tool->FindComponent<ShampooColliderController>() != nullptr;
+    ToolController* c = spa::ControllerOf(tool);
+    bool bottle = c && c->tool().kind == spa::table::Kind::kPour;
     if (world().time() - doneAt_ >= (bottle ? kPourSeconds : kLetGoSeconds)) Finish();
     return;
   }
@@ -255,5 +240,5 @@ void TapToApply::Finish() {
 void TapToApply::OnDeactivated() {
   if (working_) Finish();
   PutDown();
-  presses_.clear();
+  taps_.Clear();
 }

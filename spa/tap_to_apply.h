@@ -11,6 +11,7 @@
 #include "platform/runtime/math.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ref.h"
+#include "spa/tap_tracker.h"
 
 class TapToApply : public eng::Behaviour {
  public:
@@ -35,11 +36,6 @@ class TapToApply : public eng::Behaviour {
   using eng::Component::OnTap;
 
  private:
-  struct Press {
-    int id;
-    eng::Vec2 at;
-    double time;
-  };
   void OnTapAt(eng::Vec2 ui);
   void PickUp(eng::Object* tool);
   void PutDown();
@@ -49,7 +45,7 @@ class TapToApply : public eng::Behaviour {
   eng::Object* ToolAt(eng::Object* picked) const;
   bool OnHer(eng::Vec2 ui) const;
 
-  std::vector<Press> presses_;
+  spa::TapTracker taps_;
   eng::Ref<eng::Object> held_;
   eng::Ref<eng::Object> working_;
   std::vector<eng::Vec2> path_;  // where the working end goes, in UI units

@@ -2,113 +2,123 @@
 // its contact zones; each controller counts the strokes over the zone of its own tag, fades
 // the picture layers, grows the shared progress bar and, once the treatment is done, sends
 // the bar and the tool away. The spa screen is told by the scene (the tools' tween ends).
+// What tells the tools apart (their zone, their sounds, their step) is their row of the spa's
+// table (spa/spa_steps_table.h), found by the controller's class name.
 #pragma once
 #include <vector>
 
-#include "platform/contacts/physics.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/registry.h"
+#include "platform/contacts/physics.h"
+#include "spa/spa_steps_table.h"
 
-// Soap: rubbed over "soap_collider"; the bubbles layer fills up.
-class SoapColliderController : public eng::Behaviour {
+// What every tool has: its hint hand, the bar's fill, whether its treatment is over, and how
+// far it got.
+class ToolController : public eng::Behaviour {
  public:
   eng::Ref<eng::Object> handIndicator;
   eng::Ref<eng::Object> pbFill;
   bool stopOnTriggerEnter = false;
   float counter = 0;
 
+  // Its cue as it comes out.
   void BeforeFirstFrame() override;
-  void OnContact(eng::ContactShape& other) override;
-  void PlayReverseTween();
   void HideIndicator();
   void ActivateIndicator();
+
+  // The tool's row of the table (a row with no zone when the class is not in the table).
+  const spa::table::Tool& tool() const { return *tool_; }
+  // Whether the treatment has ended by itself.
+  bool Ended() const { return stopOnTriggerEnter; }
+
+ protected:
+  explicit ToolController(const char* className);
+  void LogContact(eng::ContactShape& other) const;
+  // The tool's rubbing cue, when the table says it is heard at `when`.
+  void RubCue(spa::table::CueWhen when) const;
+  // The end of a treatment: mark it, show the bar full (or empty), hide the hint hand's
+  // picture and close the tool a moment later.
+  void Complete(float fillHeight);
+
+ private:
+  const spa::table::Tool* tool_;
 };
 
-// Face-mask brush: painted over "brush_collider".
-class BrushColliderController : public eng::Behaviour {
+// Soap, face-mask brush and shampoo drop: every entry into a zone of its tag is one stroke; it
+// raises the zone layer and the bar by one step, until the layer is full.
+class RubbingController : public ToolController {
  public:
-  eng::Ref<eng::Object> handIndicator;
-  eng::Ref<eng::Object> pbFill;
-  bool stopOnTriggerEnter = false;
-  float counter = 0;
-
-  void BeforeFirstFrame() override;
   void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
-  void HideIndicator();
-  void ActivateIndicator();
+
+ protected:
+  using ToolController::ToolController;
+};
+
+class SoapColliderController : public RubbingController {
+ public:
+  SoapColliderController() : RubbingController("SoapColliderController") {}
+};
+
+class BrushColliderController : public RubbingController {
+ public:
+  BrushColliderController() : RubbingController("BrushColliderController") {}
+};
+
+// The drop of shampoo that the bottle pours, rubbed in over "shampoo_collider"; it fades out
+// instead of closing.
+class ShampooDropColliderController : public RubbingController {
+ public:
+  ShampooDropColliderController() : RubbingController("ShampooDropColliderController") {}
+  void PlayReverseTween();
+  void DeactivateShampooDrop();
 };
 
 // Towel: wiped over the shower's zone; it fades the face mask out.
-class TowelColliderController : public eng::Behaviour {
+class TowelColliderController : public ToolController {
  public:
-  eng::Ref<eng::Object> handIndicator;
-  eng::Ref<eng::Object> pbFill;
+  TowelColliderController() : ToolController("TowelColliderController") {}
   eng::Ref<eng::Object> maskPanel;
-  bool stopOnTriggerEnter = false;
-  float counter = 0;
   float VALUE = 0.15f;  // one stroke
-  std::vector<eng::Binding> onStroke;  // called on every counted stroke (the scene's rub sound)
+  std::vector<eng::Binding> onStroke;  // called on every counted stroke
 
-  void BeforeFirstFrame() override;
   void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
-  void HideIndicator();
-  void ActivateIndicator();
-};
-
-// The drop of shampoo that the bottle pours, rubbed in over "shampoo_collider".
-class ShampooDropColliderController : public eng::Behaviour {
- public:
-  eng::Ref<eng::Object> handIndicator;
-  eng::Ref<eng::Object> pbFill;
-  bool stopOnTriggerEnter = false;
-  float counter = 0;
-
-  void BeforeFirstFrame() override;
-  void OnContact(eng::ContactShape& other) override;
-  void PlayReverseTween();
-  void DeactivateShampooDrop();
-  void HideIndicator();
-  void ActivateIndicator();
 };
 
 // Shower: a first pass rubbed over "shower_collider" washes the soap off; after the shampoo
 // one more touch starts the second pass, which then runs by itself and ends the spa.
-class ShowerColliderController : public eng::Behaviour {
+class ShowerColliderController : public ToolController {
  public:
-  eng::Ref<eng::Object> handIndicator;
-  eng::Ref<eng::Object> pbFill;
+  ShowerColliderController() : ToolController("ShowerColliderController") {}
   eng::Ref<eng::Object> facePanel;
   eng::Ref<eng::Object> rightArrow;
-  bool stopOnTriggerEnter = false;       // the first pass has completed
-  bool isSecondTimeShowerDone = false;   // the second pass has begun
-  float counter = 0;
+  // stopOnTriggerEnter: the first pass has completed.
+  bool isSecondTimeShowerDone = false;  // the second pass has begun
   eng::Ref<eng::Object> buttonBg;
   eng::Ref<eng::Object> shampooOnHead;
+  // In free play the water also rinses the shampoo off (the screen sets it).
+  bool rinsesShampoo = false;
 
-  void BeforeFirstFrame() override;
   void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
   void FirstPassDone();
   void RemoveShower();
-  void HideIndicator();
-  void ActivateIndicator();
 };
 
 // Shampoo bottle: the first touch of "shampoo_collider" starts the pour.
-class ShampooColliderController : public eng::Behaviour {
+class ShampooColliderController : public ToolController {
  public:
-  eng::Ref<eng::Object> handIndicator;
-  eng::Ref<eng::Object> pbFill;
-  bool stopOnTriggerEnter = false;  // the pour has begun
-  float counter = 0;                // unused by the bottle
+  ShampooColliderController() : ToolController("ShampooColliderController") {}
+  // stopOnTriggerEnter: the pour has begun; counter is unused by the bottle.
 
-  void BeforeFirstFrame() override;
   void OnContact(eng::ContactShape& other) override;
   void PlayReverseTween();
-  void HideIndicator();
-  void ActivateIndicator();
 };
+
+namespace spa {
+// The controller on a tool, or none.
+ToolController* ControllerOf(eng::Object* tool);
+}  // namespace spa

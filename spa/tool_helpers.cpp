@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "spa/managers.h"
+#include "platform/contract/log.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
+#include "spa/managers.h"
 
 namespace spa {
 
@@ -60,6 +62,24 @@ void PlayClosingTween(eng::Object* tool) {
 eng::Object* ChildAt(eng::Object* o, size_t index) {
   if (!o || index >= o->childCount()) return nullptr;
   return o->ChildAt(index);
+}
+
+}  // namespace spa
+
+namespace spa {
+
+// The cue is a method of the sound manager or, for the praise voices, of the game manager,
+// found by its name as the scene's bindings find theirs.
+void Cue(const std::string& name) {
+  if (name.empty()) return;
+  auto& registry = eng::Registry::Get();
+  auto play = [&](eng::Component* on, const eng::ClassInfo* cls) {
+    const eng::MethodInfo* m = on && cls ? cls->FindMethod(name) : nullptr;
+    if (m && !m->takesObject) m->call(*on, nullptr);
+    return m != nullptr;
+  };
+  if (play(Sound(), registry.Of<SoundManager>()) || play(Game(), registry.Of<GameManagerVellin>())) return;
+  if (Sound() && Game()) eng::Log::Warning("Spa: no cue named " + name);
 }
 
 }  // namespace spa

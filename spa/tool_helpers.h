@@ -18,8 +18,9 @@ namespace spa {
 GameManagerVellin* Game();
 SoundManager* Sound();
 
-// Stroke step of the rubbing tools and the shower.
-inline constexpr float kStrokeStep = 0.05f;
+// Plays a cue named as the sound manager's method (or the game manager's praise voices);
+// nothing for an empty name.
+void Cue(const std::string& name);
 
 // The panel of a contact zone's parent (the zone layer), or none when the zone has no parent
 // or the parent carries no panel.

@@ -88,6 +88,12 @@ void ToolTray::ClearHome(Place& mine) {
   for (auto* other : inTheWay) SendHome(*other);
 }
 
+bool ToolTray::HomeOf(const eng::Object* tool, eng::Vec3& home) {
+  Place* mine = PlaceOf(tool);
+  if (mine) home = mine->home;
+  return mine != nullptr;
+}
+
 void ToolTray::BroughtOut(eng::Object* tool) {
   Place* mine = PlaceOf(tool);
   if (!mine) return;

@@ -21,6 +21,8 @@ class ToolTray : public eng::Behaviour {
   void BroughtOut(eng::Object* tool);
   // A tool was let go (bound to each tool's release).
   void OnToolReleased(eng::Object* tool);
+  // Where the tool lies when nobody holds it; false for a tool not in the tray.
+  bool HomeOf(const eng::Object* tool, eng::Vec3& home);
 
   // The tray of a tool: its parent's, or none.
   static ToolTray* Of(eng::Object* tool);

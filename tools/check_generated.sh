@@ -32,9 +32,10 @@ check tools/e2e/make_road_script.py --scene "$tmp/scenes/main.json"
 check tools/e2e/make_access_scripts.py --scene "$tmp/scenes/main.json"
 check tools/i18n/make_pot.py
 check tools/i18n/make_pages.py
+check tools/spa_content.py
 # The engine includes nothing of the game above it.
 "$src/tools/check_layers.sh" "$src" || failed=1
-[ $failed -eq 0 ] && echo "PASS: the content tables, the scenes and the input scripts are what their generators write (and the texts' template and pages)"
+[ $failed -eq 0 ] && echo "PASS: the content tables, the scenes and the input scripts are what their generators write (and the texts' template and pages, and the spa's table)"
 # And no name borrowed from other engines' APIs in the code, scenes or docs (its own check).
 python3 "$src/tools/check_borrowed_names.py" "$src" || failed=1
 exit $failed

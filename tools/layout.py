@@ -3,8 +3,8 @@ and the input scripts' generator (tools/e2e/make_road_script.py). The girls and 
 content (tools/content.py): a generator that takes --content chooses it before importing this.
 
 UI units: the UI is 1920 x 1080, origin at the centre, y up. What the game's code also moves
-(the progress bar, the shower, the blink and the mask) is named again in spa/spa_layout.h;
-tests/game/shipped_scene_test.cpp checks that the scene agrees with it. Decoration that only its
+(the blink and the mask) goes into the spa's generated table (tools/spa_content.py writes
+spa/spa_steps_table.h); the bar's and the shower's places are in content/spa_steps.json. Decoration that only its
 own screen cares about stays with that screen in make_scenes.py.
 """
 

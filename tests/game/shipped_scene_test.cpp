@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/ui/tween.h"
-#include "spa/spa_layout.h"
+#include "spa/spa_steps_table.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST_F(ShippedScene, LoadsWithoutAnError) {
 // and puts the blink and the mask on the spa girl; a scene that placed them elsewhere would
 // make them jump the second time.
 TEST_F(ShippedScene, PlacesWhatTheSpaCodeMovesWhereTheCodeBringsIt) {
-  using namespace spa::layout;
+  using namespace spa::table;
   ASSERT_TRUE(world.OpenSceneNow("main"));
   const std::string spa = "UI/MenuTemplates/Spa/";
   struct Place {

@@ -8,7 +8,7 @@
 #include "platform/services/audio.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
-#include "spa/spa_layout.h"
+#include "spa/spa_steps_table.h"
 #include "tests/audio/clip_fields.h"
 #include "tests/fixture.h"
 
@@ -28,7 +28,7 @@ inline std::string Json(eng::Vec3 v) {
 
 // The bar (at its resting place, its slide tween not playing), its frame and the fill.
 inline std::string Bar() {
-  using namespace spa::layout;
+  using namespace spa::table;
   return R"(
     { "id": "bar", "name": "Bar", "position": )" + Json(kBarRest) + R"(, "components": [
         { "class": "PositionTween", "enabled": false, "fields": { "from": )" + Json(kBarEntrance) + R"(, "to": )" +
@@ -75,13 +75,13 @@ class SpaWorld : public testing_support::WorldTest {
     Frames(1);
     // The bar has come in the way the screen brings it: slid from the left by code.
     if (eng::Object* bar = Find("Bar"); bar && slideBarIn) {
-      bar->localPosition = spa::layout::kBarEntrance;
-      eng::ui::PositionTween::Begin(bar, 0.5f, spa::layout::kBarRest);
+      bar->localPosition = spa::table::kBarEntrance;
+      eng::ui::PositionTween::Begin(bar, 0.5f, spa::table::kBarRest);
       Seconds(0.6f);
     }
   }
   // The bar went back toward its entrance point (its slide tween reversed).
-  bool BarSlidBack() { return Find("Bar")->localPosition.x < spa::layout::kBarRest.x - 0.5f; }
+  bool BarSlidBack() { return Find("Bar")->localPosition.x < spa::table::kBarRest.x - 0.5f; }
   // One stroke: the tool enters the zone (one frame), then leaves it (one frame).
   void Stroke(eng::Object* tool, const std::string& zonePath) {
     eng::Object* zone = Find(zonePath);

@@ -19,6 +19,7 @@ fresh_copy() {
   cp -r "$src/tools" "$src/assets" "$src/scenes" "$src/po" "$src/packaging" "$src/content" "$tmp/tree/"
   cp "$src/core/content_tables.cpp" "$tmp/tree/core/"
   cp -r "$src/tests/e2e" "$tmp/tree/tests/"
+  mkdir -p "$tmp/tree/spa" && cp "$src"/spa/spa_steps_table.* "$tmp/tree/spa/"
   mkdir -p "$tmp/tree/platform/web"; cp -r "$src/platform/web/page" "$tmp/tree/platform/web/"
 }
 
@@ -36,6 +37,10 @@ content tables edited by hand|sed -i 's/"character_2"/"character_two"/' core/con
 bad content file|sed -i 's/"spa": "character_2_spa"/"spa": 2/' content/girls.json|1|content/girls.json: girls[1].pictures.spa: must be a non-empty text
 scene edited by hand|sed -i 's/"Hello, grown-ups!"/"Hello!"/' scenes/main.json|1|scenes/main.json is not what tools/scenes/make_scenes.py writes; run: python3 tools/scenes/make_scenes.py
 road edited by hand|sed -i '$d' tests/e2e/road.txt|1|tests/e2e/road.txt is not what tools/e2e/make_road_script.py writes; run: python3 tools/e2e/make_road_script.py
+spa table edited by hand|sed -i 's/0.05f/0.5f/' spa/spa_steps_table.cpp|1|spa/spa_steps_table.cpp is not what tools/spa_content.py writes; run: python3 tools/spa_content.py
+a spa step on a button that is not there|sed -i 's/"button": "spaBtnMask"/"button": "spaBtnNails"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/button: no button 'spaBtnNails'
+a spa cue no sound has|sed -i 's/"done_cue": "PlayVoiceUseTowelSound"/"done_cue": "PlayVoiceUseTowel"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/done_cue: no sound's cue is 'PlayVoiceUseTowel'
+a spa tool without its stroke|sed -i 's/"stroke": 0.06, //' content/spa_steps.json|1|content/spa_steps.json: tools/3/stroke: missing
 privacy page edited by hand|sed -i 's/Datenschutz/Privacy/' assets/docs/de/privacy.html|1|assets/docs/de/privacy.html is not what tools/i18n/make_pages.py writes
 translation that lost a tag|sed -i "s#msgstr \"<strong>Seine Einstellungsdatei</strong>#msgstr \"Seine Einstellungsdatei#" po/de.po|1|the translation's tags are not the English text's
 CASES

@@ -43,6 +43,10 @@ const kFirefoxPrefs = {
   'full-screen-api.transition-duration.leave': '0 0',
 };
 
+// The browsers' debugging port: BROWSER_DEBUG_PORT where the machine gives one (the browsers are
+// launched one after another), else one the system picks.
+const kDebugPort = process.env.BROWSER_DEBUG_PORT ? [`--remote-debugging-port=${process.env.BROWSER_DEBUG_PORT}`] : [];
+
 export async function launch(name = 'chromium', { width = 1920, height = 1080, scale = 1, touch = false, lang = '', noScript = false, reducedMotion = '' } = {}) {
   const downloads = mkdtempSync(join(tmpdir(), 'princess-spa-downloads-'));
   const profile = mkdtempSync(join(tmpdir(), 'princess-spa-profile-'));
@@ -52,7 +56,7 @@ export async function launch(name = 'chromium', { width = 1920, height = 1080, s
   const viewport = { width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch };
   let browser;
   if (name === 'chromium') {
-    const args = [...kChromiumArgs];
+    const args = [...kChromiumArgs, ...kDebugPort];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     // The browser's own languages, as its user set them: navigator.languages.
     if (lang) args.push(`--lang=${lang}`, `--accept-lang=${lang}`);
@@ -64,7 +68,7 @@ export async function launch(name = 'chromium', { width = 1920, height = 1080, s
   } else if (name === 'firefox') {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: onPath(['firefox-esr', 'firefox'], 'FIREFOX'), headless: true,
-      env, userDataDir: profile, defaultViewport: viewport,
+      args: kDebugPort, env, userDataDir: profile, defaultViewport: viewport,
       extraPrefsFirefox: {
         ...kFirefoxPrefs, 'browser.download.dir': downloads,
         // The browser's own languages (navigator.languages), and scripts off as its user may set them.

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools"))
 import layout as L  # noqa: E402
+import spa_content  # noqa: E402
 from scene_places import Places, Script, options, read_scene  # noqa: E402
 
 OPTS = options(__doc__)
@@ -38,9 +39,13 @@ def write(name, about, settings, screens=ROAD):
 # ---- Taps only -----------------------------------------------------------------------------------
 # Each treatment: its button, a tap on the tool (it is picked up), a tap on her (it goes to work by
 # itself); the log says when the tool has done its step.
-STEPS = [("spaBtnSoap", "soapTool", 12), ("spaBtnShower", "showerTool", 14), ("spaBtnMask", "brushTool", 12),
-         ("spaBtnTowel", "towelTool", 12), ("spaBtnShampoo", "shampooTool", 4), (None, "dropTool", 12),
-         ("spaBtnShower", "showerTool", 8)]
+# How long a tool may work by itself (a second pass is over sooner; the bottle only pours).
+SECONDS = {"shampooTool": 4, "showerTool": 14}
+STEPS = []
+for _s in spa_content.load_or_exit().steps:
+    STEPS.append((_s["button"], _s["tool"], 8 if _s["second_pass"] else SECONDS.get(_s["tool"], 12)))
+    if _s["then_tool"]:
+        STEPS.append((None, _s["then_tool"], 12))
 HER = on_spa_girl(287, 640)  # her tummy: clear of every tool where it lies, and of the drop on her hair
 
 

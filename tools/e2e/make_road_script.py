@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools"))
 import layout as L  # noqa: E402
+import spa_content  # noqa: E402
 from scene_places import Places, Script, fmt, options, read_scene  # noqa: E402
 
 OPTS = options(__doc__)
@@ -43,8 +44,8 @@ def zigzag(centre, half, rows, passes):
             pts += [(centre[0] - half, centre[1] + dy), (centre[0] + half, centre[1] + dy)]
     return pts
 
-BUTTONS = {"soap": "spaBtnSoap", "shower": "spaBtnShower", "mask": "spaBtnMask", "towel": "spaBtnTowel",
-           "shampoo": "spaBtnShampoo"}
+SPA = spa_content.load_or_exit()
+BUTTONS = {s["id"]: s["button"] for s in SPA.steps}  # each step's button
 
 def tool_button(name):
     tap(P.at(BUTTONS[name]))
@@ -122,11 +123,37 @@ rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380
     reach=SHOWER_HEAD_REACH)
 say("wait 7")
 shot("10_spa_done")
+
+say("# Free play: every tool again, in another order, each put back where it lies after use.")
+def play_with(step, tool_id, tip_points, seconds, reach=None):
+    tool_button(step); say("wait 1")
+    tool_at, tip = P.tip(tool_id)
+    rub(tool_id, tip_points + [(tool_at[0] + tip[0], tool_at[1] + tip[1])], seconds, reach=reach)
+    say("wait 1")
+play_with("mask", "brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
+shot("10a_free_play_mask")
+play_with("soap", "soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 5), 9)
+shot("10b_free_play_soap")
+tool_button("shampoo"); say("wait 1.2")
+rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
+say("wait 2.5")
+rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
+say("wait 1.5")
+shot("10c_free_play_shampoo")
+play_with("shower", "showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10,
+          reach=SHOWER_HEAD_REACH)
+shot("10d_free_play_shower")
+play_with("towel", "towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
+shot("10e_free_play_towel")
+say("# Soap once more, and the way on with the soap still on her: nothing stays on her.")
+tool_button("soap"); say("wait 1")
+rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0], 1), 2)
+say("wait 0.5")
+shot("10f_free_play_soap_left_on_her")
 tap(P.at("spaRightArrow"))
 say("wait 1.2")
 say("expect-log Game state: Dressup")
 shot("11_dressup")
-
 say("# Every category, one item of each.")
 for kind in ["dress", "crown", "earing", "necklace", "shoes"]:
     tap(P.at("dressNav", "Cat_" + kind)); say("wait 1.5")

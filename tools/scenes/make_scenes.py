@@ -23,6 +23,8 @@ import content  # noqa: E402
 CONTENT = content.use_from_argv(sys.argv)  # --content DIR: another content root (tools/content.py)
 GIRLS = CONTENT.girls
 import layout as L  # noqa: E402
+import spa_content  # noqa: E402
+SPA = spa_content.load_or_exit(CONTENT.root)  # the spa's treatments (content/spa_steps.json)
 TEX = os.path.join(ROOT, "assets", "textures")  # --assets DIR reads DIR/textures instead
 
 PRIVACY_URL = "file://docs/privacy.html"          # the copy installed with the game's assets
@@ -354,6 +356,17 @@ def spot_id(place):
     return "spaSpot" + place.capitalize()
 
 
+def spa_zones(prefix, tag, origin=(0, 0)):
+    """The zones of a tag on her, from the spa's content."""
+    z = SPA.zones[tag]
+    return zones(prefix, tag, *z["box"], *z["grid"], origin=origin)
+
+
+def spa_step_of(tool_id):
+    """The first step that brings the tool out."""
+    return next(s for s in SPA.steps if s["tool"] == tool_id)
+
+
 def spa():
     m = "spa"
     G = L.SPA_GIRL
@@ -365,18 +378,18 @@ def spa():
         obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
             picture("Suds", "spa/soap_suds", depth=1),
             obj("SoapBubble", id="spaBubble", comps=[tex(first["soapBubble"], 2)])]
-            + zones("Soap", "soap_collider", 205, 465, 370, 765, 2, 2)),
+            + spa_zones("Soap", "soap_collider")),
         obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
             picture("Water", "spa/water_drops", depth=1)]
-            + zones("Shower", "shower_collider", 195, 180, 380, 880, 1, 4)),
+            + spa_zones("Shower", "shower_collider")),
         obj("MaskLayer", id="spaMask", pos=L.MASK_LAYER_ON_PICTURE, comps=[comp("Panel", depth=4, alpha=0)], children=[
             picture("Mask", "spa/face_mask", L.MASK_IN_LAYER, 1)]
-            + zones("Brush", "brush_collider", 210, 275, 365, 415, 2, 2, origin=L.MASK_LAYER_ON_PICTURE)),
+            + spa_zones("Brush", "brush_collider", origin=L.MASK_LAYER_ON_PICTURE)),
         obj("LatherLayer", id="spaLather", comps=[
             comp("Panel", depth=5, alpha=0),
             comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
             picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + zones("Shampoo", "shampoo_collider", 195, 160, 380, 270, 3, 1))]
+            + spa_zones("Shampoo", "shampoo_collider"))]
         # Where each tool is brought (its centre), for the hint hands.
         + [obj("Spot" + place.capitalize(), id=spot_id(place), pos=L.on_picture(*L.TOOL_SPOTS[place]))
            for place in L.TOOL_SPOTS])
@@ -387,29 +400,33 @@ def spa():
     trayed = ["soapTool", "showerTool", "brushTool", "towelTool", "shampooTool"]
     tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])], children=[
         tool("Soap", "soapTool", "soap", "spa/tool_soap", 20,
-             controller("SoapColliderController", "soapHand"), "OnSoapOperationCompleted", hand="soapHand",
+             controller(SPA.tool("soapTool")["controller"], "soapHand"), spa_step_of("soapTool")["done"], hand="soapHand",
              spot=spot_id("soap"), children=[tool_hand("soapHand", "soap", (70, -120))]),
         # The shower counts along its whole water, from the head the child holds down the stream.
         tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
-             controller("ShowerColliderController", "showerHand", facePanel=ref("spaSuds"), rightArrow=ref("spaRightArrow"),
-                        buttonBg=ref("spaButtons"), shampooOnHead=ref("spaLather")),
+             # No buttonBg: the tool buttons stay when the spa is done, for free play.
+             controller(SPA.tool("showerTool")["controller"], "showerHand", facePanel=ref("spaSuds"),
+                        rightArrow=ref("spaRightArrow"), shampooOnHead=ref("spaLather")),
              # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
-             "OnShowerOperationCompleted", then_say="PlayApplyFaceMaskSound", contact_box=(60, 220), hand="showerHand",
+             spa_step_of("showerTool")["done"], then_say=spa_step_of("showerTool")["then_say"] or None,
+             contact_box=(60, 220), hand="showerHand",
              spot=spot_id("shower"), children=[
                  obj("Nozzle", pos=(0, -172)),
                  picture("Water", "spa/tool_shower_water", (0, -222), 1),
                  tool_hand("showerHand", "shower", (150, -20))]),
         tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
-             controller("BrushColliderController", "brushHand"), "OnMaskOperationCompleted", hand="brushHand",
+             controller(SPA.tool("brushTool")["controller"], "brushHand"), spa_step_of("brushTool")["done"], hand="brushHand",
              spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (-150, -150))]),
         tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
              # A smaller step than the default so that wiping the mask off takes a few seconds too.
-             comp("TowelColliderController", handIndicator=ref("towelHand"), pbFill=ref(fill), maskPanel=ref("spaMask"),
-                  VALUE=0.06, onStroke=[bind("soundManager", "PlayTowelRubbingSound")]),
-             "OnTowelOperationCompleted", hand="towelHand", spot=spot_id("towel"),
+             comp(SPA.tool("towelTool")["controller"], handIndicator=ref("towelHand"), pbFill=ref(fill),
+                  maskPanel=ref("spaMask"), VALUE=SPA.tool("towelTool")["stroke"],
+                  onStroke=[bind("soundManager", SPA.tool("towelTool")["rub_cue"])]),
+             spa_step_of("towelTool")["done"], hand="towelHand", spot=spot_id("towel"),
              children=[tool_hand("towelHand", "towel", (90, -120))]),
         tool("ShampooBottle", "shampooTool", "shampoo", "spa/tool_shampoo", 26,
-             controller("ShampooColliderController", "shampooHand"), None, hand="shampooHand", spot=spot_id("shampoo"),
+             controller(SPA.tool("shampooTool")["controller"], "shampooHand"), None, hand="shampooHand",
+             spot=spot_id("shampoo"),
              extra_comps=[
                  comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
                       **{"from": [0, 0, 0], "to": [0, 0, 115]},
@@ -420,28 +437,25 @@ def spa():
                        tool_hand("shampooHand", "shampoo", (-90, -150))]),
         # The drop lands on her hair: its hand points from the side, clear of her eyes.
         tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
-             controller("ShampooDropColliderController", "dropHand"), None, hand="dropHand",
+             controller(SPA.tool("dropTool")["controller"], "dropHand"), None, hand="dropHand",
              extra_comps=[comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
-                               whenFinished=[bind(m, "OnShampooOperationCompleted")])],
+                               whenFinished=[bind(m, next(s for s in SPA.steps if s["then_tool"] == "dropTool")["done"])])],
              children=[hint_hand("dropHand", (190, 20), (120, 10), active=False)], depth=4)])
 
-    bar = obj("ProgressBar", id="spaBar", pos=L.BAR_REST, active=False, comps=[
+    bar_rest, bar_entrance = SPA.bar["rest"][:2], SPA.bar["entrance"][:2]
+    bar = obj("ProgressBar", id="spaBar", pos=tuple(bar_rest), active=False, comps=[
         comp("Panel", depth=30),
         tex("spa/progress_frame", 2),
-        comp("PositionTween", enabled=False, duration=0.5, **{"from": [*L.BAR_ENTRANCE, 0], "to": [*L.BAR_REST, 0]})], children=[
+        comp("PositionTween", enabled=False, duration=0.5, **{"from": [*bar_entrance, 0], "to": [*bar_rest, 0]})], children=[
         obj("FillHolder", pos=(0, -240), children=[
             # The fill shows inside the tube: over the tube's back, under its rim and marks.
             obj("Fill", id=fill, scale=[1, 0, 1], comps=[tex("spa/progress_fill", 3, pivot=[0.5, 0])])]),
         picture("Glass", "spa/progress_glass", depth=4)])
 
     btns = []
-    for i, (bid, sprite, method) in enumerate([("spaBtnSoap", "button_soap", "OnSoapButtonClicked"),
-                                               ("spaBtnShower", "button_shower", "OnShowerButtonClicked"),
-                                               ("spaBtnMask", "button_mask", "OnMaskButtonClicked"),
-                                               ("spaBtnTowel", "button_towel", "OnTowelButtonClicked"),
-                                               ("spaBtnShampoo", "button_shampoo", "OnShampooButtonClicked")]):
-        btns.append(button(sprite, sprite, m, method, (L.tool_button_x(i), 0), depth=6, id=bid, sprite=True,
-                           color=WHITE))
+    for i, b in enumerate(SPA.buttons):
+        btns.append(button(b["picture"], b["picture"], m, b["handler"], (L.tool_button_x(i), 0), depth=6, id=b["id"],
+                           sprite=True, color=WHITE))
     # A hand shows a child who cannot read which button is next: it points down at the button of
     # the next step (the screen moves it there), from above, where all of it is on the screen.
     x0 = L.tool_button_x(0)
@@ -466,15 +480,11 @@ def spa():
     return obj("Spa", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("SpaPanel", state="Spa",
-             soapDraggable=ref("soapTool"), showerDraggable=ref("showerTool"), maskDraggable=ref("brushTool"),
-             towelDraggable=ref("towelTool"), shampooDraggable=ref("shampooTool"), shampooDropDraggable=ref("dropTool"),
-             soapButton=ref("spaBtnSoap"), maskButton=ref("spaBtnMask"), showerButton=ref("spaBtnShower"),
-             towelButton=ref("spaBtnTowel"), shampooButton=ref("spaBtnShampoo"), progressBar=ref("spaBar"),
-             character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
+             **{t["field"]: ref(t["id"]) for t in SPA.tools}, **{b["field"]: ref(b["id"]) for b in SPA.buttons},
+             progressBar=ref("spaBar"), character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
              celebration=ref("spaCelebration"), buttonHand=ref("spaButtonHand")),
         # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
-        comp("TapToApply", tools=[ref(t) for t in ("soapTool", "showerTool", "brushTool", "towelTool", "shampooTool",
-                                                   "dropTool")], character=ref("spaCharacter")),
+        comp("TapToApply", tools=[ref(t["id"]) for t in SPA.tools], character=ref("spaCharacter")),
         # Say it again: her face, or a hint hand, repeats the last instruction.
         comp("SayItAgain", character=ref("spaCharacter"), faceCentre=list(L.on_picture(*L.FACE)), faceHalf=[100, 125],
              hands=[ref(h) for h in ("spaButtonHand", "spaArrowHand", "soapHand", "showerHand", "brushHand", "towelHand",

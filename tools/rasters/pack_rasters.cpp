@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
       if (index.count(out)) continue;
       const size_t rowBytes = 4ull * raster->width, size = rowBytes * raster->height;
       // In bands of whole rows, each a zstd frame of its own, so that the game unpacks a big
-      // raster on several threads at once.
+      // raster on several threads at once. Level 19 keeps the installed game under 20 MiB (about
+      // 8 % smaller than 15, twice the packing time, the same unpacking speed).
       const int bandRows = int(std::max<size_t>(1, kBandBytes / rowBytes));
       std::string frame;
       size_t n = 0;
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         const size_t bytes = rowBytes * size_t(rows);
         frame.resize(n + ZSTD_compressBound(bytes));
         size_t got = ZSTD_compress(frame.data() + n, frame.size() - n,
-                                   reinterpret_cast<const char*>(raster->pixels()) + rowBytes * size_t(y), bytes, 15);
+                                   reinterpret_cast<const char*>(raster->pixels()) + rowBytes * size_t(y), bytes, 19);
         if (ZSTD_isError(got)) {
           std::fprintf(stderr, "pack_rasters: %s: %s\n", name.c_str(), ZSTD_getErrorName(got));
           return 1;

@@ -64,7 +64,7 @@ float HalfWidth(eng::ContactShape* shape) {
 bool TapToApply::IsDone(eng::Object* tool) const {
   ToolController* c = spa::ControllerOf(tool);
   if (!c) return true;
-  if (auto* shower = dynamic_cast<ShowerColliderController*>(c)) {
+  if (auto* shower = dynamic_cast<TwoPassController*>(c)) {
     auto* game = spa::Game();
     return game && game->isFirstPassOfShowerDone ? shower->isSecondTimeShowerDone : shower->stopOnTriggerEnter;
   }

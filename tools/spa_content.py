@@ -100,6 +100,7 @@ class Spa:
             if tool["rub_cue_when"] not in CUE_WHEN:
                 raise ContentError(where("tools", i, "rub_cue_when") + ": none of " + ", ".join(CUE_WHEN))
             tool["reverses_bar"] = need(t, "reverses_bar", "bool", "tools", i, optional=True, default=False)
+            tool["fades_out"] = need(t, "fades_out", "bool", "tools", i, optional=True, default=False)
             for key in ("rest", "below", "pours_to"):
                 tool[key] = need(t, key, "vec3", "tools", i, optional=True)
             if tool["kind"] == "two_passes" and (tool["rest"] is None or tool["below"] is None):
@@ -255,11 +256,16 @@ def _text(s):
 
 
 def cpp_table(spa):
-    header = """// Written by tools/spa_content.py from content/spa_steps.json and tools/layout.py; do not edit.
+    """The table's header (the same for every content folder: a fixture's table links in place of
+    the shipped one) and its rows."""
+    h = """// Written by tools/spa_content.py; do not edit. The rows are in spa/spa_steps_table.cpp,
+// written from content/spa_steps.json and tools/layout.py.
 // The spa's treatments in their order, their tools and buttons, and the places the spa's code
-// moves things to.
+// moves things to. Nothing here depends on the content: a test's content folder links its own
+// rows in place of the shipped ones.
 #pragma once
 #include <cstddef>
+#include <span>
 
 #include "platform/runtime/math.h"
 
@@ -280,19 +286,21 @@ struct Tool {
   CueWhen rubCueWhen;
   const char* appearCue;   // heard as it comes out
   bool reversesBar;        // its end slides the bar back with the bar's tween
+  bool fadesOut;           // done, it fades out and goes instead of closing
 };
 
 struct Step {
   const char* id;
   const char* flag;         // the spa screen's field that records its press was taken
-  int button;               // index into kButtons
-  int tool;                 // index into kTools
+  int button;               // index into Buttons()
+  int tool;                 // index into Tools()
   int thenTool;             // the tool its first one leads to (-1: none)
   int after[4];             // steps whose press must have been taken first (-1: none)
   bool barSlidesIn;         // the bar comes in empty from the left; else it stands where it is
   const char* pressCue;     // heard on every press of its button, taken or not
   const char* acceptCue;    // heard when the press is taken
   const char* voice;        // the line that asks for it
+  const char* done;         // the screen's handler that the end of its treatment calls ("" none)
   const char* doneCue;      // heard when its treatment ends
   int putsAway;             // the step whose unused tool goes back when this one ends (-1: none)
   bool secondPass;          // the tool's second pass, which runs by itself
@@ -305,63 +313,63 @@ struct Button {
   const char* handler;
 };
 
-"""
-    lines = [header]
-    lines.append("inline constexpr size_t kToolCount = %d;\n" % len(spa.tools))
-    lines.append("inline constexpr size_t kButtonCount = %d;\n" % len(spa.buttons))
-    lines.append("inline constexpr size_t kStepCount = %d;\n" % len(spa.steps))
-    lines.append("extern const Tool kTools[kToolCount];\nextern const Button kButtons[kButtonCount];\n"
-                 "extern const Step kSteps[kStepCount];\n\n")
-    for i, t in enumerate(spa.tools):
-        lines.append("inline constexpr int kTool%s = %d;\n" % (_camel(t["id"]), i))
-    for i, s in enumerate(spa.steps):
-        lines.append("inline constexpr int kStep%s = %d;\n" % (_camel(s["id"]), i))
-    lines.append("\n// Places, in UI units.\n")
-    lines.append("inline constexpr eng::Vec3 kBarRest%s;\n" % _vec(spa.bar["rest"]))
-    lines.append("inline constexpr eng::Vec3 kBarEntrance%s;  // off the left edge, where it slides in from\n"
-                 % _vec(spa.bar["entrance"]))
-    lines.append("inline constexpr eng::Vec3 kBarExit%s;      // where it leaves to at the end\n" % _vec(spa.bar["exit"]))
-    shower = next(t for t in spa.tools if t["kind"] == "two_passes")
-    lines.append("inline constexpr eng::Vec3 kShowerRest%s;\n" % _vec(shower["rest"]))
-    lines.append("inline constexpr eng::Vec3 kShowerBelow%s;  // below the screen, where its second pass rises from\n"
-                 % _vec(shower["below"]))
-    pour = next((t for t in spa.tools if t["kind"] == "pour"), None)
-    if pour:
-        lines.append("inline constexpr eng::Vec3 kPourAt%s;  // where the bottle tips over her head\n"
-                     % _vec(pour["pours_to"]))
-    lines.append("// On the girl's picture (a child of the character).\n")
-    lines.append("inline constexpr eng::Vec3 kBlinkOnPicture%s;\n" % _vec(list(L.BLINK_ON_PICTURE) + [0]))
-    lines.append("inline constexpr eng::Vec3 kMaskOnPicture%s;\n" % _vec(list(L.MASK_LAYER_ON_PICTURE) + [0]))
-    lines.append("\n}  // namespace spa::table\n")
-    h = "".join(lines)
+extern const Tool kTools[];
+extern const std::size_t kToolCount;
+extern const Button kButtons[];
+extern const std::size_t kButtonCount;
+extern const Step kSteps[];
+extern const std::size_t kStepCount;
 
+inline std::span<const Tool> Tools() { return {kTools, kToolCount}; }
+inline std::span<const Button> Buttons() { return {kButtons, kButtonCount}; }
+inline std::span<const Step> Steps() { return {kSteps, kStepCount}; }
+
+// Places, in UI units.
+extern const eng::Vec3 kBarRest;
+extern const eng::Vec3 kBarEntrance;  // off the left edge, where it slides in from
+extern const eng::Vec3 kBarExit;      // where it leaves to at the end
+extern const eng::Vec3 kShowerRest;
+extern const eng::Vec3 kShowerBelow;  // below the screen, where its second pass rises from
+extern const eng::Vec3 kPourAt;       // where the bottle tips over her head
+// On the girl's picture (a child of the character).
+extern const eng::Vec3 kBlinkOnPicture;
+extern const eng::Vec3 kMaskOnPicture;
+
+}  // namespace spa::table
+"""
     kind = {"rubbing": "kRubbing", "wipe": "kWipe", "two_passes": "kTwoPasses", "pour": "kPour"}
     when = {"every": "kEvery", "counted": "kCounted", "never": "kNever"}
-    c = ["// Written by tools/spa_content.py from content/spa_steps.json; do not edit.\n",
-         '#include "spa/spa_steps_table.h"\n\nnamespace spa::table {\n\nconst Tool kTools[kToolCount] = {\n']
+    b = lambda v: "true" if v else "false"  # noqa: E731
+    c = ["// Written by tools/spa_content.py from content/spa_steps.json and tools/layout.py; do not edit.\n",
+         '#include "spa/spa_steps_table.h"\n\nnamespace spa::table {\n\nconst Tool kTools[] = {\n']
     for t in spa.tools:
-        c.append("    {%s, %s, %s, Kind::%s, %s, %s, %d, %s, CueWhen::%s, %s, %s},\n" % (
+        c.append("    {%s, %s, %s, Kind::%s, %s, %s, %d, %s, CueWhen::%s, %s, %s, %s},\n" % (
             _text(t["id"]), _text(t["field"]), _text(t["controller"]), kind[t["kind"]], _text(t["zone"]), _float(t["stroke"]),
             t.get("strokes", 0), _text(t["rub_cue"]), when[t["rub_cue_when"]], _text(t["appear_cue"]),
-            "true" if t["reverses_bar"] else "false"))
-    c.append("};\n\nconst Button kButtons[kButtonCount] = {\n")
-    for b in spa.buttons:
-        c.append("    {%s, %s, %s},\n" % (_text(b["id"]), _text(b["field"]), _text(b["handler"])))
-    c.append("};\n\nconst Step kSteps[kStepCount] = {\n")
+            b(t["reverses_bar"]), b(t["fades_out"])))
+    c.append("};\nconst std::size_t kToolCount = %d;\n\nconst Button kButtons[] = {\n" % len(spa.tools))
+    for bt in spa.buttons:
+        c.append("    {%s, %s, %s},\n" % (_text(bt["id"]), _text(bt["field"]), _text(bt["handler"])))
+    c.append("};\nconst std::size_t kButtonCount = %d;\n\nconst Step kSteps[] = {\n" % len(spa.buttons))
     for s in spa.steps:
         after = [spa.step_index[a] for a in s["after"]] + [-1] * (4 - len(s["after"]))
-        c.append("    {%s, %s, %d, %d, %d, {%s}, %s, %s, %s, %s, %s, %d, %s, %s},\n" % (
+        c.append("    {%s, %s, %d, %d, %d, {%s}, %s, %s, %s, %s, %s, %s, %d, %s, %s},\n" % (
             _text(s["id"]), _text(s["flag"]), spa.button_index[s["button"]], spa.tool_index[s["tool"]],
             spa.tool_index[s["then_tool"]] if s["then_tool"] else -1, ", ".join(str(a) for a in after),
-            "true" if s["bar"] == "slides_in" else "false", _text(s["press_cue"]), _text(s["accept_cue"]),
-            _text(s["voice"]), _text(s["done_cue"]), spa.step_index[s["puts_away"]] if s["puts_away"] else -1,
-            "true" if s["second_pass"] else "false", _float(s.get("seconds", 0))))
-    c.append("};\n\n}  // namespace spa::table\n")
+            b(s["bar"] == "slides_in"), _text(s["press_cue"]), _text(s["accept_cue"]),
+            _text(s["voice"]), _text(s["done"]), _text(s["done_cue"]),
+            spa.step_index[s["puts_away"]] if s["puts_away"] else -1, b(s["second_pass"]), _float(s.get("seconds", 0))))
+    c.append("};\nconst std::size_t kStepCount = %d;\n\n" % len(spa.steps))
+    shower = next(t for t in spa.tools if t["kind"] == "two_passes")
+    pour = next((t for t in spa.tools if t["kind"] == "pour"), None)
+    for name, v in (("kBarRest", spa.bar["rest"]), ("kBarEntrance", spa.bar["entrance"]), ("kBarExit", spa.bar["exit"]),
+                    ("kShowerRest", shower["rest"]), ("kShowerBelow", shower["below"]),
+                    ("kPourAt", pour["pours_to"] if pour else [0, 0, 0]),
+                    ("kBlinkOnPicture", list(L.BLINK_ON_PICTURE) + [0]),
+                    ("kMaskOnPicture", list(L.MASK_LAYER_ON_PICTURE) + [0])):
+        c.append("const eng::Vec3 %s%s;\n" % (name, _vec(v)))
+    c.append("\n}  // namespace spa::table\n")
     return h, "".join(c)
-
-
-def _camel(ident):
-    return "".join(p.capitalize() for p in ident.replace("Tool", "").split("_"))
 
 
 def main():

@@ -294,7 +294,7 @@ TEST_F(ChildHands, AButtonWhoseStepIsOverNeverTurnsWhiteAgain) {
   for (const char* b : {"button_soap", "button_shower", "button_mask", "button_towel"}) TapOn(b);
   Object* towel = MustFind("Towel");
   ASSERT_NE(towel, nullptr);
-  RubUntil(towel, At(287, 500), 130, [&] { return towel->FindComponent<TowelColliderController>()->stopOnTriggerEnter; },
+  RubUntil(towel, At(287, 500), 130, [&] { return towel->FindComponent<WipingController>()->stopOnTriggerEnter; },
            20, 120);
   Seconds(1);
   EXPECT_TRUE(PutAway(Any("Brush"))) << "the towel wiped: the brush's time is over";

@@ -66,12 +66,15 @@ class Spa:
                   "list": lambda: isinstance(v, list),
                   "dict": lambda: isinstance(v, dict),
                   "vec3": lambda: isinstance(v, list) and len(v) == 3 and all(
+                      isinstance(x, (int, float)) and not isinstance(x, bool) for x in v),
+                  "vec2": lambda: isinstance(v, list) and len(v) == 2 and all(
                       isinstance(x, (int, float)) and not isinstance(x, bool) for x in v)}[kind]()
             if not ok:
                 raise ContentError(where(*place, key) + ": expected " + {"str": "a non-empty text", "num": "a number",
                                                                          "bool": "true or false", "list": "a list",
                                                                          "dict": "an object",
-                                                                         "vec3": "three numbers"}[kind])
+                                                                         "vec3": "three numbers",
+                                                                         "vec2": "two numbers"}[kind])
             return v
 
         bar = need(data, "bar", "dict")
@@ -107,6 +110,30 @@ class Spa:
                 raise ContentError(where("tools", i) + ": a tool of two passes needs 'rest' and 'below'")
             if tool["kind"] == "pour" and tool["pours_to"] is None:
                 raise ContentError(where("tools", i, "pours_to") + ": missing")
+            # Its object in the scene: where it lies, its picture, its working end, its hint hand.
+            for key in ("object", "place", "picture"):
+                tool[key] = need(t, key, "str", "tools", i)
+            tool["lies_at"] = need(t, "lies_at", "vec2", "tools", i)
+            tool["tip"] = need(t, "tip", "vec2", "tools", i)
+            tool["box"] = need(t, "box", "vec2", "tools", i, optional=True)
+            tool["radius"] = need(t, "radius", "num", "tools", i, optional=tool["box"] is not None, default=0)
+            tool["depth"] = need(t, "depth", "num", "tools", i, optional=True, default=2)
+            tool["spot"] = need(t, "spot", "vec2", "tools", i, optional=True)
+            hand = need(t, "hand", "dict", "tools", i)
+            tool["hand"] = {"id": need(hand, "id", "str", "tools", i, "hand"), "at": need(hand, "at", "vec2", "tools", i, "hand"),
+                            "to": need(hand, "to", "vec2", "tools", i, "hand", optional=True),
+                            "shown": need(hand, "shown", "bool", "tools", i, "hand", optional=True, default=True)}
+            if tool["hand"]["to"] is None and tool["spot"] is None:
+                raise ContentError(where("tools", i, "hand", "to") + ": a hand with no spot to show the way to needs 'to'")
+            tool["children"] = []
+            for j, ch in enumerate(need(t, "children", "list", "tools", i, optional=True, default=[])):
+                tool["children"].append({"name": need(ch, "name", "str", "tools", i, "children", j),
+                                         "picture": need(ch, "picture", "str", "tools", i, "children", j, optional=True),
+                                         "at": need(ch, "at", "vec2", "tools", i, "children", j),
+                                         "depth": need(ch, "depth", "num", "tools", i, "children", j, optional=True, default=1)})
+            for key, kinds in (("washes_off", ("two_passes",)), ("rinses_off", ("two_passes",)), ("wipes_off", ("wipe",)),
+                               ("pour_cue", ("pour",))):
+                tool[key] = need(t, key, "str", "tools", i, optional=tool["kind"] not in kinds)
             if tool["kind"] == "wipe":
                 tool["strokes"] = strokes_to_wipe(tool["stroke"])
             elif tool["kind"] != "pour":
@@ -128,10 +155,30 @@ class Spa:
                 raise ContentError(where("zones", "*", tag, "box") + ": expected left, top, right, bottom")
             if len(grid) != 2 or not all(isinstance(v, int) and 1 <= v <= 8 for v in grid):
                 raise ContentError(where("zones", "*", tag, "grid") + ": expected columns and rows, 1 to 8")
-            self.zones[tag] = {"layer": need(z, "layer", "str", "zones", "*", tag), "box": box, "grid": grid}
+            zone = {"layer": need(z, "layer", "str", "zones", "*", tag), "box": box, "grid": grid}
+            # Its layer on her picture: the pictures that a stroke fades in (or out).
+            for key in ("object", "prefix"):
+                zone[key] = need(z, key, "str", "zones", "*", tag)
+            zone["depth"] = need(z, "depth", "num", "zones", "*", tag)
+            zone["at"] = need(z, "at", "vec2", "zones", "*", tag, optional=True, default=[0, 0])
+            zone["fades"] = need(z, "fades", "num", "zones", "*", tag, optional=True)
+            zone["pictures"] = []
+            for j, pic in enumerate(need(z, "pictures", "list", "zones", "*", tag)):
+                place = ("zones", "*", tag, "pictures", j)
+                entry = {"name": need(pic, "name", "str", *place), "id": need(pic, "id", "str", *place, optional=True),
+                         "at": need(pic, "at", "vec2", *place, optional=True, default=[0, 0]),
+                         "depth": need(pic, "depth", "num", *place),
+                         "picture": need(pic, "picture", "str", *place, optional="girls" in pic),
+                         "girls": need(pic, "girls", "str", *place, optional=True)}
+                zone["pictures"].append(entry)
+            self.zones[tag] = zone
         for i, tool in enumerate(self.tools):
-            if tool["zone"] not in self.zones:
-                raise ContentError(where("tools", i, "zone") + ": no zone tagged '%s'" % tool["zone"])
+            for key in ("zone", "washes_off", "rinses_off", "wipes_off"):
+                if tool.get(key) and tool[key] not in self.zones:
+                    raise ContentError(where("tools", i, key) + ": no zone tagged '%s'" % tool[key])
+        self.mask = need(data, "mask", "str")
+        if self.mask not in self.zones:
+            raise ContentError(where("mask") + ": no zone tagged '%s'" % self.mask)
 
         self.steps, self.step_index = [], {}
         for i, s in enumerate(need(data, "steps", "list")):
@@ -171,7 +218,7 @@ class Spa:
             raise ContentError(where("steps", len(self.steps) - 1) + ": the last step is the shower's second pass")
         # Every cue is one the content's sounds name (or the game manager's praise voice).
         for i, t in enumerate(self.tools):
-            for key in ("rub_cue", "appear_cue"):
+            for key in ("rub_cue", "appear_cue", "pour_cue"):
                 self._check_cue(where("tools", i, key), t[key])
         for i, st in enumerate(self.steps):
             for key in ("press_cue", "accept_cue", "voice", "done_cue", "then_say"):
@@ -366,7 +413,7 @@ extern const eng::Vec3 kMaskOnPicture;
                     ("kShowerRest", shower["rest"]), ("kShowerBelow", shower["below"]),
                     ("kPourAt", pour["pours_to"] if pour else [0, 0, 0]),
                     ("kBlinkOnPicture", list(L.BLINK_ON_PICTURE) + [0]),
-                    ("kMaskOnPicture", list(L.MASK_LAYER_ON_PICTURE) + [0])):
+                    ("kMaskOnPicture", list(spa.zones[spa.mask]["at"]) + [0])):
         c.append("const eng::Vec3 %s%s;\n" % (name, _vec(v)))
     c.append("\n}  // namespace spa::table\n")
     return h, "".join(c)

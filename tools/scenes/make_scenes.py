@@ -304,16 +304,16 @@ def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):
     return out
 
 
-def tool(name, id, place, picture_path, contact_radius, controller, closing, extra_comps=(),
-         children=(), depth=2, then_say=None, contact_box=None, hand=None, spot=None):
-    """A spa tool: grabbed by its picture, working with its tip (a circle, or a box where the
-    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place].
-    `spot`: the id of the spot on her it is brought to (its hint hand shows the way there); a
-    tool with a spot lies in the tray, which keeps the tools from hiding one another."""
-    pos, contact_offset = L.TOOLS[place]
+def tool(t, controller, closing, extra_comps=(), children=(), then_say=None):
+    """A spa tool of the spa's content (`t`): grabbed by its picture, working with its tip (a
+    circle, or a box where the tool works along a length, like the shower's water). A tool with a
+    spot on her (its hint hand shows the way there) lies in the tray, which keeps the tools from
+    hiding one another."""
+    id, pos, contact_offset, picture_path, depth = t["id"], t["lies_at"], t["tip"], t["picture"], t["depth"]
     w, h = size(picture_path)
-    contact = (comp("BoxShape", size=list(contact_box), offset=list(contact_offset), touchable=False) if contact_box
-               else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
+    contact = (comp("BoxShape", size=list(t["box"]), offset=list(contact_offset), touchable=False) if t["box"]
+               else comp("CircleShape", radius=t["radius"], offset=list(contact_offset), touchable=False))
+    spot = spot_id(t) if t["spot"] else None
     # The hint hand goes while the tool is held and comes back when it lies unused a while.
     comps = [tex(picture_path, depth),
              # Never smaller than 44 CSS px on a phone held sideways (130 units), however slim the tool.
@@ -321,14 +321,14 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
              contact,
              comp("UIDragDropItemCustom"),
              controller,
-             comp("IdleHint", hand=ref(hand), idleSeconds=3, **({"towards": ref(spot)} if spot else {})),
+             comp("IdleHint", hand=ref(t["hand"]["id"]), idleSeconds=3, **({"towards": ref(spot)} if spot else {})),
              comp("TouchBindings", whenPressed=[bind(id, "HideIndicator"), bind(id, "OnToolPressed")],
                   whenReleased=[bind(id, "OnToolReleased")] + ([bind("spaTools", "OnToolReleased", id)] if spot else []))]
     if closing:
         comps.append(comp("ScaleTween", enabled=False, duration=0.35, easing="EaseIn",
                           **{"from": [1, 1, 1], "to": [0, 0, 1]},
                           whenFinished=[bind("spa", closing)] + ([bind("soundManager", then_say)] if then_say else [])))
-    return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
+    return obj(t["object"], id=id, pos=tuple(pos), active=False, comps=comps + list(extra_comps), children=children)
 
 
 def hint_hand(id, pos, to, active=True, seconds=0.5, rot=None, depth=8):
@@ -345,26 +345,45 @@ def hint_hand(id, pos, to, active=True, seconds=0.5, rot=None, depth=8):
 TOOL_HAND_SECONDS = 0.9
 
 
-def tool_hand(id, place, at_tool):
-    (tx, ty), _ = L.TOOLS[place]
-    sx, sy = L.on_screen(L.SPA_GIRL, L.SPA_GIRL_SCALE, *L.TOOL_SPOTS[place])
+def tool_hand(t):
+    """The hint hand of a tool of the spa's content: from beside the tool to the same place beside
+    its spot on her (or, for a tool without a spot, the way the content gives)."""
+    hand = t["hand"]
+    at_tool = tuple(hand["at"])
+    if hand["to"] is not None:
+        return hint_hand(hand["id"], at_tool, tuple(hand["to"]), active=hand["shown"])
+    tx, ty = t["lies_at"]
+    sx, sy = L.on_screen(L.SPA_GIRL, L.SPA_GIRL_SCALE, *t["spot"])
     to = (round(at_tool[0] + sx - tx, 1), round(at_tool[1] + sy - ty, 1))
-    return hint_hand(id, at_tool, to, seconds=TOOL_HAND_SECONDS)
+    return hint_hand(hand["id"], at_tool, to, active=hand["shown"], seconds=TOOL_HAND_SECONDS)
 
 
-def spot_id(place):
-    return "spaSpot" + place.capitalize()
+def spot_id(t):
+    return "spaSpot" + t["place"].capitalize()
 
 
-def spa_zones(prefix, tag, origin=(0, 0)):
-    """The zones of a tag on her, from the spa's content."""
+def spa_layer(tag, first):
+    """A zone layer on her picture, from the spa's content: its pictures (a girl's own one is the
+    first girl's until one is chosen), then the zones of its tag, seen from the layer."""
     z = SPA.zones[tag]
-    return zones(prefix, tag, *z["box"], *z["grid"], origin=origin)
+    pictures = []
+    for p in z["pictures"]:
+        path = first[p["girls"]] if p["girls"] else p["picture"]
+        if p["id"]:
+            pictures.append(obj(p["name"], id=p["id"], comps=[tex(path, p["depth"])]))
+        else:
+            pictures.append(picture(p["name"], path, tuple(p["at"]), p["depth"]))
+    comps = [comp("Panel", depth=z["depth"], alpha=0)]
+    if z["fades"] is not None:
+        comps.append(comp("AlphaTween", enabled=False, duration=z["fades"], **{"from": 1, "to": 0}))
+    at = tuple(z["at"])
+    return obj(z["object"], id=z["layer"], pos=at if at != (0, 0) else None, comps=comps,
+               children=pictures + zones(z["prefix"], tag, *z["box"], *z["grid"], origin=at))
 
 
 def spa_step_of(tool_id):
-    """The first step that brings the tool out."""
-    return next(s for s in SPA.steps if s["tool"] == tool_id)
+    """The first step that brings the tool out (None for a tool another one leads to)."""
+    return next((s for s in SPA.steps if s["tool"] == tool_id), None)
 
 
 def spa():
@@ -374,73 +393,56 @@ def spa():
     fill = "spaFill"
     first = GIRLS[0]["pictures"]  # the spa's scene pictures, until a girl is chosen
     character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex(first["spa"], 1)], children=[
-        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["blink"], 9)]),
-        obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
-            picture("Suds", "spa/soap_suds", depth=1),
-            obj("SoapBubble", id="spaBubble", comps=[tex(first["soapBubble"], 2)])]
-            + spa_zones("Soap", "soap_collider")),
-        obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
-            picture("Water", "spa/water_drops", depth=1)]
-            + spa_zones("Shower", "shower_collider")),
-        obj("MaskLayer", id="spaMask", pos=L.MASK_LAYER_ON_PICTURE, comps=[comp("Panel", depth=4, alpha=0)], children=[
-            picture("Mask", "spa/face_mask", L.MASK_IN_LAYER, 1)]
-            + spa_zones("Brush", "brush_collider", origin=L.MASK_LAYER_ON_PICTURE)),
-        obj("LatherLayer", id="spaLather", comps=[
-            comp("Panel", depth=5, alpha=0),
-            comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
-            picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + spa_zones("Shampoo", "shampoo_collider"))]
+        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["blink"], 9)])]
+        + [spa_layer(tag, first) for tag in SPA.zones]
         # Where each tool is brought (its centre), for the hint hands.
-        + [obj("Spot" + place.capitalize(), id=spot_id(place), pos=L.on_picture(*L.TOOL_SPOTS[place]))
-           for place in L.TOOL_SPOTS])
+        + [obj("Spot" + t["place"].capitalize(), id=spot_id(t), pos=L.on_picture(*t["spot"])) for t in SPA.tools if t["spot"]])
 
-    def controller(cls, hand, **extra):
-        return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
+    def layer_of(tag):
+        return ref(SPA.zones[tag]["layer"])
 
-    trayed = ["soapTool", "showerTool", "brushTool", "towelTool", "shampooTool"]
-    tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])], children=[
-        tool("Soap", "soapTool", "soap", "spa/tool_soap", 20,
-             controller(SPA.tool("soapTool")["controller"], "soapHand"), spa_step_of("soapTool")["done"], hand="soapHand",
-             spot=spot_id("soap"), children=[tool_hand("soapHand", "soap", (70, -120))]),
-        # The shower counts along its whole water, from the head the child holds down the stream.
-        tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
-             # No buttonBg: the tool buttons stay when the spa is done, for free play.
-             controller(SPA.tool("showerTool")["controller"], "showerHand", facePanel=ref("spaSuds"),
-                        rightArrow=ref("spaRightArrow"), shampooOnHead=ref("spaLather")),
-             # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
-             spa_step_of("showerTool")["done"], then_say=spa_step_of("showerTool")["then_say"] or None,
-             contact_box=(60, 220), hand="showerHand",
-             spot=spot_id("shower"), children=[
-                 obj("Nozzle", pos=(0, -172)),
-                 picture("Water", "spa/tool_shower_water", (0, -222), 1),
-                 tool_hand("showerHand", "shower", (150, -20))]),
-        tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
-             controller(SPA.tool("brushTool")["controller"], "brushHand"), spa_step_of("brushTool")["done"], hand="brushHand",
-             spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (-150, -150))]),
-        tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
-             # A smaller step than the default so that wiping the mask off takes a few seconds too.
-             comp(SPA.tool("towelTool")["controller"], handIndicator=ref("towelHand"), pbFill=ref(fill),
-                  maskPanel=ref("spaMask"), VALUE=SPA.tool("towelTool")["stroke"],
-                  onStroke=[bind("soundManager", SPA.tool("towelTool")["rub_cue"])]),
-             spa_step_of("towelTool")["done"], hand="towelHand", spot=spot_id("towel"),
-             children=[tool_hand("towelHand", "towel", (90, -120))]),
-        tool("ShampooBottle", "shampooTool", "shampoo", "spa/tool_shampoo", 26,
-             controller(SPA.tool("shampooTool")["controller"], "shampooHand"), None, hand="shampooHand",
-             spot=spot_id("shampoo"),
-             extra_comps=[
-                 comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
-                      **{"from": [0, 0, 0], "to": [0, 0, 115]},
-                      whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand"),
-                                  bind("soundManager", "PlayShampooSpillSound")]),
-                 comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
-             children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
-                       tool_hand("shampooHand", "shampoo", (-90, -150))]),
-        # The drop lands on her hair: its hand points from the side, clear of her eyes.
-        tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
-             controller(SPA.tool("dropTool")["controller"], "dropHand"), None, hand="dropHand",
-             extra_comps=[comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
-                               whenFinished=[bind(m, next(s for s in SPA.steps if s["then_tool"] == "dropTool")["done"])])],
-             children=[hint_hand("dropHand", (190, 20), (120, 10), active=False)], depth=4)])
+    def controller(t, **extra):
+        return comp(t["controller"], handIndicator=ref(t["hand"]["id"]), pbFill=ref(fill), **extra)
+
+    def kind_of(t):
+        """What a tool's kind adds to the tool: its controller, the end its closing tells the
+        screen, its own tweens."""
+        step = spa_step_of(t["id"])
+        if t["kind"] == "two_passes":
+            # No buttonBg: the tool buttons stay when the spa is done, for free play. The screen
+            # only plays the shower's end; a voice tells a child who cannot read what is next.
+            return dict(controller=controller(t, facePanel=layer_of(t["washes_off"]), rightArrow=ref("spaRightArrow"),
+                                              shampooOnHead=layer_of(t["rinses_off"])),
+                        closing=step["done"], then_say=step["then_say"] or None)
+        if t["kind"] == "wipe":
+            # A smaller step than the default so that wiping the mask off takes a few seconds too.
+            return dict(controller=comp(t["controller"], handIndicator=ref(t["hand"]["id"]), pbFill=ref(fill),
+                                        maskPanel=layer_of(t["wipes_off"]), VALUE=t["stroke"],
+                                        onStroke=[bind("soundManager", t["rub_cue"])]), closing=step["done"])
+        if t["kind"] == "pour":
+            then = SPA.tool(step["then_tool"])
+            return dict(controller=controller(t), closing=None, extra_comps=[
+                comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
+                     **{"from": [0, 0, 0], "to": [0, 0, 115]},
+                     whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", then["hand"]["id"]),
+                                   bind("soundManager", t["pour_cue"])]),
+                comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})])
+        if t["fades_out"]:
+            # Brought by the step whose first tool leads to it; its fade's end ends that step.
+            led_by = next(s for s in SPA.steps if s["then_tool"] == t["id"])
+            return dict(controller=controller(t), closing=None, extra_comps=[
+                comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
+                     whenFinished=[bind(m, led_by["done"])])])
+        return dict(controller=controller(t), closing=step["done"])
+
+    def spa_tool(t):
+        children = [picture(c["name"], c["picture"], tuple(c["at"]), c["depth"]) if c["picture"]
+                    else obj(c["name"], pos=tuple(c["at"])) for c in t["children"]]
+        return tool(t, children=children + [tool_hand(t)], **kind_of(t))
+
+    trayed = [t["id"] for t in SPA.tools if t["spot"]]
+    tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])],
+                children=[spa_tool(t) for t in SPA.tools])
 
     bar_rest, bar_entrance = SPA.bar["rest"][:2], SPA.bar["entrance"][:2]
     bar = obj("ProgressBar", id="spaBar", pos=tuple(bar_rest), active=False, comps=[
@@ -481,14 +483,14 @@ def spa():
         comp("Panel", depth=0),
         comp("SpaPanel", state="Spa",
              **{t["field"]: ref(t["id"]) for t in SPA.tools}, **{b["field"]: ref(b["id"]) for b in SPA.buttons},
-             progressBar=ref("spaBar"), character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
+             progressBar=ref("spaBar"), character=ref("spaCharacter"), soapBubble=ref("spaBubble"),
+             mask=ref(SPA.zones[SPA.mask]["layer"]),
              celebration=ref("spaCelebration"), buttonHand=ref("spaButtonHand")),
         # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
         comp("TapToApply", tools=[ref(t["id"]) for t in SPA.tools], character=ref("spaCharacter")),
         # Say it again: her face, or a hint hand, repeats the last instruction.
         comp("SayItAgain", character=ref("spaCharacter"), faceCentre=list(L.on_picture(*L.FACE)), faceHalf=[100, 125],
-             hands=[ref(h) for h in ("spaButtonHand", "spaArrowHand", "soapHand", "showerHand", "brushHand", "towelHand",
-                                     "shampooHand", "dropHand")])],
+             hands=[ref(h) for h in ["spaButtonHand", "spaArrowHand"] + [t["hand"]["id"] for t in SPA.tools]])],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
 

@@ -250,8 +250,10 @@ void TapToApply::Finish() {
   eng::Log::Info("Tap to apply: " + tool->name + " done");
 }
 
-void TapToApply::OnDeactivated() {
+void TapToApply::LetGo() {
   if (working_) Finish();
   PutDown();
   taps_.Clear();
 }
+
+void TapToApply::OnDeactivated() { LetGo(); }

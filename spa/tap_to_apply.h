@@ -27,6 +27,8 @@ class TapToApply : public eng::Behaviour {
   // done, or another tool at work).
   bool Apply(eng::Object* tool);
   bool working() const { return static_cast<bool>(working_); }
+  // A tool at work stops where it is and a tool picked up is put down.
+  void LetGo();
   eng::Object* held() const { return held_.get(); }
   // Whether the tool is out and its step not done yet (in free play, after the steps: out and
   // still of use; a bottle that has poured is not).

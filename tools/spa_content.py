@@ -125,6 +125,16 @@ class Spa:
                             "shown": need(hand, "shown", "bool", "tools", i, "hand", optional=True, default=True)}
             if tool["hand"]["to"] is None and tool["spot"] is None:
                 raise ContentError(where("tools", i, "hand", "to") + ": a hand with no spot to show the way to needs 'to'")
+            rub = need(t, "rub", "dict", "tools", i)
+            place = ("tools", i, "rub")
+            tool["rub"] = {"at": need(rub, "at", "vec2", *place), "seconds": need(rub, "seconds", "num", *place),
+                           "half": need(rub, "half", "num", *place, optional=True)}
+            if tool["rub"]["half"] is not None:
+                tool["rub"]["rows"] = need(rub, "rows", "list", *place)
+                tool["rub"]["passes"] = need(rub, "passes", "num", *place)
+            if tool["kind"] == "two_passes":
+                tool["rub"]["second_pass"] = need(rub, "second_pass", "list", *place)
+                tool["rub"]["second_seconds"] = need(rub, "second_seconds", "num", *place)
             tool["children"] = []
             for j, ch in enumerate(need(t, "children", "list", "tools", i, optional=True, default=[])):
                 tool["children"].append({"name": need(ch, "name", "str", "tools", i, "children", j),

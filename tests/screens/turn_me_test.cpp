@@ -62,7 +62,9 @@ TEST_F(TurnMeGame, ATurnLetsGoOfTheToolThatWasHeld) {
   eng::Object* soap = MustFind("Soap");
   ASSERT_NE(soap, nullptr);
   auto* counted = soap->FindComponent<ToolController>();
-  auto [zones, half] = ZonesOf(counted->tool().zone);
+  // Plain names: the browser build's compiler captures no structured binding in a lambda.
+  const auto box = ZonesOf(counted->tool().zone);
+  const eng::Vec2 zones = box.first, half = box.second;
 
   // Tap to apply: at work when the tablet turns, it stops there.
   world.settings().SetInt(PlaySettings::kTapToApply, 1);

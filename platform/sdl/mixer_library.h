@@ -14,7 +14,7 @@ namespace eng::sdl {
   X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ReserveChannels)             \
   X(GroupChannels) X(GroupAvailable) X(GroupOldest) X(SetPostMix) X(LoadWAV) X(LoadMUS) X(FreeChunk)         \
   X(FreeMusic) X(PlayChannel) X(PlayMusic) X(HaltChannel) X(HaltMusic) X(Playing) X(PlayingMusic) X(Volume)  \
-  X(VolumeMusic)
+  X(VolumeMusic) X(HookMusic)
 
 struct MixerLibrary {
 #define PRINCESS_SPA_MIXER_POINTER(name) decltype(&Mix_##name) name = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace eng::sdl {
 namespace {
@@ -25,6 +26,15 @@ void MixerAudio::Limit(void* self, Uint8* stream, int bytes) {
   const int n = a->outputChannels_;
   const int frames = bytes / (2 * n);
   float g = a->limiterGain_;
+  if (g == 1.0f) {  // at rest, a mix under the ceiling passes as it is (the loop would keep it so)
+    constexpr int kLimit = static_cast<int>(kCeiling * 32768.0f);
+    int peak = 0;
+    for (int i = 0; i < frames * n; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+    if (peak <= kLimit) {
+      a->framesMixed_ += static_cast<uint64_t>(frames);
+      return;
+    }
+  }
   for (int i = 0; i < frames; ++i, s += n) {
     float peak = 0;
     for (int k = 0; k < n; ++k) peak = std::max(peak, std::fabs(s[k] / 32768.0f));
@@ -58,13 +68,23 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
   // The limiter reads 16-bit samples; on another output format the headroom alone has to do.
   if (mix->QuerySpec(&rate, &format, &channels) && (format == AUDIO_S16SYS) && channels > 0) {
     a->outputChannels_ = channels;
+    a->outputRate_ = rate;
     mix->SetPostMix(&MixerAudio::Limit, a.get());
   }
   return a;
 }
 
+void MixerAudio::MixMusic(void* self, Uint8* stream, int bytes) {
+  auto* a = static_cast<MixerAudio*>(self);
+  std::lock_guard<std::mutex> lock(a->musicLock_);
+  // At volume 0 too, so that the music goes on where it would have been.
+  if (a->streaming_)
+    a->streaming_->MixInto(reinterpret_cast<int16_t*>(stream), bytes / (2 * a->outputChannels_), a->streamVolume_);
+}
+
 MixerAudio::~MixerAudio() {
   mix_.SetPostMix(nullptr, nullptr);
+  Hook(false);
   mix_.HaltChannel(-1);
   mix_.HaltMusic();
   for (auto& [f, c] : chunks_)
@@ -91,6 +111,20 @@ Mix_Music* MixerAudio::Music(const SoundClip& clip) {
   return m;
 }
 
+VorbisMusic* MixerAudio::Stream(const SoundClip& clip) {
+  if (outputRate_ == 0) return nullptr;
+  auto it = streams_.find(clip.file);
+  if (it == streams_.end()) it = streams_.emplace(clip.file, VorbisMusic::Open(clip.file, outputRate_, outputChannels_)).first;
+  return it->second.get();
+}
+
+// The mixer's music hook: ours, or none so that the mixer plays its own music.
+void MixerAudio::Hook(bool ours) {
+  if (ours == hooked_) return;
+  mix_.HookMusic(ours ? &MixerAudio::MixMusic : nullptr, ours ? this : nullptr);
+  hooked_ = ours;
+}
+
 int MixerAudio::ChannelFor(int source) {
   auto it = ownChannels_.find(source);
   if (it != ownChannels_.end()) return it->second;
@@ -113,6 +147,10 @@ void MixerAudio::ApplyMusicVolume() {
   bool muted = s != sources_.end() && s->second.muted;
   const int v = MixVolume(muted ? 0 : musicVolume_ * listener_);
   mix_.VolumeMusic(v);
+  {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    streamVolume_ = v;
+  }
   if (cueLog_.is_open()) cueLog_ << framesMixed_.load() << " music " << v << '\n' << std::flush;
 }
 
@@ -123,7 +161,22 @@ void MixerAudio::StartSource(int source, const SoundClip* clip, bool loop, float
   s.muted = muted;
   if (!clip) return;
   if (loop && (musicSource_ == 0 || musicSource_ == source)) {
+    if (VorbisMusic* v = Stream(*clip)) {
+      musicSource_ = source;
+      musicVolume_ = volume;
+      s.music = true;
+      s.started = true;
+      ApplyMusicVolume();
+      {
+        std::lock_guard<std::mutex> lock(musicLock_);
+        v->Rewind();
+        streaming_ = v;
+      }
+      Hook(true);
+      return;
+    }
     if (Mix_Music* m = Music(*clip)) {
+      Hook(false);
       musicSource_ = source;
       musicVolume_ = volume;
       s.music = true;
@@ -150,6 +203,8 @@ void MixerAudio::StopSource(int source) {
   Source& s = it->second;
   if (s.music && musicSource_ == source) {
     mix_.HaltMusic();
+    std::lock_guard<std::mutex> lock(musicLock_);
+    streaming_ = nullptr;
     musicSource_ = 0;
   } else if (s.channel >= 0 && channels_[s.channel].source == source) {
     mix_.HaltChannel(s.channel);
@@ -163,7 +218,7 @@ bool MixerAudio::IsSourcePlaying(int source) const {
   auto it = sources_.find(source);
   if (it == sources_.end() || !it->second.started) return false;
   const Source& s = it->second;
-  if (s.music) return musicSource_ == source && mix_.PlayingMusic();
+  if (s.music) return musicSource_ == source && (hooked_ || mix_.PlayingMusic());
   return s.channel >= 0 && channels_[s.channel].source == source && mix_.Playing(s.channel);
 }
 

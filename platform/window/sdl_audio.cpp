@@ -1,8 +1,12 @@
 #include "platform/window/sdl_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace eng::sdl {
 namespace {
@@ -12,6 +16,8 @@ constexpr int kReservedForSources = 8;
 constexpr int kRate = 44100;
 // The limiter lets go over about 80 ms, so a peak it caught does not pump the music.
 const float kRelease = 1.0f - std::exp(-1.0f / (0.08f * kRate));
+
+std::atomic<int64_t> firstCueAt{0};
 
 int MixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MixerAudio::kHeadroom * MIX_MAX_VOLUME));
@@ -63,6 +69,8 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
   mix->GroupChannels(kReservedForSources, kChannels - 1, 1);
   a->channels_.resize(kChannels);
   if (const char* log = SDL_getenv("PRINCESS_SPA_AUDIO_LOG")) a->cueLog_.open(log);
+  const char* end = SDL_getenv("PRINCESS_SPA_END_AT_FIRST_SOUND");
+  a->stampCue_ = end && std::strcmp(end, "1") == 0;
   int rate = 0, channels = 0;
   Uint16 format = 0;
   // The limiter reads 16-bit samples; on another output format the headroom alone has to do.
@@ -80,6 +88,18 @@ void MixerAudio::MixMusic(void* self, Uint8* stream, int bytes) {
   // At volume 0 too, so that the music goes on where it would have been.
   if (a->streaming_)
     a->streaming_->MixInto(reinterpret_cast<int16_t*>(stream), bytes / (2 * a->outputChannels_), a->streamVolume_);
+}
+
+int64_t MixerAudio::FirstCueMixedAt() { return firstCueAt.load(); }
+
+void MixerAudio::OnCueMixed(int, void*, int, void*) {
+  if (firstCueAt.load() != 0) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  firstCueAt = now.tv_sec * 1000000000LL + now.tv_nsec;
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
 }
 
 MixerAudio::~MixerAudio() {
@@ -241,6 +261,8 @@ void MixerAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool 
   if (ch < 0) return;
   channels_[ch] = {source, volume};
   ApplyVolume(ch);
+  // The channel's effects go when its sound ends.
+  if (stampCue_ && firstCueAt.load() == 0) mix_.RegisterEffect(ch, &MixerAudio::OnCueMixed, nullptr, nullptr);
   if (mix_.PlayChannel(ch, c, 0) >= 0 && cueLog_.is_open())
     cueLog_ << framesMixed_.load() << ' ' << clip->name << ' ' << mix_.Volume(ch, -1) << '\n' << std::flush;
 }

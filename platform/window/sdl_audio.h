@@ -42,6 +42,11 @@ class MixerAudio : public AudioBackend {
   float ListenerVolume() const override { return listener_; }
   void SetSourceVolume(int source, float volume) override;
 
+  // With PRINCESS_SPA_END_AT_FIRST_SOUND=1 (the start-up benchmark's first answered touch): the
+  // wall clock (ns since the epoch) at which the first one-shot's samples went into the mix, 0
+  // before; an SDL_USEREVENT wakes the window's loop then.
+  static int64_t FirstCueMixedAt();
+
   static constexpr float kHeadroom = 0.5f;  // -6 dB for everything that meets in the mix
   static constexpr float kCeiling = 0.89f;  // -1 dBFS
 
@@ -49,6 +54,7 @@ class MixerAudio : public AudioBackend {
   explicit MixerAudio(const MixerLibrary& mix) : mix_(mix) {}
   static void Limit(void* self, Uint8* stream, int bytes);
   static void MixMusic(void* self, Uint8* stream, int bytes);
+  static void OnCueMixed(int channel, void* stream, int bytes, void* self);
   struct Source {
     int channel = -1;     // its own channel, or -1 when it holds the music
     bool music = false;
@@ -89,6 +95,7 @@ class MixerAudio : public AudioBackend {
   VorbisMusic* streaming_ = nullptr;
   int streamVolume_ = 0;
   std::ofstream cueLog_;
+  bool stampCue_ = false;
 };
 
 }  // namespace eng::sdl

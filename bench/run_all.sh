@@ -4,6 +4,7 @@
 # Env: RUNS (paired start-up runs, default 11), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5),
 # IDLE_ROUNDS (idle rounds, default 5), IDLE_BEFORE (another build's game binary: its idle
 # figures too, in the same rounds), SIZE_RUNS (start-up rounds at each window size, default 7),
+# TOUCH_RUNS (first-touch rounds, default 15),
 # ROAD_DWELL (seconds on each screen of the memory road, default 20), ROADS (default 3),
 # WEB (0: leave out the browser's figures, bench/web_bench.sh with WEB_RUNS runs, default 5).
 # Needs: cmake, ninja, libbenchmark-dev, xvfb (Xvfb, xvfb-run), python3, /usr/bin/time.

@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     const bool sound = !opt.headless && !opt.mute;
     frontend = OpenFrontend(opt, folders.assets, rasters, [&loading, &mixer, sound] {
       loading.Begin();
-      if (sound) mixer.Start();
+      if (sound) mixer.Begin();
     }, &status);
     if (!frontend) return status;  // what the scene's loading said is dropped with it
     // Headless, the font is looked up while the game loads (the renderer asks for it at its

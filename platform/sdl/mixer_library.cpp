@@ -35,7 +35,7 @@ const MixerLibrary* LoadMixer(std::string* why) {
   return loaded.Result(why);
 }
 
-void MixerPreload::Start() {
+void MixerPreload::Begin() {
   try {
     thread_ = std::thread([] { LoadMixer(nullptr); });
   } catch (const std::system_error&) {  // loaded when the device opens instead

@@ -31,7 +31,7 @@ const MixerLibrary* LoadMixer(std::string* why);
 // and no fork may come before LoadMixer has returned.
 class MixerPreload {
  public:
-  void Start();
+  void Begin();
   ~MixerPreload();
 
  private:

@@ -54,6 +54,7 @@ bool VorbisMusic::Refill() {
   const size_t want = block_.size() * sizeof(int16_t);
   size_t got = 0;
   bool rewound = false;  // one rewind per block: a file that gives nothing after it is broken
+  int holes = 0;         // a damaged page is skipped, a few of them in a block
   while (got < want) {
     int section = 0;
     const long n = lib_.read(&file_, reinterpret_cast<char*>(block_.data()) + got, static_cast<int>(want - got),
@@ -63,6 +64,7 @@ bool VorbisMusic::Refill() {
       rewound = false;
       continue;
     }
+    if (n == OV_HOLE && ++holes <= 16) continue;
     if (n < 0 || rewound || lib_.seek(&file_, 0) != 0) break;
     rewound = true;
   }

@@ -102,8 +102,8 @@ build_voices() {
 # every English line limited by 3 or 4 dB, writes 11 of 13 exactly as it does unlimited, by 5 dB
 # 10 and by 6 dB 8. A line that would need more (espeak-ng's Russian, 19-20 dB from peak to RMS
 # where English has 12-15) is first evened by a gentle compressor, 2:1 over its top 24 dB (5 ms
-# attack, 120 ms release, 5 ms look-ahead): Russian then comes to -16.6 dB instead of -17.7, with
-# less limiting (3.0 dB a line on average instead of 3.5), and the recogniser hears English so
+# attack, 120 ms release, 5 ms look-ahead): Russian then comes to -16.5 dB instead of -17.7, with
+# less limiting (3.1 dB a line on average instead of 3.5), and the recogniser hears English so
 # compressed as well as without (10 of 13 exact, 10 % word errors; 12 % without). A line that
 # still needs more stays that much under the loudness.
 VOICE_RMS_DB=${VOICE_RMS_DB:--16.5}

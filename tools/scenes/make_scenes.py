@@ -756,7 +756,10 @@ def album():
             obj("Empty", id="albumEmpty", active=False, children=[
                 picture("Sign", "ui/album_empty", (0, 60), 2),
                 obj("Words", pos=(0, -250), comps=[label("Take a photo at the end to keep her look here!", 48, 3,
-                                                         width=1500)])])] + cards
+                                                         width=1500)]),
+                # With photos off there is no camera at the end: the sign says so instead.
+                obj("PhotosOffWords", pos=(0, -250), active=False, comps=[
+                    label("The camera is switched off, so no looks are kept here.", 48, 3, width=1500)])])] + cards
     board = obj("Board", id="albumBoard", active=False, comps=[comp("Panel", depth=86)], children=kids)
     return obj("Album", id=a, comps=[comp("AlbumPanel", board=ref("albumBoard"), cards=[ref(c["id"]) for c in cards],
                                           previousPage=ref("albumPrevious"), nextPage=ref("albumNext"),

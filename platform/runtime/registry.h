@@ -181,13 +181,19 @@ class ClassBuilder {
   ClassBuilder& field(SceneField<C, M> declared) {
     static_assert(std::is_base_of_v<C, T>);
     M C::*member = declared.member;
-    if (!info_) return *this;
-    if (info_->FindField(declared.name)) {
-      registry_.Fail("class '" + info_->name + "' registers the field '" + declared.name + "' twice");
+    return fieldAt<M>(declared.name, [member](T& c) { return &(c.*member); });
+  }
+  // A field that a table makes rather than the class (one per row of data, e.g. a layer of the
+  // wardrobe): `reach` gives the place in the component that scene data sets.
+  template <class M>
+  ClassBuilder& fieldAt(const std::string& name, std::function<M*(T&)> reach) {
+    if (!info_ || !reach) return *this;
+    if (info_->FindField(name)) {
+      registry_.Fail("class '" + info_->name + "' registers the field '" + name + "' twice");
       return *this;
     }
     FieldInfo f;
-    f.name = declared.name;
+    f.name = name;
     if constexpr (std::is_same_v<M, bool>) f.kind = FieldKind::Bool;
     else if constexpr (std::is_same_v<M, int32_t>) f.kind = FieldKind::Int;
     else if constexpr (std::is_same_v<M, float>) f.kind = FieldKind::Float;
@@ -218,8 +224,8 @@ class ClassBuilder {
     } else {
       static_assert(sizeof(M) == 0, "unsupported field type");
     }
-    f.address = [member](Component& c) -> void* {
-      M* m = &(static_cast<T&>(c).*member);
+    f.address = [reach = std::move(reach)](Component& c) -> void* {
+      M* m = reach(static_cast<T&>(c));
       if constexpr (detail::IsRef<M>::value) return static_cast<void*>(static_cast<typename detail::IsRef<M>::Base*>(m));
       else return static_cast<void*>(m);
     };

@@ -35,6 +35,12 @@ def sounds_with(change):
     return "sounds.json", json.dumps(d)
 
 
+def wardrobe_with(change):
+    d = shipped("wardrobe.json")
+    change(d)
+    return "wardrobe.json", json.dumps(d)
+
+
 def set_in(path, value):
     def change(items):
         target = items
@@ -69,6 +75,16 @@ CASES = [
     ("a language the catalogues have not", ("languages.json", json.dumps(dict(languages=shipped("languages.json")[
         "languages"] + [{"code": "sv", "name": "Svenska", "espeak": "sv"}]))),
      "ROOT/languages.json: languages: the languages after English (es fr de it pt_BR ru sv) are not po/LINGUAS's"),
+    ("a kind on a layer there is not", wardrobe_with(set_in(["kinds", 1, "layers", 0], "capeOnCharacter")),
+     "ROOT/wardrobe.json: kinds[1].layers[0]: \"capeOnCharacter\" is none of the layers' fields"),
+    ("two kinds on one layer", wardrobe_with(set_in(["kinds", 4, "layers"], ["dressOnCharacter"])),
+     "ROOT/wardrobe.json: kinds[4].layers[0]: \"dressOnCharacter\" is Dress's layer already"),
+    ("two kinds behind one button", wardrobe_with(set_in(["kinds", 3, "press"], "OnCrownButtonClicked")),
+     "ROOT/wardrobe.json: kinds[3].press: \"OnCrownButtonClicked\" is named twice"),
+    ("hair on one layer", wardrobe_with(set_in(["kinds", 5, "layers"], ["hairBackOnCharacter"])),
+     "ROOT/wardrobe.json: kinds[5].layers: must name two layers"),
+    ("a grid opening on no kind", wardrobe_with(set_in(["gridOpensOn"], "Cape")),
+     "ROOT/wardrobe.json: gridOpensOn: must be the kind of an item kind"),
     ("a file far too large", ("wardrobe.json", " " * (content.MAX_BYTES + 1)),
      "ROOT/wardrobe.json: is larger than %d bytes" % content.MAX_BYTES),
 ]

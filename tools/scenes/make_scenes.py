@@ -493,42 +493,51 @@ def spa():
                   menu_bar("spa")])
 
 
+def wardrobe_layers(girl, depth, prefix=None):
+    """The girl's layers that the wardrobe lays its items on (content/wardrobe.json), bottom to top,
+    `depth` being her picture's. The dress-up's (no `prefix`) carry their ids, the sparkle of a
+    kind's first layer and her own hair; on the album's girls (`prefix`) the album lays a look."""
+    hair = CONTENT.kind("Hair")
+    under, over = hair["layers"]
+    out = []
+    for l in CONTENT.layers:
+        d = depth + l["depth"]
+        if prefix is not None:
+            out.append(obj(l["object"], pos=l.get("at"), comps=[comp("TextureWidget", enabled=False, depth=d)]))
+            continue
+        widget = comp("TextureWidget", enabled=False, depth=d)
+        if l["field"] in (under, over):
+            widget = tex(own_hair(girl, "back" if l["field"] == under else "front"), d)
+        kids = []
+        if "sparkle" in l:
+            kids = [obj("Sparkle", pos=tuple(l["sparkle"]), active=False, comps=[
+                tex("ui/sparkle", 10),
+                comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
+                comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])]
+        out.append(obj(l["object"], id=l["id"], pos=tuple(l.get("at", (0, 0))) if "sparkle" in l or "at" in l else None,
+                       comps=[widget], children=kids))
+    return out
+
+
 def dressup():
     m = "dressup"
     C = L.DRESS_GIRL
     S = L.DRESS_GIRL_SCALE
 
-    def layer(name, id, sparkle_pos, pos=(0, 0), depth=3):
-        return obj(name, id=id, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth)], children=[
-            obj("Sparkle", pos=sparkle_pos, active=False, comps=[
-                tex("ui/sparkle", 10),
-                comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
-                comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
-
-    hair_front = layer("HairFrontLayer", "dressHairFront", (80, 260), depth=5)
     first = GIRLS[0]  # the dress-up's scene pictures, until a girl is chosen
-    hair_front["components"][0] = tex(own_hair(first, "front"), 5)
     character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex(first["pictures"]["dressup"], 2)], children=[
         obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["pictures"]["blink"], 9)]),
-        picture("BaseOutfit", first["pictures"]["everyday"], depth=2),
-        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(first, "back"), 1)]),
-        layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
-        layer("DressLayer", "dressDress", (120, -120), depth=3),
-        layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
-        hair_front,
-        layer("EarringLayer", "dressEaring", (-95, 90), depth=5),
-        obj("EarringLayer2", id="dressEaring2", pos=(190, 0), comps=[comp("TextureWidget", enabled=False, depth=5)]),
-        layer("CrownLayer", "dressCrown", (0, 330), depth=6)])
+        picture("BaseOutfit", first["pictures"]["everyday"], depth=2)] + wardrobe_layers(first, 2))
     # BlinkAction sits on the character so the eyes blink over every outfit.
     character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
 
     cells = []
-    crown = CONTENT.kind("Crown")  # the grid opens on the crowns
+    opens = CONTENT.kind(CONTENT.grid_opens_on)  # the kind the grid shows first
     for k in range(1, L.GRID_CELLS + 1):
         cid = "cell%d" % k
-        # the cells past the crowns stay hidden until a longer list fills them
-        cells.append(obj("Cell%d" % k, id=cid, active=k <= crown["items"], comps=[
-            tex("GridItemsDressup/%s/%s_%d_grid" % (crown["folder"], crown["word"], min(k, crown["items"])), 4),
+        # the cells past its items stay hidden until a longer list fills them
+        cells.append(obj("Cell%d" % k, id=cid, active=k <= opens["items"], comps=[
+            tex("GridItemsDressup/%s/%s_%d_grid" % (opens["folder"], opens["word"], min(k, opens["items"])), 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
             comp("PressSqueeze", pressedScale=0.9)], children=[
@@ -547,9 +556,9 @@ def dressup():
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
-    # One button a kind of the wardrobe, in category order; each calls On<Kind>ButtonClicked.
+    # One button a kind of the wardrobe, in category order; each calls its kind's `press` method.
     for i, k in enumerate(CONTENT.kinds):
-        kind, method = k["word"], "On%sButtonClicked" % k["kind"]
+        kind, method = k["word"], k["press"]
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
                            scale=L.CATEGORY_SCALE))
     # the wardrobe's call shows a hand pointing at its first cell from below
@@ -577,10 +586,7 @@ def dressup():
     return obj("Dressup", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("DressupPanel", state="Dressup",
-             dressOnCharacter=ref("dressDress"), crownOnCharacter=ref("dressCrown"), earingOnCharacter=ref("dressEaring"),
-             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"),
-             shoesOnCharacter=ref("dressShoes"), hairBackOnCharacter=ref("dressHairBack"),
-             hairFrontOnCharacter=ref("dressHairFront"), grid=ref("dressGrid"),
+             **{f: ref(CONTENT.layer(f)["id"]) for k in CONTENT.kinds for f in k["layers"]}, grid=ref("dressGrid"),
              character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
              fenwyckBundleID=FENWYCK_BUNDLE_ID)],
         # The bar stays above the end frame, so its row can be seen and pressed there too.
@@ -713,15 +719,10 @@ def grown_ups_corner():
 def look_girl(prefix, depth):
     """A girl built like the dress-up screen's (the same layer names, in the same order), on
     which the album lays a kept look; `depth` is her picture's."""
-    def layer(name, d, pos=None):
-        return obj(name, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth + d)])
     return obj("Girl", id=prefix + "Girl", pos=L.ALBUM_GIRL_ON_CARD, scale=L.ALBUM_GIRL_SCALE,
                comps=[tex("character_1_dressup", depth)], children=[
                    obj("Blink", active=False, pos=L.BLINK_ON_PICTURE, comps=[tex("character_1_blink", depth + 7)]),
-                   picture("BaseOutfit", "dressup/base_outfit_1", depth=depth),
-                   layer("HairBackLayer", -1), layer("ShoesLayer", 1), layer("DressLayer", 1),
-                   layer("NecklaceLayer", 2), layer("HairFrontLayer", 3), layer("EarringLayer", 3),
-                   layer("EarringLayer2", 3, pos=(190, 0)), layer("CrownLayer", 4)])
+                   picture("BaseOutfit", "dressup/base_outfit_1", depth=depth)] + wardrobe_layers(None, depth, prefix))
 
 
 def album():

@@ -15,6 +15,7 @@ so a test's content set holds only what it changes (tests/content/fourth_girl/ a
     c.layers, c.grid_opens_on            # the girl's layers bottom to top; the kind the grid opens on
     c.sounds, c.sound("faceMask")        # every clip; c.manager_clips(): the sound manager's fields
     c.voices, c.numbers, c.words         # the texts
+    c.label("gateAsk")                   # the words of one of the scene's labels, by its name
     c.languages                          # the languages, English first (the others: po/LINGUAS's)
     c.path("spa_steps.json")             # where a file of the content root is (its own, or content/'s)
     content.read_json(path, limit)       # a bounded read of one more file of a content root
@@ -292,7 +293,7 @@ def _check_sounds(c, data):
 
 
 def _check_texts(c, data, sounds):
-    c.obj(data, "the file", ["voices", "numbers", "words"], ["about"])
+    c.obj(data, "the file", ["voices", "numbers", "words", "labels"], ["about"])
     voices = c.list(data["voices"], "voices")
     clips = {s["clip"]: s for s in sounds}
     for i, v in enumerate(voices):
@@ -311,7 +312,11 @@ def _check_texts(c, data, sounds):
     words = c.obj(data["words"], "words", ["on", "off", "asTheDevice", "albumCount"])
     for k in words:
         c.text(words[k], "words." + k)
-    return voices, numbers, words
+    labels = c.obj(data["labels"], "labels", optional=data["labels"].keys() if isinstance(data["labels"], dict) else ())
+    for k in labels:
+        c.text(k, "labels", IDENT)
+        c.text(labels[k], "labels." + k)
+    return voices, numbers, words, labels
 
 
 def _linguas():
@@ -353,7 +358,7 @@ class Content:
         self.kinds, self.layers, self.grid_opens_on = _check_wardrobe(*read["wardrobe.json"])
         self.girls = _check_girls(*read["girls.json"], self.kinds)
         self.sounds = _check_sounds(*read["sounds.json"])
-        self.voices, self.numbers, self.words = _check_texts(*read["texts.json"], self.sounds)
+        self.voices, self.numbers, self.words, self.labels = _check_texts(*read["texts.json"], self.sounds)
         self.languages = _check_languages(*read["languages.json"])
 
     def path(self, name):
@@ -377,6 +382,13 @@ class Content:
             if l["field"] == field:
                 return l
         raise KeyError(field)
+
+    def label(self, name):
+        """The English words of the scene's label of that name; a ContentError naming texts.json
+        when it has none."""
+        if name not in self.labels:
+            raise ContentError("%s: labels: lacks \"%s\" (a label of the scene)" % (_shown(self.path("texts.json")), name))
+        return self.labels[name]
 
     def sound(self, clip):
         for s in self.sounds:

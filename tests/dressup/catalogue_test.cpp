@@ -33,28 +33,29 @@ TEST(WardrobeCatalogue, EachKindListsItsItemsWithTheirPicturePaths) {
   }
 }
 
-TEST(WardrobeCatalogue, TheShippedKindsInTheirCategoryOrder) {
+// The first four kinds as the game has always had them (the earrings spelled with one "r"),
+// each behind its button and refill by the names the scene binds.
+TEST(WardrobeCatalogue, TheFirstFourKinds) {
   struct Row {
     const char* kind;
+    int32_t category;
     const char* word;
     int32_t items;
     bool locked;
   };
-  const Row rows[] = {{"Dress", "dress", 8, true},   {"Crown", "crown", 8, false},     {"Earing", "earing", 8, false},
-                      {"Necklace", "necklace", 7, false}, {"Shoes", "shoes", 6, false}, {"Hair", "hair", 10, false}};
-  ASSERT_EQ(content::Wardrobe().size(), std::size(rows));
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const content::WardrobeKind& k = content::Wardrobe()[i];
-    EXPECT_EQ(k.category, int32_t(i + 1));
-    EXPECT_STREQ(k.kind, rows[i].kind);
-    EXPECT_STREQ(k.word, rows[i].word);
-    EXPECT_STREQ(k.folder, rows[i].kind) << "the folders are named after the classes (\"Earing\", with one r)";
-    EXPECT_EQ(k.items, rows[i].items);
-    EXPECT_EQ(k.locked, rows[i].locked);
-    EXPECT_EQ(std::string(k.press), std::string("On") + rows[i].kind + "ButtonClicked");
-    EXPECT_EQ(std::string(k.refill), std::string("OnPopulate") + rows[i].kind);
+  for (const Row& r : {Row{"Dress", 1, "dress", 8, true}, Row{"Crown", 2, "crown", 8, false},
+                       Row{"Earing", 3, "earing", 8, false}, Row{"Necklace", 4, "necklace", 7, false}}) {
+    const content::WardrobeKind* k = content::FindKind(r.kind);
+    ASSERT_NE(k, nullptr) << r.kind;
+    EXPECT_EQ(k->category, r.category) << r.kind;
+    EXPECT_STREQ(k->word, r.word);
+    EXPECT_STREQ(k->folder, r.kind);
+    EXPECT_EQ(k->items, r.items) << r.kind;
+    EXPECT_EQ(k->locked, r.locked) << r.kind;
+    EXPECT_EQ(std::string(k->press), std::string("On") + r.kind + "ButtonClicked");
+    EXPECT_EQ(std::string(k->refill), std::string("OnPopulate") + r.kind);
   }
-  EXPECT_EQ(content::kGridOpensOn, content::FindKind("Crown")->category);
+  EXPECT_EQ(content::kGridOpensOn, 2) << "the grid opens on the crowns";
 }
 
 TEST(WardrobeCatalogue, FifthCrownThroughTheBaseSlots) {

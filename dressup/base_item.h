@@ -55,10 +55,10 @@ class WardrobeItem : public BaseItem {
   std::string InGameImagePath() const;
 };
 
-// The hair is the one kind with a class of its own, because its items combine: its styles
-// ("hairstyle_1"..) and its colours ("haircolour_1"..), one of each worn at a time, drawn as two
-// pictures, hair_<style>_<colour>_back under her picture and ..._front over her face, in the
-// hair's in-game folder.
+// The hair's items are its styles ("hairstyle_1"..) and its colours ("haircolour_1"..), one of
+// each worn at a time, drawn as two pictures, hair_<style>_<colour>_back under her picture and
+// ..._front over her face, in the hair's in-game folder.
+// A class of its own: its items combine, where every other kind lays one picture on its layer.
 class Hair {
  public:
   Hair() = delete;

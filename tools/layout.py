@@ -91,8 +91,11 @@ GRID_ROWS = (GRID_CELLS + GRID_PER_ROW - 1) // GRID_PER_ROW
 
 
 CATEGORIES = len(content.current().kinds)  # their row is centred over the grid
-CATEGORY_STEP = 165
-CATEGORY_SCALE = 0.9
+# Six buttons 165 apart span what the row may take between the girl and the screen's edge; a
+# wardrobe of more kinds sets its buttons closer and smaller to stay inside it.
+CATEGORY_SPAN = 165 * 5
+CATEGORY_STEP = min(165, CATEGORY_SPAN / max(CATEGORIES - 1, 1))
+CATEGORY_SCALE = 0.9 * CATEGORY_STEP / 165
 
 
 def category_button(i):

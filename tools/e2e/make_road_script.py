@@ -363,6 +363,11 @@ def lost_tool():
     say("wait 1")
     say("drag", fmt((x, y)), fmt((900, y)), fmt((1400, y)), "over 0.6")
     say("wait 1")
+    say("# Then in the corner, where a sliver of it would show, and on the back arrow, which would hide it.")
+    say("drag", fmt((x, y)), "930 -500", "over 0.6")
+    say("wait 1")
+    say("drag", fmt((x, y)), fmt(P.at("spa", "BackButton")), "over 0.6")
+    say("wait 1")
     shot("lost_tool_soap_back")
     say("# It flew back to its place: it can be taken from there and rubbed on her.")
     rub_on_her("soapTool", passes=2, seconds=4)
@@ -430,7 +435,7 @@ child_script("double_taps", "Double taps open one screen, never two.",
 child_script("closing_panel", "Nothing under a closing panel can be pressed.",
              ["MainMenuPanel", "CharacterSelectionPanel", "MainMenuPanel", "Feedback", "MainMenuPanel",
               "CharacterSelectionPanel"], closing_panel)
-child_script("lost_tool", "A tool let go where it cannot be seen comes back (a 4:3 window).",
+child_script("lost_tool", "A tool let go where it cannot be taken again comes back (a 4:3 window).",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa"], lost_tool, window="1024x768")
 child_script("quit_closed_by_back", "However the quit question closes, the main menu works again.",
              ["MainMenuPanel", "Quit", "MainMenuPanel", "Quit", "MainMenuPanel", "CharacterSelectionPanel"],

@@ -13,7 +13,7 @@
 // Medians of RUNS paired runs (page, empty page, page, ...).
 // Usage: node bench/web_bench.mjs SITE_FOLDER [RUNS]   (the page in SITE/game/, SITE/empty.html,
 // another build's page, if any, in SITE/before/)
-// Env: WEB_PORT (the servers' port, default 8610), IDLE_SECONDS (10).
+// Env: WEB_PORT (the servers' port, default 8610), IDLE_SECONDS (10), PARTS (start,idle).
 import { spawn } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -129,7 +129,10 @@ const before = existsSync(join(site, 'before'));
 const cell = (xs, f) => (before ? ` | ${f(median(xs))}` : '');
 const rows = [];
 let firstBytes = null, emptyBytes = null, beforeBytes = [];
-for (const c of [{ dpr: 1, throttle: 1 }, { dpr: 2, throttle: 1 }, { dpr: 1, throttle: 4 }, { dpr: 2, throttle: 4 }]) {
+// PARTS=idle or PARTS=start: only the idle figures, or only the start-up ones (and the bytes).
+const parts = process.env.PARTS || 'start,idle';
+const starts = parts.includes('start') ? [{ dpr: 1, throttle: 1 }, { dpr: 2, throttle: 1 }, { dpr: 1, throttle: 4 }, { dpr: 2, throttle: 4 }] : [];
+for (const c of starts) {
   const game = [], floor = [], old = [];
   for (let i = 0; i < runs; ++i) {
     game.push(await visit('game/', true, c));
@@ -148,7 +151,7 @@ for (const c of [{ dpr: 1, throttle: 1 }, { dpr: 2, throttle: 1 }, { dpr: 1, thr
     `${f.toFixed(0)} ms (its first frame)${cell(old.map((r) => r.ms), (x) => `${x.toFixed(0)} ms`)} | ${goal} | ${goal ? (g < 800 ? 'yes' : 'no') : ''} |`);
 }
 const idleGame = [], restGame = [], idleFloor = [], idleBefore = [];
-for (let i = 0; i < Math.min(runs, 3); ++i) {
+for (let i = 0; i < (parts.includes('idle') ? Math.min(runs, 3) : 0); ++i) {
   const g = await visit('game/', true, { idle: true });
   idleGame.push(g.cpu);
   restGame.push(g.restCpu);
@@ -159,7 +162,7 @@ await b.close();
 const ig = median(idleGame), ir = median(restGame), ifl = median(idleFloor);
 console.log(`| figure | page | empty page (same run)${before ? ' | the other build (same run)' : ''} | goal | met |`);
 console.log(`| --- | --- | ---${before ? ' | ---' : ''} | --- | --- |`);
-console.log(`| transferred on a first visit (gzip, service worker on) | ${mib(firstBytes)} MiB | ${(emptyBytes / 1024).toFixed(1)} KiB${cell(beforeBytes, (x) => `${mib(x)} MiB`)} | < 2 MiB | ${firstBytes < 2 * 1048576 ? 'yes' : 'no'} |`);
+if (starts.length) console.log(`| transferred on a first visit (gzip, service worker on) | ${mib(firstBytes)} MiB | ${(emptyBytes / 1024).toFixed(1)} KiB${cell(beforeBytes, (x) => `${mib(x)} MiB`)} | < 2 MiB | ${firstBytes < 2 * 1048576 ? 'yes' : 'no'} |`);
 for (const r of rows) console.log(r);
-console.log(`| CPU of all Chromium's processes, idle main menu of a first visit, ${idleSeconds} s from 5 s after its first frame, decorations moving (median of ${idleGame.length}) | ${ig.toFixed(2)} % core | ${ifl.toFixed(2)} % core${cell(idleBefore, (x) => `${x.toFixed(2)} % core`)} | < 1 % | ${ig < 1 ? 'yes' : 'no'} |`);
-console.log(`| CPU of all Chromium's processes, idle main menu at rest (30 s without a touch), ${idleSeconds} s from 25 s after it rested (median of ${restGame.length}) | ${ir.toFixed(2)} % core | ${ifl.toFixed(2)} % core${before ? ' | ' : ''} | < 1 % | ${ir < 1 ? 'yes' : 'no'} |`);
+if (idleGame.length) console.log(`| CPU of all Chromium's processes, idle main menu of a first visit, ${idleSeconds} s from 5 s after its first frame, decorations moving (median of ${idleGame.length}) | ${ig.toFixed(2)} % core | ${ifl.toFixed(2)} % core${cell(idleBefore, (x) => `${x.toFixed(2)} % core`)} | < 1 % | ${ig < 1 ? 'yes' : 'no'} |`);
+if (idleGame.length) console.log(`| CPU of all Chromium's processes, idle main menu at rest (30 s without a touch), ${idleSeconds} s from 25 s after it rested (median of ${restGame.length}) | ${ir.toFixed(2)} % core | ${ifl.toFixed(2)} % core${before ? ' | ' : ''} | < 1 % | ${ir < 1 ? 'yes' : 'no'} |`);

@@ -16,7 +16,6 @@ constexpr double kIdleFrame = 1.0 / 10;  // nobody touched the game for a while
 constexpr double kCalmFrame = 1.0 / 7.5;  // the same, and the screen asked for the calm pace
 constexpr double kIdleAfter = 4.0;       // seconds without a touch before the idle pacing
 constexpr double kRestAfter = 30.0;      // seconds without a touch before the screen rests
-constexpr double kRestFrame = 0.5;       // a screen at rest that drew nothing last frame
 constexpr double kLongestFrame = 0.15;  // a stall (a window dragged) is not a jump in game time
 constexpr double kSleepAtLeast = 1.0 / 240;
 }  // namespace
@@ -113,8 +112,7 @@ bool Runner::RunFrame() {
     started_ = true;
     lastActive_ = now;
   } else if (!player_ || (options_.idleUnderReplay && now - lastActive_ > kIdleAfter)) {
-    // At rest the frames are as long as the rest pace: game time keeps up with the clock.
-    dt = static_cast<float>(std::min(now - frameStart_, resting_ ? kRestFrame + kLongestFrame : kLongestFrame));
+    dt = static_cast<float>(std::min(now - frameStart_, kLongestFrame));
   }
   frameStart_ = now;
 
@@ -157,7 +155,6 @@ bool Runner::RunFrame() {
   bool draw = frontend_.visible() || !player_ || player_->wantsScreenshot();
   bool changed = draw && frontend_.Draw(ui::BuildDrawList(world_));
   if (changed) ++drawnFrames_;
-  lastChanged_ = changed;
   calm_ = world_.calmPaceAsked();
   if (player_) {
     player_->EndFrame([this](const std::string& path) {
@@ -182,12 +179,12 @@ double Runner::SecondsToNextFrame() {
   // star in whole degrees, a bob moves a few pixels a frame at most. What starts then (a
   // blink, a delayed call) shows at most a tenth of a second late, and the game's time follows
   // the clock (frames up to kLongestFrame long). Under a popup, where only what lies beneath
-  // its dim moves, the screen asks for the calm pace and gets 7.5. At rest, once a frame has
-  // changed nothing, two frames a second are enough for what still comes on time (the next
-  // thing to move shows at most half a second late). A touch brings the full pace back at
-  // once: the front end's sleep wakes at the first input.
+  // its dim moves, the screen asks for the calm pace and gets 7.5. A screen at rest keeps that
+  // pace: what moves by itself on time (one-switch play's highlight) shows as promptly, and a
+  // frame that changes nothing costs little. A touch brings the full pace back at once: the
+  // front end's sleep wakes at the first input.
   bool idle = (!player_ || options_.idleUnderReplay) && now - lastActive_ > kIdleAfter;
-  double frameTime = !idle ? kFrame : resting_ && !lastChanged_ ? kRestFrame : calm_ ? kCalmFrame : kIdleFrame;
+  double frameTime = !idle ? kFrame : calm_ ? kCalmFrame : kIdleFrame;
   double elapsed = now - frameStart_;
   // Without a working VSync (software renderer, some X servers) do not spin.
   return elapsed < frameTime - kSleepAtLeast ? frameTime - elapsed : 0;

@@ -1,7 +1,7 @@
 // The shipped main menu left alone, through the run loop and the headless front end's own
 // drawing: it moves for 30 s, then the screen rests (said once in the log), its decorations
-// settle and no frame changes a pixel any more, at two frames a second; the next touch wakes
-// it (said in the log) and the decorations move again.
+// settle and no frame changes a pixel any more; the next touch wakes it (said in the log) and
+// the decorations move again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,10 +72,8 @@ TEST_F(ScreenRest, TheMainMenuSettlesWhenLeftAloneAndTheNextTouchWakesIt) {
   ASSERT_NO_FATAL_FAILURE(runFor(24));
   EXPECT_EQ(Said("Screen at rest: nobody has touched the game for 30 s"), 1);
   drawn = runner.framesDrawn();
-  const long run = runner.framesRun();
   ASSERT_NO_FATAL_FAILURE(runFor(20));
   EXPECT_EQ(runner.framesDrawn(), drawn) << "at rest no frame changes a pixel";
-  EXPECT_NEAR(runner.framesRun() - run, 40, 2) << "two frames a second";
 
   fe.touchNext = true;
   ASSERT_NO_FATAL_FAILURE(runFor(2));

@@ -1,13 +1,15 @@
 // The shipped main menu left alone, through the run loop and the headless front end's own
 // drawing: it moves for 30 s, then the screen rests (said once in the log), its decorations
-// settle and no frame changes a pixel any more; the next touch wakes it (said in the log) and
-// the decorations move again.
+// settle and no frame changes a pixel any more, at two frames a second; the next touch wakes
+// it (said in the log) and the decorations move again. With one-switch play on, the highlight
+// goes on stepping at its pace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "core/play_settings.h"
 #include "platform/contract/run_loop.h"
 #include "platform/headless/headless_frontend.h"
 #include "tests/game/game_fixture.h"
@@ -72,14 +74,39 @@ TEST_F(ScreenRest, TheMainMenuSettlesWhenLeftAloneAndTheNextTouchWakesIt) {
   ASSERT_NO_FATAL_FAILURE(runFor(24));
   EXPECT_EQ(Said("Screen at rest: nobody has touched the game for 30 s"), 1);
   drawn = runner.framesDrawn();
+  const long run = runner.framesRun();
   ASSERT_NO_FATAL_FAILURE(runFor(20));
   EXPECT_EQ(runner.framesDrawn(), drawn) << "at rest no frame changes a pixel";
+  EXPECT_NEAR(runner.framesRun() - run, 40, 2) << "two frames a second";
 
   fe.touchNext = true;
   ASSERT_NO_FATAL_FAILURE(runFor(2));
   EXPECT_EQ(Said("Screen awake"), 1);
   EXPECT_GT(runner.framesDrawn() - drawn, 20) << "the decorations move again";
   EXPECT_EQ(Said("Screen at rest"), 1);
+}
+
+TEST_F(ScreenRest, OneSwitchPlaysHighlightStepsInTimeOnAScreenAtRest) {
+  world.settings().SetInt(PlaySettings::kOneSwitch, 1);
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  TapOn("OkButton");
+  std::string error;
+  auto headless = eng::sdl::HeadlessFrontend::Open(480, 270, &error);
+  ASSERT_TRUE(headless) << error;
+  eng::Runner runner(world, *headless);
+  // When each highlight step first shows, by the front end's clock.
+  std::vector<double> steps;
+  long drawn = 0;
+  const double start = headless->Now();
+  while (headless->Now() < start + 80) {
+    ASSERT_TRUE(runner.RunFrame());
+    if (headless->Now() > start + 60 && runner.framesDrawn() != drawn) steps.push_back(headless->Now());
+    drawn = runner.framesDrawn();
+    headless->Sleep(runner.SecondsToNextFrame());
+  }
+  EXPECT_EQ(Said("Screen at rest"), 1);
+  ASSERT_GE(steps.size(), 10u) << "the highlight goes on stepping (1.5 s a step)";
+  for (size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i] - steps[i - 1], 1.5, 0.11) << "step " << i;
 }
 
 }  // namespace

@@ -62,7 +62,10 @@ TEST_F(TurnMeGame, ATurnLetsGoOfTheToolThatWasHeld) {
   eng::Object* soap = MustFind("Soap");
   ASSERT_NE(soap, nullptr);
   auto* counted = soap->FindComponent<ToolController>();
-  auto [zones, half] = ZonesOf(counted->tool().zone);
+  // Plain names, not a structured binding: the rub below captures them, which the browser
+  // build's compiler (clang 14) does not take from a binding.
+  const auto [zonesAt, halfAt] = ZonesOf(counted->tool().zone);
+  const eng::Vec2 zones = zonesAt, half = halfAt;
 
   // Tap to apply: at work when the tablet turns, it stops there.
   world.settings().SetInt(PlaySettings::kTapToApply, 1);

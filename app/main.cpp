@@ -19,6 +19,7 @@
 #include "platform/contract/input_script.h"
 #include "platform/services/settings_store.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/prefaulted_heap.h"
 #include "platform/sdl/raster_cache.h"
@@ -159,10 +160,17 @@ int main(int argc, char** argv) {
   eng::sdl::PrefaultedHeap heap;
   const bool given = opt.headless ? opt.sizeGiven : !opt.fullscreen;
   heap.Start(eng::sdl::PrefaultedHeap::FirstFrameBytes(given ? opt.width : 1920, given ? opt.height : 1080));
+  eng::sdl::MixerPreload mixer;
   std::unique_ptr<eng::sdl::SdlOutput> frontend;
   {
     SceneLoading loading(game);
-    frontend = OpenFrontend(opt, folders.assets, rasters, [&loading] { loading.Begin(); }, &status);
+    // A window's sound device opens after its first frame; the mixer's libraries are loaded
+    // meanwhile, while SDL waits on the display server.
+    const bool sound = !opt.headless && !opt.mute;
+    frontend = OpenFrontend(opt, folders.assets, rasters, [&loading, &mixer, sound] {
+      loading.Begin();
+      if (sound) mixer.Begin();
+    }, &status);
     if (!frontend) return status;  // what the scene's loading said is dropped with it
     // Headless, the font is looked up while the game loads (the renderer asks for it at its
     // first label). Not with a window: SDL's sound may fork (the sound server's autospawn),

@@ -16,20 +16,56 @@
 //                        of PIXELS pixels filled and presented (only that square on the software
 //                        renderer): a bare window sending the screen as much as the idle game
 //                        does, the floor of presenting what moves
+//   floor_sdl --first-sound
+//                        the window's first frame, then (as the game does after it) a sound
+//                        device of the game's format (44100 Hz, 16-bit stereo, 1024 frames), then
+//                        at once a touch answered with a click: the run ends when the click's
+//                        samples reach the device, printing "First sound on the device at <ns
+//                        since the epoch> ns" (the floor of the game's first answered touch)
 //   --software           (with a window) SDL's software renderer on the window's framebuffer,
 //                        the renderer the game picks where GL would be a CPU rasteriser
 // With PRINCESS_SPA_STAMP_FIRST_FRAME=1 it prints the wall clock of its first present, as the
 // game does: "First frame shown at <ns since the epoch> ns".
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+namespace {
+long long WallNs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// --first-sound: the touch asks for the click; the device's thread plays it and says when.
+std::atomic<bool> clickAsked{false};
+std::atomic<long long> clickMixedAt{0};
+void PlayClick(void*, Uint8* stream, int bytes) {
+  auto* s = reinterpret_cast<Sint16*>(stream);
+  const int frames = bytes / 4;
+  static int at = 0;  // the click's frame: 20 ms of a decaying 1 kHz tone
+  const bool asked = clickAsked.load();
+  for (int i = 0; i < frames; ++i) {
+    const double v = asked && at < 882 ? 12000 * std::exp(-at / 200.0) * std::sin(2 * M_PI * 1000 * at / 44100.0) : 0;
+    s[2 * i] = s[2 * i + 1] = static_cast<Sint16>(v);
+    if (asked) ++at;
+  }
+  if (asked && clickMixedAt.load() == 0) {
+    clickMixedAt = WallNs();
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  bool headless = false, still = false, idle = false, software = false, poll = false;
+  bool headless = false, still = false, idle = false, software = false, poll = false, sound = false;
   double rate = 60, pixels = 0;  // --present
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--present") == 0 && i + 2 < argc) {
@@ -48,6 +84,7 @@ int main(int argc, char** argv) {
     poll |= std::strcmp(argv[i], "--poll") == 0;
     idle |= std::strcmp(argv[i], "--idle") == 0;
     software |= std::strcmp(argv[i], "--software") == 0;
+    sound |= std::strcmp(argv[i], "--first-sound") == 0;
   }
   still |= poll;
   idle |= still;
@@ -122,6 +159,24 @@ int main(int argc, char** argv) {
     Uint64 wait = still && side > 0 ? frameMs : 16;
     if (idle && !waits && took < wait) SDL_Delay(static_cast<Uint32>(wait - took));
   } while (idle && !quit);
+  if (sound) {
+    SDL_AudioSpec want{}, got{};
+    want.freq = 44100, want.format = AUDIO_S16SYS, want.channels = 2, want.samples = 1024;
+    want.callback = PlayClick;
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (!device) {
+      std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
+      return 1;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    clickAsked = true;  // the first touch, as soon as the device is there
+    SDL_Event e;
+    while (clickMixedAt.load() == 0 && SDL_WaitEvent(&e)) {
+    }
+    std::fprintf(stderr, "First sound on the device at %lld ns\n", clickMixedAt.load());
+    SDL_CloseAudioDevice(device);
+  }
   SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   if (surface) SDL_FreeSurface(surface);

@@ -4,6 +4,7 @@
 # Env: RUNS (paired start-up runs, default 11), IDLE_SECONDS (default 5), BENCH_MIN_TIME (0.5),
 # IDLE_ROUNDS (idle rounds, default 5), IDLE_BEFORE (another build's game binary: its idle
 # figures too, in the same rounds), SIZE_RUNS (start-up rounds at each window size, default 7),
+# TOUCH_RUNS (first-touch rounds, default 15),
 # ROAD_DWELL (seconds on each screen of the memory road, default 20), ROADS (default 3),
 # WEB (0: leave out the browser's figures, bench/web_bench.sh with WEB_RUNS runs, default 5).
 # Needs: cmake, ninja, libbenchmark-dev, xvfb (Xvfb, xvfb-run), python3, /usr/bin/time.
@@ -27,7 +28,8 @@ out=$work/results.txt
 
 # One timed run: wall microseconds, CPU seconds and max RSS (KiB) of the whole process, then
 # the microseconds to its first presented frame (from the stamp a window prints with
-# PRINCESS_SPA_STAMP_FIRST_FRAME=1; 0 headless, where nothing is presented).
+# PRINCESS_SPA_STAMP_FIRST_FRAME=1; 0 headless, where nothing is presented), and to the first
+# sound on the device ("First sound on the device at" ns; 0 where there is none).
 timed() {
   local t0 t1 stats shown
   t0=$(date +%s%N)
@@ -35,7 +37,9 @@ timed() {
   t1=$(date +%s%N)
   read -r u s m <"$work/time"
   shown=$(sed -n 's/^First frame shown at \([0-9]*\) ns$/\1/p' "$work/stderr" | head -1)
-  echo "$(( (t1 - t0) / 1000 )) $u $s $m $(( ${shown:-$t0} > t0 ? (${shown:-$t0} - t0) / 1000 : 0 ))"
+  heard=$(sed -n 's/^First sound on the device at \([0-9]*\) ns$/\1/p' "$work/stderr" | head -1)
+  echo "$(( (t1 - t0) / 1000 )) $u $s $m $(( ${shown:-$t0} > t0 ? (${shown:-$t0} - t0) / 1000 : 0 ))" \
+    "$(( ${heard:-$t0} > t0 ? (${heard:-$t0} - t0) / 1000 : 0 ))"
 }
 
 # Start-up: the game and the floor in turn, after a warm-up of the floor, so that a drift in the
@@ -65,6 +69,28 @@ if grep -q "^Renderer: software" "$work/probe.log"; then
 fi
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; pairs window '$game --frames 1 --settings $settings' '$floor $floor_renderer'
   pairs window-gl '$game --frames 1 --settings $settings' '$floor'"
+
+# Start-up to the first touch answered with sound, window 1280x720 warm (the settings of a
+# player who has been here, the pre-made rasters): the game's script taps the main menu's Play
+# button as soon as the sound device is open, and the run ends when the click's samples reach
+# the device (SDL's dummy driver; PRINCESS_SPA_END_AT_FIRST_SOUND=1). The floor opens the same
+# window and a device of the same format and plays a click at once (floor_sdl --first-sound).
+touch_runs=${TOUCH_RUNS:-15}
+printf '# settings 1\nGDPRInit=1\n# end\n' >"$work/touch-consented.txt"
+printf 'wait-log Sound device open (dummy)\npress -1 0 -110\nrelease -1 0 -110\nwait 5\n' >"$work/first-touch.txt"
+touch_pairs() {  # the game's command and the floor's, as two strings
+  local a=$1 b=$2 i
+  timed $b >/dev/null
+  for ((i = 0; i < touch_runs; ++i)); do
+    cp "$work/touch-consented.txt" "$work/touch-settings.txt"
+    echo "touchA $(timed $a)" >>"$out"
+    echo "touchB $(timed $b)" >>"$out"
+  done
+}
+{ declare -p touch_runs; declare -f touch_pairs; } >>"$lib"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c ". $lib; touch_pairs \
+  'env SDL_AUDIODRIVER=dummy PRINCESS_SPA_END_AT_FIRST_SOUND=1 $game --settings $work/touch-settings.txt --replay $work/first-touch.txt' \
+  'env SDL_AUDIODRIVER=dummy $floor --first-sound $floor_renderer'"
 
 # Start-up at every window size, window and headless: a first start (no settings, the raster
 # cache empty) and a warm one in turn, to the end of the second frame (the sound device opens
@@ -192,7 +218,7 @@ road_to "Game state: CharacterSelectionPanel" "$work/to_girls.txt"
 # at the menu's second start in a run: to the character selection and back) and the grown-ups'
 # gate (the privacy button).
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\nback\nwait 0.8\nexpect-log Game state: Quit\nwait 600\n' >"$work/to_quit.txt"
-printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap 0 -110\nwait 1\nexpect-log Game state: CharacterSelectionPanel\nback\nwait 1.5\nexpect-log Game state: Feedback\nwait 600\n' >"$work/to_rate.txt"
+printf 'wait 1\nexpect-log Game state: MainMenuPanel\npress -1 0 -110\nrelease -1 0 -110\nwait 1\nexpect-log Game state: CharacterSelectionPanel\nback\nwait 1.5\nexpect-log Game state: Feedback\nwait 600\n' >"$work/to_rate.txt"
 printf 'wait 1\nexpect-log Game state: MainMenuPanel\ntap -830 -440\nwait 600\n' >"$work/to_gate.txt"
 printf '# settings 1\nGDPRInit=1\n# end\n' >"$work/consented.txt"
 screens=(popup A Asound spa dressup quit rate gate girls)
@@ -313,6 +339,20 @@ for label in ("headless", "window", "window-gl"):
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
         row("peak memory, headless, first run (raster cache empty)", max(int(l[5]) for l in cold) / 1024,
             st.median(int(l[5]) / 1024 for l in b), "MiB", "< 48 MiB")
+
+# The first touch answered with sound: the whole process, and to the sound on the device.
+a = [l for l in lines if l[0] == "touchA"]
+b = [l for l in lines if l[0] == "touchB"]
+if a and b:
+    heard = all(int(l[6]) > 0 for l in a + b)
+    rows.append((f"start-up to the first touch answered with sound, window 1280x720 warm, whole process (median of {len(a)} pairs)"
+                 + ("" if heard else " (a run heard nothing)"),
+                 f"{st.median(int(l[1]) / 1e3 for l in a):.1f} ms", f"{st.median(int(l[1]) / 1e3 for l in b):.1f} ms",
+                 f"{st.median(int(x[1]) / int(y[1]) for x, y in zip(a, b)):.2f}", "<= 1.3 x floor"))
+    if heard:
+        rows.append(("  its sound on the device, from the start (median of pairs)",
+                     f"{st.median(int(l[6]) / 1e3 for l in a):.1f} ms", f"{st.median(int(l[6]) / 1e3 for l in b):.1f} ms",
+                     f"{st.median(int(x[6]) / int(y[6]) for x, y in zip(a, b)):.2f}", ""))
 
 # Start-up at every size: a first start against a warm one, to the second frame.
 for label in ("window", "headless"):

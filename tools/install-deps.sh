@@ -7,6 +7,8 @@ packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-quicksand)
 # Desktop install: fonts through fontconfig, the icon's PNG sizes made from its SVG.
 packages+=(libfontconfig-dev librsvg2-bin libzstd-dev)
+# The music's decoder: libvorbisfile's header (the library comes with SDL2_mixer).
+packages+=(libvorbis-dev)
 # The texts in every language: checked by a Python script and compiled by gettext's msgfmt.
 packages+=(gettext python3)
 if [ "$what" = test ]; then

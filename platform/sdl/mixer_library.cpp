@@ -2,6 +2,8 @@
 
 #include "platform/sdl/late_library.h"
 
+#include <system_error>
+
 namespace eng::sdl {
 namespace {
 
@@ -23,11 +25,25 @@ LateLibrary<MixerLibrary> Load() {
 
 }  // namespace
 
+namespace {
+std::once_flag once;
+LateLibrary<MixerLibrary> loaded;
+}  // namespace
+
 const MixerLibrary* LoadMixer(std::string* why) {
-  static std::once_flag once;
-  static LateLibrary<MixerLibrary> loaded;
   std::call_once(once, [] { loaded = Load(); });
   return loaded.Result(why);
+}
+
+void MixerPreload::Begin() {
+  try {
+    thread_ = std::thread([] { LoadMixer(nullptr); });
+  } catch (const std::system_error&) {  // loaded when the device opens instead
+  }
+}
+
+MixerPreload::~MixerPreload() {
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace eng::sdl

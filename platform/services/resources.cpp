@@ -161,10 +161,11 @@ std::shared_ptr<Texture> ResourceLoader::LoadTexture(const std::string& resource
     std::string bytes;
     if (ext[1] == 's') {
       struct stat st {};
-      if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) > kMaxPictureBytes)
+      const bool sized = ::fstat(fd, &st) == 0;
+      if (sized && uint64_t(st.st_size) > kMaxPictureBytes)
         why = "is larger than " + std::to_string(kMaxPictureBytes) + " bytes";
-      else
-        bytes = Head(fd, kMaxPictureBytes);
+      else  // the buffer as large as the file: a bound's worth of zeroed memory costs milliseconds
+        bytes = Head(fd, sized ? static_cast<size_t>(st.st_size) : kMaxPictureBytes);
     } else {
       bytes = Head(fd, 4096);
     }

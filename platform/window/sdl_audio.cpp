@@ -1,7 +1,12 @@
 #include "platform/window/sdl_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace eng::sdl {
 namespace {
@@ -11,6 +16,8 @@ constexpr int kReservedForSources = 8;
 constexpr int kRate = 44100;
 // The limiter lets go over about 80 ms, so a peak it caught does not pump the music.
 const float kRelease = 1.0f - std::exp(-1.0f / (0.08f * kRate));
+
+std::atomic<int64_t> firstCueAt{0};
 
 int MixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MixerAudio::kHeadroom * MIX_MAX_VOLUME));
@@ -25,6 +32,15 @@ void MixerAudio::Limit(void* self, Uint8* stream, int bytes) {
   const int n = a->outputChannels_;
   const int frames = bytes / (2 * n);
   float g = a->limiterGain_;
+  if (g == 1.0f) {  // at rest, a mix under the ceiling passes as it is (the loop would keep it so)
+    constexpr int kLimit = static_cast<int>(kCeiling * 32768.0f);
+    int peak = 0;
+    for (int i = 0; i < frames * n; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+    if (peak <= kLimit) {
+      a->framesMixed_ += static_cast<uint64_t>(frames);
+      return;
+    }
+  }
   for (int i = 0; i < frames; ++i, s += n) {
     float peak = 0;
     for (int k = 0; k < n; ++k) peak = std::max(peak, std::fabs(s[k] / 32768.0f));
@@ -53,18 +69,42 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string* why) {
   mix->GroupChannels(kReservedForSources, kChannels - 1, 1);
   a->channels_.resize(kChannels);
   if (const char* log = SDL_getenv("PRINCESS_SPA_AUDIO_LOG")) a->cueLog_.open(log);
+  const char* end = SDL_getenv("PRINCESS_SPA_END_AT_FIRST_SOUND");
+  a->stampCue_ = end && std::strcmp(end, "1") == 0;
   int rate = 0, channels = 0;
   Uint16 format = 0;
   // The limiter reads 16-bit samples; on another output format the headroom alone has to do.
   if (mix->QuerySpec(&rate, &format, &channels) && (format == AUDIO_S16SYS) && channels > 0) {
     a->outputChannels_ = channels;
+    a->outputRate_ = rate;
     mix->SetPostMix(&MixerAudio::Limit, a.get());
   }
   return a;
 }
 
+void MixerAudio::MixMusic(void* self, Uint8* stream, int bytes) {
+  auto* a = static_cast<MixerAudio*>(self);
+  std::lock_guard<std::mutex> lock(a->musicLock_);
+  // At volume 0 too, so that the music goes on where it would have been.
+  if (a->streaming_)
+    a->streaming_->MixInto(reinterpret_cast<int16_t*>(stream), bytes / (2 * a->outputChannels_), a->streamVolume_);
+}
+
+int64_t MixerAudio::FirstCueMixedAt() { return firstCueAt.load(); }
+
+void MixerAudio::OnCueMixed(int, void*, int, void*) {
+  if (firstCueAt.load() != 0) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  firstCueAt = now.tv_sec * 1000000000LL + now.tv_nsec;
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+}
+
 MixerAudio::~MixerAudio() {
   mix_.SetPostMix(nullptr, nullptr);
+  Hook(false);
   mix_.HaltChannel(-1);
   mix_.HaltMusic();
   for (auto& [f, c] : chunks_)
@@ -91,6 +131,20 @@ Mix_Music* MixerAudio::Music(const SoundClip& clip) {
   return m;
 }
 
+VorbisMusic* MixerAudio::Stream(const SoundClip& clip) {
+  if (outputRate_ == 0) return nullptr;
+  auto it = streams_.find(clip.file);
+  if (it == streams_.end()) it = streams_.emplace(clip.file, VorbisMusic::Open(clip.file, outputRate_, outputChannels_)).first;
+  return it->second.get();
+}
+
+// The mixer's music hook: ours, or none so that the mixer plays its own music.
+void MixerAudio::Hook(bool ours) {
+  if (ours == hooked_) return;
+  mix_.HookMusic(ours ? &MixerAudio::MixMusic : nullptr, ours ? this : nullptr);
+  hooked_ = ours;
+}
+
 int MixerAudio::ChannelFor(int source) {
   auto it = ownChannels_.find(source);
   if (it != ownChannels_.end()) return it->second;
@@ -113,6 +167,10 @@ void MixerAudio::ApplyMusicVolume() {
   bool muted = s != sources_.end() && s->second.muted;
   const int v = MixVolume(muted ? 0 : musicVolume_ * listener_);
   mix_.VolumeMusic(v);
+  {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    streamVolume_ = v;
+  }
   if (cueLog_.is_open()) cueLog_ << framesMixed_.load() << " music " << v << '\n' << std::flush;
 }
 
@@ -123,7 +181,22 @@ void MixerAudio::StartSource(int source, const SoundClip* clip, bool loop, float
   s.muted = muted;
   if (!clip) return;
   if (loop && (musicSource_ == 0 || musicSource_ == source)) {
+    if (VorbisMusic* v = Stream(*clip)) {
+      musicSource_ = source;
+      musicVolume_ = volume;
+      s.music = true;
+      s.started = true;
+      ApplyMusicVolume();
+      {
+        std::lock_guard<std::mutex> lock(musicLock_);
+        v->Rewind();
+        streaming_ = v;
+      }
+      Hook(true);
+      return;
+    }
     if (Mix_Music* m = Music(*clip)) {
+      Hook(false);
       musicSource_ = source;
       musicVolume_ = volume;
       s.music = true;
@@ -150,6 +223,8 @@ void MixerAudio::StopSource(int source) {
   Source& s = it->second;
   if (s.music && musicSource_ == source) {
     mix_.HaltMusic();
+    std::lock_guard<std::mutex> lock(musicLock_);
+    streaming_ = nullptr;
     musicSource_ = 0;
   } else if (s.channel >= 0 && channels_[s.channel].source == source) {
     mix_.HaltChannel(s.channel);
@@ -163,7 +238,7 @@ bool MixerAudio::IsSourcePlaying(int source) const {
   auto it = sources_.find(source);
   if (it == sources_.end() || !it->second.started) return false;
   const Source& s = it->second;
-  if (s.music) return musicSource_ == source && mix_.PlayingMusic();
+  if (s.music) return musicSource_ == source && (hooked_ || mix_.PlayingMusic());
   return s.channel >= 0 && channels_[s.channel].source == source && mix_.Playing(s.channel);
 }
 
@@ -186,6 +261,8 @@ void MixerAudio::PlayOnce(int source, const SoundClip* clip, float volume, bool 
   if (ch < 0) return;
   channels_[ch] = {source, volume};
   ApplyVolume(ch);
+  // The channel's effects go when its sound ends.
+  if (stampCue_ && firstCueAt.load() == 0) mix_.RegisterEffect(ch, &MixerAudio::OnCueMixed, nullptr, nullptr);
   if (mix_.PlayChannel(ch, c, 0) >= 0 && cueLog_.is_open())
     cueLog_ << framesMixed_.load() << ' ' << clip->name << ' ' << mix_.Volume(ch, -1) << '\n' << std::flush;
 }

@@ -85,6 +85,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(const WindowOptions& option
   fe->count_ = count && std::strcmp(count, "1") == 0;
   const char* stamp = std::getenv("PRINCESS_SPA_STAMP_FIRST_FRAME");
   fe->stampFirst_ = stamp && std::strcmp(stamp, "1") == 0;
+  const char* end = std::getenv("PRINCESS_SPA_END_AT_FIRST_SOUND");
+  fe->endAtFirstSound_ = end && std::strcmp(end, "1") == 0;
   return fe;
 }
 
@@ -157,6 +159,14 @@ PollResult WindowFrontend::PollInput(InputState& input) {
     out.endRequested = true;
     Log::Info(std::string("Asked to end by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
   }
+  if (endAtFirstSound_) {
+    // The start-up benchmark's first answered touch: the run ends once its sound is in the mix.
+    if (int64_t at = MixerAudio::FirstCueMixedAt()) {
+      endAtFirstSound_ = false;
+      out.endRequested = true;
+      Log::Info("First sound on the device at " + std::to_string(at) + " ns");
+    }
+  }
   out.grownUpQuit = r.grownUpQuit;
   out.toggleFullScreen = r.toggleFullscreen;
   return out;
@@ -189,6 +199,8 @@ void WindowFrontend::Sleep(double seconds) {
 
 std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
   StopAudioQuit();
+  // A mixer still loading (PreloadMixer) is waited for before SDL's sound may fork a server.
+  LoadMixer(nullptr);
   if (!audioStarted_) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       if (why) *why = SDL_GetError();
@@ -197,6 +209,7 @@ std::unique_ptr<AudioBackend> WindowFrontend::OpenAudio(std::string* why) {
     audioStarted_ = true;
   }
   auto device = MixerAudio::Open(why);
+  if (device) Log::Info(std::string("Sound device open (") + SDL_GetCurrentAudioDriver() + ")");
   if (!device) {
     // No sound device: the game runs silent, but SDL's audio hot-plug thread would go on waking
     // ten times a second and listing the machine's sound devices every 5 s. Ending it waits for

@@ -69,6 +69,7 @@ class WindowFrontend : public SdlOutput {
   // once a second and at the end.
   bool count_ = false;
   bool stampFirst_ = false;  // PRINCESS_SPA_STAMP_FIRST_FRAME=1, until it is shown
+  bool endAtFirstSound_ = false;  // PRINCESS_SPA_END_AT_FIRST_SOUND=1, until it is heard
   long frames_ = 0, presents_ = 0;
   long long pixelsPresented_ = 0;
   double nextCountLog_ = 0;

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Opens the game in a real window under Xvfb, clicks Play with a real mouse event (xdotool)
-# on the shipped main scene and checks that the game went on to the character selection. Exit 77 (skipped) when Xvfb or xdotool is missing.
+# on the shipped main scene and checks that the game went on to the character selection. Then
+# the start-up benchmark's first answered touch: a script taps Play once the sound device is
+# open, and the run must end by itself once the click is in the mix. Exit 77 (skipped) when
+# Xvfb or xdotool is missing.
 set -uo pipefail
 game="$1"
 for tool in xvfb-run xdotool; do
@@ -39,3 +42,16 @@ cat "$work/game.log"
 if [ $status -ne 0 ]; then echo "FAIL: the game or the click failed (status $status)"; exit 1; fi
 if ! grep -qx "Game state: CharacterSelectionPanel" "$work/game.log"; then echo "FAIL: the click on Play was not seen"; exit 1; fi
 echo "PASS: the real click on Play reached the game"
+
+# The benchmark's run (bench/run_all.sh): ended by the click's sound, not by the script's wait.
+printf '# settings 1\nGDPRInit=1\n# end\n' > "$work/touch-settings.txt"
+printf 'wait-log Sound device open (disk)\npress -1 0 -110\nrelease -1 0 -110\nwait 20\n' > "$work/first-touch.txt"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mix.raw" PRINCESS_SPA_AUDIO_LOG="$work/cues.txt" PRINCESS_SPA_END_AT_FIRST_SOUND=1 \
+  timeout 15 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --settings "$work/touch-settings.txt" \
+  --replay "$work/first-touch.txt" 2> "$work/touch.log"
+status=$?
+if [ $status -ne 0 ]; then cat "$work/touch.log"; echo "FAIL: the first-touch run ended with $status"; exit 1; fi
+if ! grep -q "^First sound on the device at [0-9]* ns$" "$work/touch.log" || ! grep -q " clickSound " "$work/cues.txt"; then
+  cat "$work/touch.log" "$work/cues.txt"; echo "FAIL: the first touch's click did not end the run"; exit 1
+fi
+echo "PASS: the first touch's click reached the device and ended the run"

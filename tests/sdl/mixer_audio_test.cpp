@@ -13,6 +13,9 @@
 
 #include <unistd.h>
 
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
 #include "platform/services/late_audio.h"
 #include "platform/window/sdl_audio.h"
 #include "tests/fixture.h"
@@ -87,6 +90,70 @@ TEST_F(MixerAudioTest, TheOwnClipsVolumeReachesTheDeviceThroughLateAudio) {
   // 0.35 of the volume is -9.1 dB; the tone itself is audible at full volume.
   EXPECT_GT(full, -30) << "the tone is not heard";
   EXPECT_NEAR(full - ducked, 9.1, 1.0) << "ducked " << ducked << " dB, full " << full << " dB";
+}
+
+// The music as the device hears it: an Ogg Vorbis loop (a 0.3 s sweep, so that every frame
+// of it differs) decoded block by block must reach the device as the file's own frames at the
+// music's volume, in both channels, with nothing lost or repeated at the seams, and a volume
+// change must reach it too.
+TEST_F(MixerAudioTest, AnOggLoopReachesTheDeviceWholeAcrossItsSeamsAtItsVolume) {
+  const auto dir = std::filesystem::temp_directory_path() / ("mixer_music_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string loop = SOURCE_DIR "/tests/sdl/loop_sweep.ogg", out = (dir / "mix.raw").string();
+  std::vector<int16_t> file;  // the loop decoded whole, mono
+  {
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen(loop.c_str(), &vf), 0);
+    char buf[4096];
+    int section = 0;
+    for (long n; (n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section)) > 0;)
+      file.insert(file.end(), reinterpret_cast<int16_t*>(buf), reinterpret_cast<int16_t*>(buf + n));
+    ov_clear(&vf);
+  }
+  ASSERT_EQ(file.size(), 13230u);
+  SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+  SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  std::string why;
+  auto device = eng::sdl::MixerAudio::Open(&why);
+  if (!device) GTEST_SKIP() << "SDL_mixer cannot open the disk driver: " << why;
+  eng::SoundClip clip;
+  clip.name = "sweep", clip.file = loop;
+  device->StartSource(1, &clip, true, 0.8f, false);
+  EXPECT_TRUE(device->IsSourcePlaying(1));
+  SDL_Delay(900);
+  device->SetSourceVolume(1, 0.3f);
+  SDL_Delay(600);
+  device.reset();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+
+  std::ifstream in(out, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> mix(bytes.size() / 2);
+  std::memcpy(mix.data(), bytes.data(), mix.size() * 2);
+  std::filesystem::remove_all(dir);
+  const size_t frames = mix.size() / 2, n = file.size();
+  // The mixer's volumes: 0.8 and 0.3 of its headroom's half of 128.
+  const int loud = static_cast<int>(std::lround(0.8 * 0.5 * 128)), soft = static_cast<int>(std::lround(0.3 * 0.5 * 128));
+  auto heard = [&](size_t at, size_t i, int volume) {  // frame `at` of the mix is frame i of the loop
+    const int want = file[i % n] * volume / 128;
+    return std::abs(mix[2 * at] - want) <= 1 && std::abs(mix[2 * at + 1] - want) <= 1;
+  };
+  size_t start = 0;  // where the loop begins on the device: its first 200 frames there
+  while (start < frames / 2 && !std::all_of(file.begin(), file.begin() + 200, [&, i = size_t(0)](int16_t) mutable {
+           return heard(start + i, i, loud) && ++i;
+         }))
+    ++start;
+  ASSERT_LT(start, frames / 2) << "the loop's beginning is not on the device";
+  ASSERT_GT(frames - start, 3 * n) << "the disk driver wrote " << frames << " frames";
+  size_t i = 0;
+  while (start + i < frames && heard(start + i, i, loud)) ++i;
+  EXPECT_GT(i, 2 * n) << "at its first volume, the loop stops matching after " << i << " frames";
+  size_t first_soft = i;
+  while (start + i < frames && heard(start + i, i, soft)) ++i;
+  EXPECT_EQ(start + i, frames) << "the loop at its second volume stops matching at frame " << i << " (it began at "
+                               << first_soft << ")";
+  EXPECT_GT(frames - start - first_soft, n) << "the volume change did not reach the device";
 }
 
 }  // namespace

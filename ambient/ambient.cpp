@@ -22,8 +22,9 @@ T* TweenOf(Object* o) {
 
 void BlinkAction::BeforeFirstFrame() { CallLater("showBlinkImage", blinkTime); }
 
+// A screen at rest keeps the eyes open (the chain goes on, so the blinks come back with a touch).
 void BlinkAction::showBlinkImage() {
-  if (Object* eye = blinkEye.get()) eye->SetActivation(true);
+  if (Object* eye = blinkEye.get(); eye && !eng::ui::Resting(world())) eye->SetActivation(true);
   CallLater("hideBlinkImage", BLINK_CLOSED);
 }
 
@@ -67,15 +68,15 @@ void HandIndicator::PlayForwardTween() {
 
 void TweenJumpContinous::BeforeFirstFrame() { CallLater("PlayReverseTween", INTERVAL); }
 
-// Under calm motion the chain goes on, so that the decoration moves again when it is switched
-// off, but moves nothing meanwhile.
+// Under calm motion, and on a screen at rest, the chain goes on, so that the decoration moves
+// again when it is switched off or the screen wakes, but moves nothing meanwhile.
 void TweenJumpContinous::PlayReverseTween() {
-  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunBackward();
+  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::DecorationsStill(world())) t->RunBackward();
   CallLater("PlaForwardTween", INTERVAL);
 }
 
 void TweenJumpContinous::PlaForwardTween() {
-  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunForward();
+  if (auto* t = TweenOf<PositionTween>(object()); t && !eng::ui::DecorationsStill(world())) t->RunForward();
   CallLater("PlayReverseTween", INTERVAL);
 }
 
@@ -84,12 +85,12 @@ void TweenJumpContinous::PlaForwardTween() {
 void TweenRotationContinous::BeforeFirstFrame() { CallLater("PlayReverseTween", INTERVAL); }
 
 void TweenRotationContinous::PlayReverseTween() {
-  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunBackward();
+  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::DecorationsStill(world())) t->RunBackward();
   CallLater("PlaForwardTween", INTERVAL);
 }
 
 void TweenRotationContinous::PlaForwardTween() {
-  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::CalmMotion(world())) t->RunForward();
+  if (auto* t = TweenOf<RotationTween>(object()); t && !eng::ui::DecorationsStill(world())) t->RunForward();
   CallLater("PlayReverseTween", INTERVAL);
 }
 
@@ -98,7 +99,7 @@ void TweenRotationContinous::PlaForwardTween() {
 void CloudMovementGimic::PlayReverseMovement() {
   for (Object* cloud : {cloud_1.get(), cloud_2.get()}) {
     if (!cloud) continue;
-    if (eng::ui::CalmMotion(world())) continue;
+    if (eng::ui::DecorationsStill(world())) continue;
     if (auto* t = TweenOf<PositionTween>(cloud)) t->RunBackward();
     cloud->localScale = {-1, 1, 1};
   }
@@ -109,7 +110,7 @@ void CloudMovementGimic::PlayForwardMovement() {
   // The scene sets both clouds before it starts the loop this way.
   for (Object* cloud : {cloud_1.get(), cloud_2.get()}) {
     if (!cloud) continue;
-    if (eng::ui::CalmMotion(world())) continue;
+    if (eng::ui::DecorationsStill(world())) continue;
     if (auto* t = TweenOf<PositionTween>(cloud)) t->RunForward();
     cloud->localScale = {1, 1, 1};
   }

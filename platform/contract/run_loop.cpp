@@ -6,6 +6,7 @@
 #include "platform/contract/log.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/draw_list.h"
+#include "platform/ui/tween.h"
 
 namespace eng {
 
@@ -14,6 +15,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kIdleFrame = 1.0 / 10;  // nobody touched the game for a while
 constexpr double kCalmFrame = 1.0 / 7.5;  // the same, and the screen asked for the calm pace
 constexpr double kIdleAfter = 4.0;       // seconds without a touch before the idle pacing
+constexpr double kRestAfter = 30.0;      // seconds without a touch before the screen rests
+constexpr double kRestFrame = 0.5;       // at rest, after a frame that changed nothing
 constexpr double kLongestFrame = 0.15;  // a stall (a window dragged) is not a jump in game time
 constexpr double kSleepAtLeast = 1.0 / 240;
 }  // namespace
@@ -110,7 +113,8 @@ bool Runner::RunFrame() {
     started_ = true;
     lastActive_ = now;
   } else if (!player_ || (options_.idleUnderReplay && now - lastActive_ > kIdleAfter)) {
-    dt = static_cast<float>(std::min(now - frameStart_, kLongestFrame));
+    // At rest a frame may be as long as the rest pace: game time keeps up with the clock.
+    dt = static_cast<float>(std::min(now - frameStart_, resting_ ? kRestFrame + kLongestFrame : kLongestFrame));
   }
   frameStart_ = now;
 
@@ -132,6 +136,15 @@ bool Runner::RunFrame() {
         world_.input.stepKeyDown)
       lastActive_ = now;
   }
+  // Left alone long enough (the child went away), the screen rests: the decorations settle
+  // and the frames stop changing, until the next touch.
+  const bool rest = (!player_ || options_.idleUnderReplay) && now - lastActive_ > kRestAfter;
+  if (rest != resting_) {
+    resting_ = rest;
+    ui::SetResting(world_, rest);
+    Log::Info(rest ? "Screen at rest: nobody has touched the game for 30 s, the decorations settle"
+                   : "Screen awake: a touch, the decorations move again");
+  }
   if (recorder_) recorder_->RecordFrame(world_, dt);
 
   // 3. The frame.
@@ -145,6 +158,7 @@ bool Runner::RunFrame() {
   bool changed = draw && frontend_.Draw(ui::BuildDrawList(world_));
   if (changed) ++drawnFrames_;
   calm_ = world_.calmPaceAsked();
+  restPace_ = resting_ && !changed;
   if (player_) {
     player_->EndFrame([this](const std::string& path) {
       bool ok = frontend_.Screenshot(path);
@@ -168,10 +182,14 @@ double Runner::SecondsToNextFrame() {
   // star in whole degrees, a bob moves a few pixels a frame at most. What starts then (a
   // blink, a delayed call) shows at most a tenth of a second late, and the game's time follows
   // the clock (frames up to kLongestFrame long). Under a popup, where only what lies beneath
-  // its dim moves, the screen asks for the calm pace and gets 7.5. A touch brings the full pace
-  // back at once: the front end's sleep wakes at the first input.
+  // its dim moves, the screen asks for the calm pace and gets 7.5. A screen at rest, once a
+  // frame has changed nothing, runs two frames a second: what still comes by itself (a delayed
+  // call, a voice) is at most half a second late, and shows in the frame that makes it; what
+  // moves keeps the idle pace, since its frames change (one-switch play's highlight steps at its
+  // pace, whole half seconds). A touch brings the full pace back at once: the front end's sleep
+  // wakes at the first input.
   bool idle = (!player_ || options_.idleUnderReplay) && now - lastActive_ > kIdleAfter;
-  double frameTime = !idle ? kFrame : calm_ ? kCalmFrame : kIdleFrame;
+  double frameTime = !idle ? kFrame : restPace_ ? kRestFrame : calm_ ? kCalmFrame : kIdleFrame;
   double elapsed = now - frameStart_;
   // Without a working VSync (software renderer, some X servers) do not spin.
   return elapsed < frameTime - kSleepAtLeast ? frameTime - elapsed : 0;

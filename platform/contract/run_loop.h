@@ -2,7 +2,8 @@
 // replayed input script on fixed frames), recording, World::Step, drawing, screenshots, the
 // frame limit, quitting, and the pacing between frames (60 frames a second; once nobody has
 // touched the game for 4 seconds 10, and 7.5 while the screen asks for the calm pace, under a
-// popup: World::AskCalmPace). A native front end calls RunUntilDone; the browser calls
+// popup: World::AskCalmPace; after 30 seconds the screen rests: its decorations settle, and
+// once a frame changes nothing 2 frames a second, until the next touch). A native front end calls RunUntilDone; the browser calls
 // RunFrame from each animation frame and never blocks.
 #pragma once
 #include <functional>
@@ -82,6 +83,8 @@ class Runner {
   bool over_ = false;
   bool started_ = false;
   bool calm_ = false;  // the last frame's screen asked for the calm pace
+  bool resting_ = false;   // nobody touched the game for a while: the screen rests
+  bool restPace_ = false;  // at rest, and the last frame changed nothing
   double frameStart_ = 0, lastFrameStart_ = 0, lastActive_ = 0;
   std::string failure_;
   std::function<void()> afterFirstFrame_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,12 +59,14 @@ bool NumberAttribute(const std::string& tag, const char* attr, int& out) {
   }
   return false;
 }
-// The first bytes of an open file, up to `n`.
+// The first bytes of an open file, up to `n`. The buffer grows with what is read: a picture
+// of a few kilobytes does not clear a buffer of the largest one allowed.
 std::string Head(int fd, size_t n) {
-  std::string head(n, '\0');
+  std::string head;
   size_t got = 0;
   while (got < n) {
-    ssize_t r = ::read(fd, head.data() + got, n - got);
+    if (got == head.size()) head.resize(std::min(n, std::max<size_t>(4096, 2 * got)));
+    ssize_t r = ::read(fd, head.data() + got, head.size() - got);
     if (r <= 0) break;
     got += static_cast<size_t>(r);
   }

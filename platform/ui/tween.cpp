@@ -30,11 +30,18 @@ struct TweenSystem {
 namespace {
 struct CalmMotionState {
   bool on = false;
+  bool resting = false;
 };
 }  // namespace
 
 void SetCalmMotion(World& world, bool calm) { world.Service<CalmMotionState>().on = calm; }
 bool CalmMotion(World& world) { return world.Service<CalmMotionState>().on; }
+void SetResting(World& world, bool resting) { world.Service<CalmMotionState>().resting = resting; }
+bool Resting(World& world) { return world.Service<CalmMotionState>().resting; }
+bool DecorationsStill(World& world) {
+  const auto& s = world.Service<CalmMotionState>();
+  return s.on || s.resting;
+}
 
 void RunTweens(World& world) {
   auto& sys = world.Service<TweenSystem>();
@@ -155,6 +162,20 @@ void Tween::Advance(float dt) {
       ShowAt(0, false);
     }
     return;
+  }
+  if (style != TweenRepeat::Once && Resting(world())) {
+    // Settling: on to the start (a loop's wrap, a back-and-forth's return), then held there.
+    if (settled_) return;
+    const float next = factor_ + rate() * dt;
+    if (style == TweenRepeat::Loop ? (next > 1 || next < 0) : (direction_ < 0 && next <= 0)) {
+      settled_ = true;
+      factor_ = 0;
+      direction_ = 1;
+      ShowAt(0, false);
+      return;
+    }
+  } else {
+    settled_ = false;
   }
   factor_ += rate() * dt;
   if (calm && calmJump) factor_ = direction_ > 0 ? 2.0f : -1.0f;

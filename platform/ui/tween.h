@@ -55,6 +55,7 @@ class Tween : public Component {
   float direction_ = 1;
   double startTime_ = 0;
   bool started_ = false;
+  bool settled_ = false;  // a repeating tween back at its start on a screen at rest
 };
 
 class PositionTween : public Tween {
@@ -114,5 +115,13 @@ void RunTweens(World& world);
 // a tween marked calmJump is at its end at once. Off until asked.
 void SetCalmMotion(World& world, bool calm);
 bool CalmMotion(World& world);
+
+// A screen at rest: nobody has touched the game for a while (the run loop says when). A
+// repeating tween runs on until it is back at its start and stays there, and the decorations
+// start no new move, until the next touch wakes the screen; nothing jumps either way.
+void SetResting(World& world, bool resting);
+bool Resting(World& world);
+// The decorations start no new move: calm motion, or a screen at rest.
+bool DecorationsStill(World& world);
 
 }  // namespace eng::ui

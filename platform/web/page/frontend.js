@@ -50,12 +50,14 @@ const Frontend = (() => {
 
   // A picture is stretched to the box it is drawn in, as the native renderer does (a progress
   // fill grows in height alone). Firefox keeps an SVG's aspect when drawImage stretches it, and
-  // centres it, unless the SVG itself says otherwise.
+  // centres it, unless the SVG itself says otherwise. The root element lies in the first 4 KiB
+  // (as the game reads it): only those are looked at, the rest is handed on as it is.
   function stretchable(bytes) {
-    const text = new TextDecoder().decode(bytes);
+    const text = new TextDecoder().decode(bytes.subarray(0, 4096));
     const open = /<svg\b[^>]*>/.exec(text);
-    if (!open || /preserveAspectRatio\s*=/.test(open[0])) return bytes;
-    return text.slice(0, open.index + 4) + ' preserveAspectRatio="none"' + text.slice(open.index + 4);
+    if (!open || /preserveAspectRatio\s*=/.test(open[0])) return [bytes];
+    const at = new TextEncoder().encode(text.slice(0, open.index + 4)).length;
+    return [bytes.subarray(0, at), ' preserveAspectRatio="none"', bytes.subarray(at)];
   }
 
   // The browser parses the SVG; it is rasterised where it is first drawn (rasterFor).
@@ -67,7 +69,7 @@ const Frontend = (() => {
     }
     const svg = p.file.endsWith('.svg');
     const type = svg ? 'image/svg+xml' : 'image/png';
-    const url = URL.createObjectURL(new Blob([svg ? stretchable(bytes) : bytes], { type }));
+    const url = URL.createObjectURL(new Blob(svg ? stretchable(bytes) : [bytes], { type }));
     const img = new Image();
     loading.add(p);
     return new Promise((resolve) => {
@@ -512,26 +514,45 @@ const Frontend = (() => {
   }
 
   // ---- Sound -------------------------------------------------------------------------------
+  // The audio context is made after the first frame is on the screen (begin), or at a touch
+  // before then: making one starts the browser's audio machinery, a tenth of a second of a slow
+  // tablet's main thread that the first frame does not wait for. What is asked before it waits.
   const audio = (() => {
     const AC = window.AudioContext || window.webkitAudioContext;
-    const ac = AC ? new AC() : null;
-    const master = ac ? ac.createGain() : null;
-    if (master) master.connect(ac.destination);
+    let ac = null;
+    let master = null;
+    let listenerVolume = 1;
+    let made = null;
+    const ready = new Promise((resolve) => { made = resolve; });
     const buffers = new Map();  // file -> { buffer, promise }
     const sources = new Map();  // source -> { node, gain, loop, endsAt, muted, volume, file }
     let unlocked = false;
+
+    function begin() {
+      if (ac || !AC) return;
+      ac = new AC();
+      master = ac.createGain();
+      master.gain.value = listenerVolume;
+      master.connect(ac.destination);
+      // Asked before the context: from now on.
+      for (const s of sources.values()) if (s.asked === null) s.asked = ac.currentTime;
+      made();
+    }
 
     function clip(file) {
       let c = buffers.get(file);
       if (c) return c;
       c = { buffer: null, promise: null };
       buffers.set(file, c);
-      const bytes = readFile(file);
-      if (!bytes || !ac) {
+      if (!AC) {
         c.promise = Promise.resolve(null);
         return c;
       }
-      c.promise = ac.decodeAudioData(bytes.slice().buffer).then((b) => (c.buffer = b), () => null);
+      // Read (a copy of megabytes) and decoded once the context is there.
+      c.promise = ready.then(() => {
+        const bytes = readFile(file);
+        return bytes ? ac.decodeAudioData(bytes.slice().buffer) : null;
+      }).then((b) => (c.buffer = b), () => null);
       return c;
     }
 
@@ -565,8 +586,8 @@ const Frontend = (() => {
 
     function start(source, file, loop, volume, muted) {
       stop(source);
-      if (!ac) return;
-      const s = { node: null, gain: null, loop, volume, muted, file, asked: ac.currentTime, endsAt: Infinity };
+      if (!AC) return;
+      const s = { node: null, gain: null, loop, volume, muted, file, asked: ac ? ac.currentTime : null, endsAt: Infinity };
       sources.set(source, s);
       const c = clip(file);
       const begin = () => {
@@ -606,7 +627,7 @@ const Frontend = (() => {
 
     function playing(source) {
       const s = sources.get(source);
-      return !!s && (s.loop || ac.currentTime < s.endsAt);
+      return !!s && (s.loop || (ac ? ac.currentTime : 0) < s.endsAt);
     }
 
     function mute(source, muted) {
@@ -630,11 +651,13 @@ const Frontend = (() => {
     }
 
     function listener(volume) {
+      listenerVolume = volume;
       if (master) master.gain.value = volume;
     }
 
     function unlock() {
       unlocked = true;
+      begin();
       if (ac && ac.state === 'suspended' && !document.hidden) ac.resume().catch(() => {});
     }
 
@@ -649,7 +672,10 @@ const Frontend = (() => {
       for (const name of M.FS.readdir(folder)) if (/\.(wav|ogg)$/.test(name)) clip(folder + '/' + name);
     }
 
-    return { start, stop, oneShot, playing, mute, volume, listener, unlock, pause, preload, context: ac, gains };
+    return {
+      start, stop, oneShot, playing, mute, volume, listener, unlock, pause, preload, gains, begin,
+      get context() { return ac; },
+    };
   })();
 
   // ---- The page hidden: the game holds its time and its music ------------------------------
@@ -767,9 +793,15 @@ const Frontend = (() => {
   // ---- The first main-menu frame, for the start-up benchmark -------------------------------
   const log = [];
   let menuShown = false;
+  let soundBegun = false;
   function afterDraw() {
     saveSettings();
     album.save();
+    if (!soundBegun) {
+      // The sound's machinery once the first frame is on the screen.
+      soundBegun = true;
+      requestAnimationFrame(() => setTimeout(() => audio.begin(), 0));
+    }
     if (!menuShown && log.includes('Game state: MainMenuPanel')) {
       menuShown = true;
       performance.mark('main-menu-first-frame');
@@ -787,24 +819,26 @@ const Frontend = (() => {
   // ---- The language: as the page chose its own words (index.html) ------------------------
   let language = chosenLanguage(kLanguages);
 
-  // Only the played language's catalogue and voices come over the network.
-  async function fetchLanguage() {
+  // Only the played language's catalogue and voices come over the network, asked for as the
+  // page's script starts, beside the game's own files.
+  function fetchLanguage(l) {
     const get = async (url) => {
       const r = await fetch(url);
       if (!r.ok) throw new Error(`${url}: ${r.status}`);
       return new Uint8Array(await r.arrayBuffer());
     };
-    const voices = `/assets/audio/voices/${language}`;
-    M.FS.mkdirTree(voices);
+    const files = kVoiceFiles.map((f) => [`voices/${l}/${f}`, `/assets/audio/voices/${l}/${f}`]);
+    if (l !== 'en') files.push([`locale/${l}.mo`, `/locale/${l}.mo`]);
+    return Promise.all(files.map(async ([url, path]) => [url, path, await get(url)]));
+  }
+  const languageFetched = fetchLanguage(language);
+  languageFetched.catch(() => {});  // prepare() says what went wrong
+  // The fetched files into the game's file system, and kept for offline play.
+  function installLanguage(got) {
+    M.FS.mkdirTree(`/assets/audio/voices/${language}`);
     M.FS.mkdirTree('/locale');
-    const files = kVoiceFiles.map((f) => [`voices/${language}/${f}`, `${voices}/${f}`]);
-    if (language !== 'en') files.push([`locale/${language}.mo`, `/locale/${language}.mo`]);
-    const got = await Promise.all(files.map(async ([url, path]) => {
-      const bytes = await get(url);
-      M.FS.writeFile(path, bytes);
-      return [url, bytes];
-    }));
-    keepForOffline(got);
+    for (const [, path, bytes] of got) M.FS.writeFile(path, bytes);
+    keepForOffline(got.map(([url, , bytes]) => [url, bytes]));
   }
   // The language whose voices this browser kept for offline play, if any.
   async function keptLanguage() {
@@ -836,7 +870,7 @@ const Frontend = (() => {
     loadSettings();
     album.load();
     try {
-      await fetchLanguage();
+      installLanguage(await languageFetched);
     } catch (e) {
       // A language chosen without a network, never fetched: the one kept for offline play
       // plays instead (the chosen one comes once the page is loaded online).
@@ -844,7 +878,7 @@ const Frontend = (() => {
       if (!kept || kept === language) throw e;
       warn(`WARNING: The texts and voices of ${language} cannot be fetched (${e.message}): ${kept} plays, as kept for offline play`);
       language = kept;
-      await fetchLanguage();
+      installLanguage(await fetchLanguage(kept));
     }
     audio.preload(`/assets/audio/voices/${language}`);
     audio.preload('/assets/audio');

@@ -84,6 +84,9 @@ bool IsOpaque(SDL_Surface* s) {
 size_t KeptBytes(const SDL_Rect& kept, int w, int h) {
   return kept.w > 0 ? size_t(kept.w) * size_t(kept.h) * 4 : size_t(w) * size_t(h) * 4;
 }
+// The bytes of a whole w x h raster: what the budget counts of one, whatever it keeps of it, so
+// that which rasters go to make room, and so every frame's pixels, do not depend on it.
+size_t WholeBytes(int w, int h) { return size_t(w) * size_t(h) * 4; }
 bool Holds(const SDL_Rect& kept, int w, int h) { return kept.w <= 0 || (kept.x == 0 && kept.y == 0 && kept.w == w && kept.h == h); }
 
 std::string AheadKey(const std::string& file, int w, int h) {
@@ -134,7 +137,6 @@ SdlRenderer::~SdlRenderer() {
     if (ahead.surface) SDL_FreeSurface(ahead.surface);
     if (ahead.premade) SDL_DestroyTexture(ahead.premade);
   }
-  DropWholes(true);
   for (auto& [file, rasters] : pictures_)
     for (auto& p : rasters)
       if (p.texture) SDL_DestroyTexture(p.texture);
@@ -271,7 +273,7 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     return nullptr;
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-  pictureBytes_ += KeptBytes(p.kept, p.width, p.height);
+  pictureBytes_ += WholeBytes(p.width, p.height);
   Freed(size_t(p.width) * size_t(p.height) * 4);  // what made it (a surface, a file read) was let go
   return &p;
 }
@@ -321,46 +323,35 @@ SDL_Texture* SdlRenderer::ReadableCopy(SDL_Texture* target, int w, int h, Texels
 
 SDL_Texture* SdlRenderer::WholeOf(const Shape& sh) {
   if (Holds(sh.kept, sh.texW, sh.texH)) return sh.texture;
-  auto it = wholes_.find(sh.texture);
-  if (it == wholes_.end()) {
-    const SDL_Rect& k = sh.kept;
-    // Only the software renderer's textures hold part of a raster, and their texels are known.
-    if (!sh.texels.pixels || sh.texels.w != k.w || sh.texels.h != k.h) return nullptr;
-    void* rows = nullptr;
-    int pitch = 0;
-    SDL_Texture* t = NewLockedTexture(renderer_, sh.texW, sh.texH, rows, pitch);
-    if (!t) return nullptr;
-    for (int y = 0; y < sh.texH; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rows) + size_t(y) * size_t(pitch));
-      if (y < k.y || y >= k.y + k.h) {
-        std::memset(row, 0, size_t(sh.texW) * 4);
-        continue;
-      }
-      std::memset(row, 0, size_t(k.x) * 4);
-      std::memcpy(row + k.x, reinterpret_cast<const uint8_t*>(sh.texels.pixels) + size_t(y - k.y) * size_t(sh.texels.pitch),
-                  size_t(k.w) * 4);
-      std::memset(row + k.x + k.w, 0, size_t(sh.texW - k.x - k.w) * 4);
-    }
-    SDL_UnlockTexture(t);
-    const size_t bytes = size_t(sh.texW) * size_t(sh.texH) * 4;
-    wholeBytes_ += bytes;
-    it = wholes_.emplace(sh.texture, Whole{t, frame_, bytes}).first;
-  }
-  it->second.lastUsed = frame_;
-  return it->second.texture;
-}
-
-void SdlRenderer::DropWholes(bool all) {
-  for (auto it = wholes_.begin(); it != wholes_.end();) {
-    if (!all && it->second.lastUsed == frame_) {
-      ++it;
+  const SDL_Rect& k = sh.kept;
+  // Only the software renderer's textures hold part of a raster, and their texels are known.
+  if (!sh.texels.pixels || sh.texels.w != k.w || sh.texels.h != k.h) return nullptr;
+  void* rows = nullptr;
+  int pitch = 0;
+  SDL_Texture* t = NewLockedTexture(renderer_, sh.texW, sh.texH, rows, pitch);
+  if (!t) return nullptr;
+  for (int y = 0; y < sh.texH; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rows) + size_t(y) * size_t(pitch));
+    if (y < k.y || y >= k.y + k.h) {
+      std::memset(row, 0, size_t(sh.texW) * 4);
       continue;
     }
-    SDL_DestroyTexture(it->second.texture);
-    wholeBytes_ -= std::min(wholeBytes_, it->second.bytes);
-    Freed(it->second.bytes);
-    it = wholes_.erase(it);
+    std::memset(row, 0, size_t(k.x) * 4);
+    std::memcpy(row + k.x, reinterpret_cast<const uint8_t*>(sh.texels.pixels) + size_t(y - k.y) * size_t(sh.texels.pitch),
+                size_t(k.w) * 4);
+    std::memset(row + k.x + k.w, 0, size_t(sh.texW - k.x - k.w) * 4);
   }
+  SDL_UnlockTexture(t);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(sh.texture, &mode);
+  SDL_SetTextureBlendMode(t, mode);
+  return t;
+}
+
+void SdlRenderer::LetGoWhole(SDL_Texture* whole, const Shape& sh) {
+  if (!whole || whole == sh.texture) return;
+  SDL_DestroyTexture(whole);  // SDL draws what it has queued with it first
+  Freed(WholeBytes(sh.texW, sh.texH));
 }
 
 void SdlRenderer::SetRasterCache(std::string folder, uint64_t capBytes) { cache_ = RasterCache(std::move(folder), capBytes); }
@@ -526,7 +517,7 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   SDL_FreeSurface(result);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  textBytes_ += KeptBytes(t.kept, t.width, t.height);
+  textBytes_ += WholeBytes(t.width, t.height);
   Freed(size_t(t.width) * size_t(t.height) * 4);  // its surfaces
   return &t;
 }
@@ -554,7 +545,7 @@ void SdlRenderer::ForgetUnused() {
     auto& copies = it->second;
     for (size_t i = 0; i < copies.size();) {
       if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
-        const size_t bytes = KeptBytes(copies[i].kept, copies[i].w, copies[i].h);
+        const size_t bytes = WholeBytes(copies[i].w, copies[i].h);
         Freed(bytes);
         scaledBytes_ -= std::min(scaledBytes_, bytes);
         SDL_DestroyTexture(copies[i].texture);
@@ -570,7 +561,7 @@ void SdlRenderer::ForgetUnused() {
     for (size_t i = 0; i < copies.size();) {
       if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
         SDL_DestroyTexture(copies[i].texture);
-        const size_t bytes = KeptBytes(copies[i].kept, copies[i].texW, copies[i].texH);
+        const size_t bytes = WholeBytes(copies[i].texW, copies[i].texH);
         turnedBytes_ -= std::min(turnedBytes_, bytes);
         Freed(bytes);
         copies.erase(copies.begin() + static_cast<long>(i));
@@ -587,7 +578,7 @@ void SdlRenderer::DropPicture(std::vector<Picture>& rasters, size_t i) {
   if (p.texture) {
     DropScaled(p.texture);
     SDL_DestroyTexture(p.texture);
-    const size_t bytes = KeptBytes(p.kept, p.width, p.height);
+    const size_t bytes = WholeBytes(p.width, p.height);
     pictureBytes_ -= std::min(pictureBytes_, bytes);
     Freed(bytes);
   }
@@ -598,7 +589,7 @@ void SdlRenderer::DropText(std::map<std::string, Text>::iterator it) {
   if (it->second.texture) {
     DropScaled(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
-    const size_t bytes = KeptBytes(it->second.kept, it->second.width, it->second.height);
+    const size_t bytes = WholeBytes(it->second.width, it->second.height);
     textBytes_ -= std::min(textBytes_, bytes);
     Freed(bytes);
   }
@@ -636,14 +627,14 @@ bool SdlRenderer::MakeRoom(size_t more) {
       DropText(text);
     } else if (kind == 2) {
       Scaled& c = (*scaledList)[scaledAt];
-      const size_t bytes = KeptBytes(c.kept, c.w, c.h);
+      const size_t bytes = WholeBytes(c.w, c.h);
       SDL_DestroyTexture(c.texture);
       scaledBytes_ -= std::min(scaledBytes_, bytes);
       Freed(bytes);
       scaledList->erase(scaledList->begin() + static_cast<long>(scaledAt));
     } else {
       Turned& c = (*turnedList)[turnedAt];
-      const size_t bytes = KeptBytes(c.kept, c.texW, c.texH);
+      const size_t bytes = WholeBytes(c.texW, c.texH);
       SDL_DestroyTexture(c.texture);
       turnedBytes_ -= std::min(turnedBytes_, bytes);
       Freed(bytes);
@@ -666,7 +657,6 @@ void SdlRenderer::SetBudgetFor(int outW, int outH) {
 void SdlRenderer::Freed(size_t bytes) { freedSinceTrim_ += bytes; }
 
 void SdlRenderer::EndFrame() {
-  DropWholes(false);
   if (frame_ % 120 == 0) ForgetUnused();
   MakeRoom(0);
   // Big pictures let go (and the surfaces and file reads that made new ones) leave holes in
@@ -683,7 +673,7 @@ void SdlRenderer::DropScaled(SDL_Texture* source) {
   if (auto it = scaled_.find(source); it != scaled_.end()) {
     for (auto& c : it->second) {
       SDL_DestroyTexture(c.texture);
-      const size_t bytes = KeptBytes(c.kept, c.w, c.h);
+      const size_t bytes = WholeBytes(c.w, c.h);
       scaledBytes_ -= std::min(scaledBytes_, bytes);
       Freed(bytes);
     }
@@ -692,17 +682,11 @@ void SdlRenderer::DropScaled(SDL_Texture* source) {
   if (auto it = turned_.find(source); it != turned_.end()) {
     for (auto& c : it->second) {
       SDL_DestroyTexture(c.texture);
-      const size_t bytes = KeptBytes(c.kept, c.texW, c.texH);
+      const size_t bytes = WholeBytes(c.texW, c.texH);
       turnedBytes_ -= std::min(turnedBytes_, bytes);
       Freed(bytes);
     }
     turned_.erase(it);
-  }
-  if (auto it = wholes_.find(source); it != wholes_.end()) {
-    SDL_DestroyTexture(it->second.texture);
-    wholeBytes_ -= std::min(wholeBytes_, it->second.bytes);
-    Freed(it->second.bytes);
-    wholes_.erase(it);
   }
 }
 
@@ -757,7 +741,7 @@ bool SdlRenderer::PreRotate(Shape& sh) {
           if (list[i].lastUsed != frame_ && (!from || list[i].lastUsed < (*from)[at].lastUsed)) from = &list, at = i;
       if (!from) return false;
       SDL_DestroyTexture((*from)[at].texture);
-      const size_t dropped = KeptBytes((*from)[at].kept, (*from)[at].texW, (*from)[at].texH);
+      const size_t dropped = WholeBytes((*from)[at].texW, (*from)[at].texH);
       turnedBytes_ -= std::min(turnedBytes_, dropped);
       Freed(dropped);
       from->erase(from->begin() + static_cast<long>(at));
@@ -797,7 +781,7 @@ bool SdlRenderer::PreRotate(Shape& sh) {
       if (shown.w > 0) shown.x += kept.x, shown.y += kept.y;
     }
     copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_, texels, shown, kept});
-    turnedBytes_ += KeptBytes(kept, texW, texH);
+    turnedBytes_ += WholeBytes(texW, texH);
     found = &copies.back();
   }
   found->lastUsed = frame_;
@@ -870,9 +854,8 @@ void SdlRenderer::PreScale(Shape& sh) {
     SDL_Texture* source = WholeOf(sh);
     if (!source) return;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return;
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    bool ok = t && SDL_SetRenderTarget(renderer_, t) == 0;
     if (ok) {
       // The texels themselves, alpha and all: the tint and the blending come with the copy.
       SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
@@ -881,6 +864,8 @@ void SdlRenderer::PreScale(Shape& sh) {
       ok = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
     }
     SDL_SetRenderTarget(renderer_, before);
+    LetGoWhole(source, sh);
+    if (!t) return;
     if (!ok) {
       SDL_DestroyTexture(t);
       return;
@@ -895,7 +880,7 @@ void SdlRenderer::PreScale(Shape& sh) {
       // One used in this frame is drawn later in it: it stays, and the list grows this once.
       if (oldest->lastUsed != frame_) {
         SDL_DestroyTexture(oldest->texture);
-        const size_t bytes = KeptBytes(oldest->kept, oldest->w, oldest->h);
+        const size_t bytes = WholeBytes(oldest->w, oldest->h);
         scaledBytes_ -= std::min(scaledBytes_, bytes);
         Freed(bytes);
         copies.erase(oldest);
@@ -905,7 +890,7 @@ void SdlRenderer::PreScale(Shape& sh) {
     // What shows lies within what the copy holds (the rest of it is 0).
     if (shown.w >= 0 && !SDL_IntersectRect(&shown, &kept, &shown)) shown = {0, 0, 0, 0};
     copies.push_back({t, w, h, frame_, shown, kept, texels});
-    scaledBytes_ += KeptBytes(kept, w, h);
+    scaledBytes_ += WholeBytes(w, h);
     found = &copies.back();
   }
   found->lastUsed = frame_;
@@ -944,11 +929,15 @@ void SdlRenderer::Quad(const Shape& sh) {
   const bool whole = Holds(sh.kept, sh.texW, sh.texH);
   if (!sh.exact && !whole) {
     // A scaled or turned copy reads texels around the kept ones too: drawn from the whole raster.
-    t = WholeOf(sh);
-    if (!t) return;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(sh.texture, &mode);
-    SDL_SetTextureBlendMode(t, mode);
+    SDL_Texture* made = WholeOf(sh);
+    if (!made) return;
+    Shape from = sh;
+    from.texture = made;
+    from.kept = {0, 0, sh.texW, sh.texH};
+    from.texels = {};
+    Quad(from);
+    LetGoWhole(made, sh);
+    return;
   }
   if (q.upright) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
@@ -1095,8 +1084,21 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
   }
 }
 
+size_t SdlRenderer::heldBytes() const {
+  size_t n = 0;
+  for (const auto& [file, rasters] : pictures_)
+    for (const Picture& p : rasters)
+      if (p.texture) n += KeptBytes(p.kept, p.width, p.height);
+  for (const auto& [key, t] : texts_)
+    if (t.texture) n += KeptBytes(t.kept, t.width, t.height);
+  for (const auto& [source, copies] : scaled_)
+    for (const Scaled& c : copies) n += KeptBytes(c.kept, c.w, c.h);
+  for (const auto& [source, copies] : turned_)
+    for (const Turned& c : copies) n += KeptBytes(c.kept, c.texW, c.texH);
+  return n;
+}
+
 void SdlRenderer::LetGoUndrawn() {
-  DropWholes(true);
   MakeRoom(budget_ + keptBytes() + 1);
   freedSinceTrim_ = 0;
   GiveBackFreePages();
@@ -1344,7 +1346,7 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
       ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread, unless unpacked below
       if (software_ && r->width <= maxTextureW_ && r->height <= maxTextureH_) {
         premade.push_back({key, r});
-        premadeBytes += size_t(r->kept.w) * size_t(r->kept.h) * 4;
+        premadeBytes += WholeBytes(r->width, r->height);
       }
       continue;
     }

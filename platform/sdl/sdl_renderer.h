@@ -77,9 +77,10 @@ class SdlRenderer {
   // longest ago goes first; what this frame draws stays. A screen coming in with the steps of
   // its pulses and the turns of its stars needs about that much: less would make some of them
   // again and again on its way in (an idle screen needs less).
-  // Not counted: the whole rasters made again for a scaled or turned copy of a raster kept in
-  // part (WholeOf), which go at the end of the frame that drew from them.
+  // Each counted as its whole raster, whatever of it is kept (see heldBytes).
   size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
+  // The bytes their textures take: each only over its texels that are not 0 (see Shape::kept).
+  size_t heldBytes() const;
   size_t budgetBytes() const { return budget_; }
   static constexpr size_t kBudgetBase = size_t(8) << 20;
   int rasterisations() const { return rasterisations_; }
@@ -188,10 +189,11 @@ class SdlRenderer {
   SDL_Texture* ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels, SDL_Rect& kept);
   // The whole texW x texH raster of the shape's texture, for a copy that is scaled or turned
   // (SDL reads texels beyond the kept box there): the texture itself when it holds all of it,
-  // else one made again, with 0 around the kept texels, and kept while it is drawn from.
+  // else one made again, with 0 around the kept texels, for this copy alone (a screen's big
+  // pictures scaling in together would otherwise be held whole at once); none when it cannot be.
   SDL_Texture* WholeOf(const Shape& shape);
-  // Lets go of the whole rasters made again that this frame did not draw from (all: `all`).
-  void DropWholes(bool all);
+  // Lets go of what WholeOf gave for the shape, once it is drawn from.
+  void LetGoWhole(SDL_Texture* whole, const Shape& shape);
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
   const PremadeRasters::Raster* PremadeFor(const std::string& key, int wantW, int wantH) const;
   // The picture's size and look from the pre-made raster its texture holds.
@@ -220,14 +222,7 @@ class SdlRenderer {
     SDL_Rect shown{0, 0, -1, -1};
     Texels texels{};  // that texture's pixels
   };
-  // Whole rasters made again from kept texels (see WholeOf), by the texture they were made of.
-  struct Whole {
-    SDL_Texture* texture = nullptr;
-    uint64_t lastUsed = 0;
-    size_t bytes = 0;
-  };
-  std::unordered_map<SDL_Texture*, Whole> wholes_;
-  size_t wholeBytes_ = 0;
+
   std::unordered_map<std::string, Ahead> ahead_;
   RasterCache cache_;
   PremadeRasters premade_;

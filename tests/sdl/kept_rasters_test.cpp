@@ -57,7 +57,8 @@ TEST_F(KeptRasters, EveryWayOfDrawingGivesThePixelsOfTheWholeRaster) {
       crown->localPosition.x = 300 + dx;
       EXPECT_EQ(Differences(kept.Frame(world), whole.Frame(world)), 0u) << dx;
     }
-    EXPECT_LT(kept.draw->keptBytes(), whole.draw->keptBytes() * 3 / 4);
+    EXPECT_LT(kept.draw->heldBytes(), whole.draw->heldBytes() * 3 / 4);
+    EXPECT_EQ(kept.draw->keptBytes(), whole.draw->keptBytes()) << "the budget counts whole rasters";
   }
 }
 

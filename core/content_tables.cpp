@@ -10,15 +10,27 @@ const Girl kGirls[] = {
 };
 const std::size_t kGirlCount = 3;
 
+const WardrobeLayer kWardrobeLayers[] = {
+    {"hairBackOnCharacter", "HairBackLayer"},
+    {"shoesOnCharacter", "ShoesLayer"},
+    {"dressOnCharacter", "DressLayer"},
+    {"necklaceOnCharacter", "NecklaceLayer"},
+    {"hairFrontOnCharacter", "HairFrontLayer"},
+    {"earingOnCharacter", "EarringLayer"},
+    {"earingOnCharacter_2", "EarringLayer2"},
+    {"crownOnCharacter", "CrownLayer"},
+};
+const std::size_t kWardrobeLayerCount = 8;
 const WardrobeKind kWardrobe[] = {
-    {1, "Dress", "dress", "Dress", 8, true},
-    {2, "Crown", "crown", "Crown", 8, false},
-    {3, "Earing", "earing", "Earing", 8, false},
-    {4, "Necklace", "necklace", "Necklace", 7, false},
-    {5, "Shoes", "shoes", "Shoes", 6, false},
-    {6, "Hair", "hair", "Hair", 10, false},
+    {1, "Dress", "dress", "Dress", 8, true, "OnDressButtonClicked", "OnPopulateDress", 2, -1, true},
+    {2, "Crown", "crown", "Crown", 8, false, "OnCrownButtonClicked", "OnPopulateCrown", 7, -1, false},
+    {3, "Earing", "earing", "Earing", 8, false, "OnEaringButtonClicked", "OnPopulateEaring", 5, 6, false},
+    {4, "Necklace", "necklace", "Necklace", 7, false, "OnNecklaceButtonClicked", "OnPopulateNecklace", 3, -1, false},
+    {5, "Shoes", "shoes", "Shoes", 6, false, "OnShoesButtonClicked", "OnPopulateShoes", 1, -1, false},
+    {6, "Hair", "hair", "Hair", 10, false, "OnHairButtonClicked", "OnPopulateHair", 0, 4, false},
 };
 const std::size_t kWardrobeKindCount = 6;
+const int32_t kGridOpensOn = 2;
 const int kHairStyles = 5;
 const int kHairColours = 5;
 

@@ -24,13 +24,27 @@ struct Girl {
   int32_t hairColour;
 };
 
+// A layer of the girl that the wardrobe's items are laid on, bottom to top.
+struct WardrobeLayer {
+  const char* field;   // DressupPanel's scene field for it ("dressOnCharacter")
+  const char* object;  // its object's name on every girl the wardrobe dresses ("DressLayer")
+};
+
 struct WardrobeKind {
-  int32_t category;  // the dress-up's category number (DressupPanel::DRESS ..)
-  const char* kind;  // the item class
+  int32_t category;  // the dress-up's category number, its place in the row of buttons from 1
+  const char* kind;  // the item class ("Dress"); only the hair has a class of its own
   const char* word;  // the items' names: word_1, word_2, ..
   const char* folder;
   int32_t items;     // for the hair: its styles, then its colours
   bool locked;
+  const char* press;   // DressupPanel's method its button calls ("OnDressButtonClicked")
+  const char* refill;  // and the one that press calls later by name ("OnPopulateDress")
+  // Its layers, as places in kWardrobeLayers: an item is laid on the first (whose child 0
+  // sparkles) and shown the same on the second, if any (-1: none). The hair's: under her
+  // picture, then over her face.
+  int32_t layer;
+  int32_t secondLayer;
+  bool replacesEveryday;  // worn, it hides her everyday clothes
 };
 
 enum class CueKind { Effect, Rubbing, Instruction, Praise, Music };
@@ -44,8 +58,11 @@ struct SoundCue {
 
 extern const Girl kGirls[];
 extern const std::size_t kGirlCount;
+extern const WardrobeLayer kWardrobeLayers[];
+extern const std::size_t kWardrobeLayerCount;
 extern const WardrobeKind kWardrobe[];
 extern const std::size_t kWardrobeKindCount;
+extern const int32_t kGridOpensOn;  // the category the dress-up's grid shows first
 extern const int kHairStyles;
 extern const int kHairColours;
 extern const SoundCue kSoundCues[];
@@ -66,6 +83,7 @@ extern const char* const kLanguageCodes;  // "en, es, ..."
 
 inline std::span<const Girl> Girls() { return {kGirls, kGirlCount}; }
 inline std::span<const WardrobeKind> Wardrobe() { return {kWardrobe, kWardrobeKindCount}; }
+inline std::span<const WardrobeLayer> WardrobeLayers() { return {kWardrobeLayers, kWardrobeLayerCount}; }
 inline std::span<const SoundCue> SoundCues() { return {kSoundCues, kSoundCueCount}; }
 inline std::span<const Language> Languages() { return {kLanguages, kLanguageCount}; }
 
@@ -78,6 +96,12 @@ inline const Girl* FindGirl(std::string_view key) {
 inline const WardrobeKind* FindKind(int32_t category) {
   for (const WardrobeKind& k : Wardrobe())
     if (k.category == category) return &k;
+  return nullptr;
+}
+// The kind of that class ("Dress", "Hair"); none for a name that is no kind's.
+inline const WardrobeKind* FindKind(std::string_view kind) {
+  for (const WardrobeKind& k : Wardrobe())
+    if (kind == k.kind) return &k;
   return nullptr;
 }
 inline const SoundCue* FindCue(std::string_view cue) {

@@ -15,12 +15,7 @@ void GameManagerVellin::OnCreated() {
   else
     w.KeepAcrossLoads(object());
 
-  dressList = DataProvider::GetDressData();
-  crownList = DataProvider::GetCrownData();
-  earingList = DataProvider::GetEaringData();
-  necklaceList = DataProvider::GetNecklaceData();
-  shoesList = DataProvider::GetShoesData();
-  hairList = DataProvider::GetHairData();
+  wardrobe = DataProvider::GetWardrobe();
 
   // The first manager gets itself here (the accessor is re-entrant); a duplicate gets the kept one.
   if (GameManagerVellin* gm = GameManagerVellin::Instance()) {
@@ -35,6 +30,12 @@ void GameManagerVellin::OnDestroyed() {
   if (GameManagerVellin* gm = subscribedTo_.get()) gm->GameStateChanged.Unsubscribe(subscription_);
   subscribedTo_.reset();
   if (world().FindAllTagged(TAG).empty()) State(world()).applicationIsQuitting = true;
+}
+
+const std::vector<WardrobeItem>& GameManagerVellin::List(int32_t category) const {
+  static const std::vector<WardrobeItem> none;
+  const size_t i = size_t(category - 1);  // the kinds stand in category order, from 1
+  return category >= 1 && i < wardrobe.size() ? wardrobe[i] : none;
 }
 
 void GameManagerVellin::ChangeGameStateTo(GameState g) { GameStateChanged.Raise(g); }

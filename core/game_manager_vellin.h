@@ -26,13 +26,11 @@ class GameManagerVellin : public Singleton<GameManagerVellin> {
 
   GameManagerVellin();
 
-  // The wardrobe, filled when the manager is created.
-  std::vector<Dress> dressList;
-  std::vector<Crown> crownList;
-  std::vector<Earing> earingList;
-  std::vector<Necklace> necklaceList;
-  std::vector<Shoes> shoesList;
-  std::vector<Hair> hairList;
+  // The wardrobe, filled when the manager is created: each kind's list, in category order
+  // (the dresses' list, wardrobe[0], is List(1)).
+  std::vector<std::vector<WardrobeItem>> wardrobe;
+  // The list of the kind of that category; an empty one for a category that is no kind's.
+  const std::vector<WardrobeItem>& List(int32_t category) const;
 
   int32_t count = 0;                     // main menu starts in this run
   bool isPopupActive = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/contacts/event_camera.h"
+#include "platform/contacts/physics.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tween.h"
@@ -240,7 +242,7 @@ void UIDragDropItemCustom::OnDragDropRelease(Object* surface) {
       t->localPosition.z = 0;
     } else {
       t->MoveUnder(mParent.get(), true);
-      FlyBackIfOutOfSight();
+      FlyBackIfOutOfReach();
     }
     mParent = t->parent();
     FindContainers();
@@ -252,14 +254,30 @@ void UIDragDropItemCustom::OnDragDropRelease(Object* surface) {
   OnDragDropEnd();
 }
 
-void UIDragDropItemCustom::FlyBackIfOutOfSight() {
+void UIDragDropItemCustom::FlyBackIfOutOfReach() {
   // The layout is 1920 x 1080 around the origin, and exactly that is shown in any window.
   constexpr float kHalfWidth = 960, kHalfHeight = 540;
   constexpr float kFlySeconds = 0.3f;
   Object* t = Trans();
-  const Vec2 at = t->WorldPosition();
-  if (std::fabs(at.x) <= kHalfWidth && std::fabs(at.y) <= kHalfHeight) return;
-  eng::ui::PositionTween::Begin(t, kFlySeconds, mStartPosition);
+  auto inSight = [&](Vec2 p, float r) { return std::fabs(p.x) + r <= kHalfWidth && std::fabs(p.y) + r <= kHalfHeight; };
+  bool reachable = inSight(t->WorldPosition(), 0);
+  // What a finger takes it by must show whole: a tool a sliver of which shows in a corner is lost.
+  for (auto* shape : t->FindComponents<eng::ui::ContactShape>()) {
+    if (!reachable) break;
+    if (!shape->touchable || shape->isSensor) continue;
+    Vec2 corners[4], centre;
+    float radius = 0;
+    bool circle = false;
+    shape->WorldShape(corners, centre, radius, circle);
+    if (circle) reachable = inSight(centre, radius);
+    else
+      for (const Vec2& c : corners) reachable = reachable && inSight(c, 0);
+  }
+  // Lying on a button, it hides the button or the button hides it, and the button takes the tap.
+  if (reachable)
+    if (Object* under = eng::ui::EventCamera::Of(world()).PickAt(world(), t->WorldPosition(), t))
+      reachable = !under->FindComponentUpward<eng::ui::Button>();
+  if (!reachable) eng::ui::PositionTween::Begin(t, kFlySeconds, mStartPosition);
 }
 
 void UIDragDropItemCustom::OnDragDropEnd() {

@@ -81,8 +81,8 @@ class UIDragDropItemCustom : public eng::Behaviour {
   eng::Object* Trans() const;
   bool PressLost() const;
   void FindContainers();
-  // Let go where it cannot be seen (off the window, on the bars of a window that is not 16:9):
-  // it flies back to where the drag began instead of being lost.
-  void FlyBackIfOutOfSight();
+  // Let go where a child cannot take it again (partly off the window or on the bars of a window
+  // that is not 16:9, or on a button): it flies back to where the drag began instead of being lost.
+  void FlyBackIfOutOfReach();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/play_settings.h"
 #include "platform/services/album_file.h"
 #include "platform/contract/log.h"
 #include "platform/runtime/object.h"
@@ -54,7 +55,13 @@ void AlbumPanel::ShowPage() {
     if (!used) continue;
     if (eng::Object* girl = card->FindInSubtree("Girl", false)) DressGirl(*girl, looks_[first + i].look);
   }
-  if (emptySign) emptySign->SetActivation(looks_.empty());
+  if (emptySign) {
+    emptySign->SetActivation(looks_.empty());
+    // Without photos the end screen has no camera, so the sign cannot ask for one.
+    const bool photos = PlaySettings::Of(world()).Get(PlaySettings::kPhotos) != 0;
+    if (eng::Object* words = emptySign->FindInSubtree("Words", false)) words->SetActivation(photos);
+    if (eng::Object* words = emptySign->FindInSubtree("PhotosOffWords", false)) words->SetActivation(!photos);
+  }
   if (previousPage) previousPage->SetActivation(page_ > 0);
   if (nextPage) nextPage->SetActivation(page_ + 1 < pageCount());
   if (auto* label = pageLabel ? pageLabel->FindComponent<eng::ui::Label>() : nullptr)

@@ -1,11 +1,15 @@
-// One item of the wardrobe and its four kinds. An item's pictures are found by resource path:
-// the grid picture at <kind's grid folder><imageName>_grid, the in-game picture (laid over the
-// girl) at <kind's in-game folder><imageName>. A grid texture is named after the last part of
+// One item of the wardrobe. Its kinds are rows of content/wardrobe.json (core/content_tables.h):
+// an item of a kind is a WardrobeItem carrying its row, and only the hair, whose items combine,
+// has a class of its own. An item's pictures are found by resource path: the grid picture at
+// GridItemsDressup/<kind's folder>/<imageName>_grid, the in-game picture (laid over the girl) at
+// InGameItemsDressup/<kind's folder>/<imageName>. A grid texture is named after the last part of
 // its path, so dropping its last 5 characters ("_grid") gives the in-game picture's name.
 #pragma once
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <vector>
+
+#include "core/content_tables.h"
 
 // A plain record (never attached to a scene object).
 class BaseItem {
@@ -28,47 +32,45 @@ class BaseItem {
   void CopyInto(BaseItem& target) const;
 };
 
-#define WARDROBE_KIND(Kind, Folder)                                                             \
-  class Kind : public BaseItem {                                                                \
-   public:                                                                                      \
-    static constexpr const char* GRID_IMAGE_FOLDER = "GridItemsDressup/" Folder "/";            \
-    static constexpr const char* IN_GAME_IMAGE_FOLDER = "InGameItemsDressup/" Folder "/";       \
-    Kind() = default;                                                                           \
-    Kind(std::string id, std::string name, std::string imageName, int32_t coinPrice, bool isLocked) \
-        : BaseItem(std::move(id), std::move(name), std::move(imageName), coinPrice, isLocked) {} \
-    std::string getGridImageName() const override { return imageName + "_grid"; }              \
-    std::string getInGameImageName() const override { return imageName; }                      \
-    /* Overwrites `other` with this item's fields; creates nothing. */                          \
-    void makeClone(Kind& other) const { CopyInto(other); }                                      \
-  };
+// The picture folders of a kind: "GridItemsDressup/Dress/", "InGameItemsDressup/Dress/".
+std::string GridFolder(const content::WardrobeKind& kind);
+std::string InGameFolder(const content::WardrobeKind& kind);
 
-WARDROBE_KIND(Dress, "Dress")
-WARDROBE_KIND(Crown, "Crown")
-WARDROBE_KIND(Earing, "Earing")
-WARDROBE_KIND(Necklace, "Necklace")
-WARDROBE_KIND(Shoes, "Shoes")
-WARDROBE_KIND(Hair, "Hair")
+// An item of one of the wardrobe's kinds; its row gives its folders and its class name.
+class WardrobeItem : public BaseItem {
+ public:
+  WardrobeItem() = default;
+  WardrobeItem(const content::WardrobeKind& kind, std::string id, std::string name, std::string imageName,
+               int32_t coinPrice, bool isLocked);
 
-#undef WARDROBE_KIND
+  const content::WardrobeKind* kind = nullptr;  // none for an item made empty
 
-// The hair items are its styles ("hairstyle_1"..) and its colours ("haircolour_1"..): she wears one
-// of each at a time, drawn as two pictures, hair_<style>_<colour>_back under her picture and
-// ..._front over her face, in the Hair in-game folder.
-inline constexpr const char* HAIR_STYLE_WORD = "hairstyle_";
-inline constexpr const char* HAIR_COLOUR_WORD = "haircolour_";
-inline std::string HairPicturePath(int style, int colour, const char* part /* "back" or "front" */) {
-  return std::string(Hair::IN_GAME_IMAGE_FOLDER) + "hair_" + std::to_string(style) + "_" + std::to_string(colour) + "_" + part;
-}
+  std::string getGridImageName() const override { return imageName + "_grid"; }
+  std::string getInGameImageName() const override { return imageName; }
+  // Overwrites `other` with this item's fields (its kind too); creates nothing.
+  void makeClone(WardrobeItem& other) const;
+
+  // Resource paths of its two pictures: "GridItemsDressup/Dress/dress_3_grid", "InGameItemsDressup/Dress/dress_3".
+  std::string GridImagePath() const;
+  std::string InGameImagePath() const;
+};
+
+// The hair's items are its styles ("hairstyle_1"..) and its colours ("haircolour_1"..), one of
+// each worn at a time, drawn as two pictures, hair_<style>_<colour>_back under her picture and
+// ..._front over her face, in the hair's in-game folder.
+// A class of its own: its items combine, where every other kind lays one picture on its layer.
+class Hair {
+ public:
+  Hair() = delete;
+  static constexpr const char* STYLE_WORD = "hairstyle_";
+  static constexpr const char* COLOUR_WORD = "haircolour_";
+  static const content::WardrobeKind& Kind();  // its row of the wardrobe
+  // The styles, then the colours.
+  static std::vector<WardrobeItem> Items();
+  static std::string PicturePath(int style, int colour, const char* part /* "back" or "front" */);
+  // The number of "hairstyle_3" read with STYLE_WORD (1..99); 0 for any other name.
+  static int NumberOf(const std::string& name, const char* word);
+};
 
 // Length of the grid picture's suffix "_grid".
 inline constexpr size_t GRID_SUFFIX_LENGTH = 5;
-
-// Resource paths of an item's two pictures: GridImagePath(dress) == "GridItemsDressup/Dress/dress_3_grid".
-template <class Kind>
-std::string GridImagePath(const Kind& item) {
-  return std::string(Kind::GRID_IMAGE_FOLDER) + item.getGridImageName();
-}
-template <class Kind>
-std::string InGameImagePath(const Kind& item) {
-  return std::string(Kind::IN_GAME_IMAGE_FOLDER) + item.getInGameImageName();
-}

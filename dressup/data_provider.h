@@ -1,6 +1,6 @@
-// The wardrobe of content/wardrobe.json (core/content_tables.h): its dresses, crowns, earrings,
-// necklaces, shoes, and its hairstyles and hair colours. Each call builds new items in a new list
-// (position i holds item number i + 1), owned by the caller.
+// The wardrobe of content/wardrobe.json (core/content_tables.h): the items of each of its kinds.
+// Each call builds new items in a new list (position i holds item number i + 1; the hair's: its
+// styles, then its colours), owned by the caller.
 #pragma once
 #include <vector>
 
@@ -9,13 +9,7 @@
 class DataProvider {
  public:
   DataProvider() = delete;
-  static std::vector<Dress> GetDressData();
-  static std::vector<Crown> GetCrownData();
-  static std::vector<Earing> GetEaringData();
-  static std::vector<Necklace> GetNecklaceData();
-  static std::vector<Shoes> GetShoesData();
-  // The hairstyles, then the hair colours.
-  static std::vector<Hair> GetHairData();
-  static int HairStyles();
-  static int HairColours();
+  static std::vector<WardrobeItem> GetData(const content::WardrobeKind& kind);
+  // Every kind's list, in category order (the game manager's wardrobe).
+  static std::vector<std::vector<WardrobeItem>> GetWardrobe();
 };

@@ -15,28 +15,6 @@
 using screens::Cue;
 
 namespace {
-// The wardrobe's picture folders by category (the crown's for anything unknown).
-const char* GridFolder(int32_t category) {
-  switch (category) {
-    case DressupPanel::DRESS: return Dress::GRID_IMAGE_FOLDER;
-    case DressupPanel::EARING: return Earing::GRID_IMAGE_FOLDER;
-    case DressupPanel::NECKLACE: return Necklace::GRID_IMAGE_FOLDER;
-    case DressupPanel::SHOES: return Shoes::GRID_IMAGE_FOLDER;
-    case DressupPanel::HAIR: return Hair::GRID_IMAGE_FOLDER;
-    default: return Crown::GRID_IMAGE_FOLDER;
-  }
-}
-const char* InGameFolder(int32_t category) {
-  switch (category) {
-    case DressupPanel::DRESS: return Dress::IN_GAME_IMAGE_FOLDER;
-    case DressupPanel::EARING: return Earing::IN_GAME_IMAGE_FOLDER;
-    case DressupPanel::NECKLACE: return Necklace::IN_GAME_IMAGE_FOLDER;
-    case DressupPanel::SHOES: return Shoes::IN_GAME_IMAGE_FOLDER;
-    case DressupPanel::HAIR: return Hair::IN_GAME_IMAGE_FOLDER;
-    default: return Crown::IN_GAME_IMAGE_FOLDER;
-  }
-}
-
 eng::ui::TextureWidget* TextureOf(eng::Object* o) { return o ? o->FindComponent<eng::ui::TextureWidget>() : nullptr; }
 
 // Shows the picture at `path` on `o`'s texture widget at its own pixel size; a missing picture
@@ -53,18 +31,12 @@ void SetChildActive(eng::Object* o, size_t index, bool active) {
   if (o && index < o->childCount()) o->ChildAt(index)->SetActivation(active);
 }
 
-// The wardrobe lists may hold items or pointers to them.
-template <class T>
-const auto& AsItem(const T& x) {
-  if constexpr (requires { *x; })
-    return *x;
-  else
-    return x;
-}
 }  // namespace
 
+DressupPanel::DressupPanel() : pending(content::kWardrobeKindCount, 0), layers(content::kWardrobeLayerCount) {}
+
 void DressupPanel::BeforeFirstFrame() {
-  gridCategorySelected = CROWN;
+  gridCategorySelected = content::kGridOpensOn;
   auto* game = screens::Game();
   if (!game) return;
   if (const content::Girl* who = content::FindGirl(game->selectedCharacter)) {
@@ -83,23 +55,15 @@ void DressupPanel::BeforeFirstFrame() {
 }
 
 // ---- Category buttons ---------------------------------------------------------------------------
-void DressupPanel::PressCategory(int32_t category, bool& pending, const char* refill) {
-  if (pending) return;  // that category's refill is on its way: ignore the press entirely
-  pending = true;
-  gridCategorySelected = category;
+void DressupPanel::PressCategory(const content::WardrobeKind& kind) {
+  char& waiting = pending[size_t(kind.category - 1)];
+  if (waiting) return;  // that category's refill is on its way: ignore the press entirely
+  waiting = 1;
+  gridCategorySelected = kind.category;
   PlayGridTween(false);
-  CallLater(refill, GRID_APPEARANCE_DELAY);
+  CallLater(kind.refill, GRID_APPEARANCE_DELAY);
   Cue(&SoundManager::PlayClickSoundSound);
 }
-
-void DressupPanel::OnDressButtonClicked() { PressCategory(DRESS, isDressButtonClicked, "OnPopulateDress"); }
-void DressupPanel::OnCrownButtonClicked() { PressCategory(CROWN, isCrownButtonClicked, "OnPopulateCrown"); }
-void DressupPanel::OnEaringButtonClicked() { PressCategory(EARING, isEaringButtonClicked, "OnPopulateEaring"); }
-void DressupPanel::OnNecklaceButtonClicked() {
-  PressCategory(NECKLACE, isNecklaceButtonClicked, "OnPopulateNecklace");
-}
-void DressupPanel::OnShoesButtonClicked() { PressCategory(SHOES, isShoesButtonClicked, "OnPopulateShoes"); }
-void DressupPanel::OnHairButtonClicked() { PressCategory(HAIR, isHairButtonClicked, "OnPopulateHair"); }
 
 void DressupPanel::PlayGridTween(bool forward) {
   if (!grid) return;
@@ -113,41 +77,24 @@ void DressupPanel::PlayGridTween(bool forward) {
 // made with a cell for each item of the longest list, but a refill never writes past the cells
 // there are). The cells are taken
 // in the grid's order, hidden ones too, so that they keep their places.
-template <class List>
-void DressupPanel::Refill(int32_t category, const List& list, bool& pending) {
-  const std::string gridFolder = GridFolder(category);
+void DressupPanel::Refill(const content::WardrobeKind& kind) {
+  auto* game = screens::Game();
+  if (!game) return;
+  const std::vector<WardrobeItem>& list = game->List(kind.category);
+  const std::string gridFolder = GridFolder(kind);
   if (grid) {
     std::vector<eng::Object*> cells;
     for (auto& child : grid->object()->children()) cells.push_back(child.get());
     for (size_t i = 0; i < cells.size(); ++i) {
-      const bool hasItem = i < std::size(list);
-      if (hasItem) ShowPicture(cells[i], gridFolder + AsItem(list[i]).getGridImageName());
+      const bool hasItem = i < list.size();
+      if (hasItem) ShowPicture(cells[i], gridFolder + list[i].getGridImageName());
       if (cells[i]->activeFlag() != hasItem) cells[i]->SetActivation(hasItem);
     }
   }
-  MarkWorn(category);
+  MarkWorn(kind.category);
   PlayGridTween(true);
-  pending = false;
+  pending[size_t(kind.category - 1)] = 0;
   Cue(&SoundManager::PlayGridItemSound);
-}
-
-void DressupPanel::OnPopulateDress() {
-  if (auto* game = screens::Game()) Refill(DRESS, game->dressList, isDressButtonClicked);
-}
-void DressupPanel::OnPopulateCrown() {
-  if (auto* game = screens::Game()) Refill(CROWN, game->crownList, isCrownButtonClicked);
-}
-void DressupPanel::OnPopulateEaring() {
-  if (auto* game = screens::Game()) Refill(EARING, game->earingList, isEaringButtonClicked);
-}
-void DressupPanel::OnPopulateNecklace() {
-  if (auto* game = screens::Game()) Refill(NECKLACE, game->necklaceList, isNecklaceButtonClicked);
-}
-void DressupPanel::OnPopulateShoes() {
-  if (auto* game = screens::Game()) Refill(SHOES, game->shoesList, isShoesButtonClicked);
-}
-void DressupPanel::OnPopulateHair() {
-  if (auto* game = screens::Game()) Refill(HAIR, game->hairList, isHairButtonClicked);
 }
 
 // ---- Choosing an item -------------------------------------------------------------------------
@@ -161,30 +108,40 @@ void DressupPanel::TakeOff(eng::Object* layer) {
   SetChildActive(layer, 0, false);
 }
 
-// The layer that shows a category's item on her (the first earring for both ears).
+eng::Object* DressupPanel::Layer(int32_t place) const {
+  return place >= 0 && size_t(place) < layers.size() ? layers[size_t(place)].get() : nullptr;
+}
+
+const content::WardrobeKind& DressupPanel::KindOfCategory(int32_t category) const {
+  const content::WardrobeKind* kind = content::FindKind(category);
+  return kind ? *kind : *content::FindKind(content::kGridOpensOn);
+}
+
+// The layer that shows a category's item on her: an item kind's first (the first earring for
+// both ears), the hair's over her face.
 eng::Object* DressupPanel::LayerOf(int32_t category) const {
-  switch (category) {
-    case DRESS: return dressOnCharacter.get();
-    case EARING: return earingOnCharacter.get();
-    case NECKLACE: return necklaceOnCharacter.get();
-    case SHOES: return shoesOnCharacter.get();
-    case HAIR: return hairFrontOnCharacter.get();
-    default: return crownOnCharacter.get();
-  }
+  const content::WardrobeKind& kind = KindOfCategory(category);
+  return Layer(&kind == &Hair::Kind() ? kind.secondLayer : kind.layer);
+}
+
+void DressupPanel::WearItem(const content::WardrobeKind& kind, const std::string& path, bool sparkle) {
+  Wear(Layer(kind.layer), path, sparkle);
+  Wear(Layer(kind.secondLayer), path, false);  // both ears, same picture
+  if (kind.replacesEveryday) SetChildActive(character.get(), 1, false);
 }
 
 // Whether she wears the item whose in-game picture is `name`, of `category`.
 bool DressupPanel::Wears(int32_t category, const std::string& name) const {
-  if (category == HAIR)
-    return name == HAIR_STYLE_WORD + std::to_string(hairStyle) || name == HAIR_COLOUR_WORD + std::to_string(hairColour);
+  if (category == Hair::Kind().category)
+    return name == Hair::STYLE_WORD + std::to_string(hairStyle) || name == Hair::COLOUR_WORD + std::to_string(hairColour);
   auto* widget = TextureOf(LayerOf(category));
   return widget && widget->enabled() && widget->picture() && widget->picture()->name == name;
 }
 
 bool DressupPanel::WearsAnything() const {
   if (hairStyle != ownHairStyle || hairColour != ownHairColour) return true;
-  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
-    auto* widget = TextureOf(LayerOf(category));
+  for (const content::WardrobeKind& kind : content::Wardrobe()) {
+    auto* widget = &kind == &Hair::Kind() ? nullptr : TextureOf(Layer(kind.layer));
     if (widget && widget->enabled()) return true;
   }
   return false;
@@ -214,20 +171,21 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   if (gridName.size() < GRID_SUFFIX_LENGTH) return;
 
   const std::string name = gridName.substr(0, gridName.size() - GRID_SUFFIX_LENGTH);
-  if (gridCategorySelected == HAIR) {
+  const content::WardrobeKind& kind = KindOfCategory(gridCategorySelected);
+  if (&kind == &Hair::Kind()) {
     // Her hair never comes off: a tap on the style or colour she wears does nothing.
-    if (Wears(HAIR, name) || !WearHair(name)) return;
+    if (Wears(kind.category, name) || !WearHair(name)) return;
     if (auto* game = screens::Game()) game->PlayRandomVoices();
-    SetChildActive(hairFrontOnCharacter.get(), 0, true);
-    MarkWorn(HAIR);
+    SetChildActive(LayerOf(kind.category), 0, true);
+    MarkWorn(kind.category);
     if (rightArrow) rightArrow->SetActivation(true);
     Cue(&SoundManager::PlaySparkleSound);
     return;
   }
   if (Wears(gridCategorySelected, name)) {
-    TakeOff(LayerOf(gridCategorySelected));
-    if (gridCategorySelected == EARING) TakeOff(earingOnCharacter_2.get());
-    if (gridCategorySelected == DRESS) SetChildActive(character.get(), 1, true);
+    TakeOff(Layer(kind.layer));
+    TakeOff(Layer(kind.secondLayer));
+    if (kind.replacesEveryday) SetChildActive(character.get(), 1, true);
     MarkWorn(gridCategorySelected);
     if (rightArrow && !WearsAnything()) rightArrow->SetActivation(false);
     Cue(&SoundManager::PlayPrevBtnSound);
@@ -236,20 +194,7 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
   }
 
   if (auto* game = screens::Game()) game->PlayRandomVoices();
-  const std::string path = InGameFolder(gridCategorySelected) + name;
-  switch (gridCategorySelected) {
-    case DRESS:
-      Wear(dressOnCharacter.get(), path, true);
-      SetChildActive(character.get(), 1, false);
-      break;
-    case EARING:
-      Wear(earingOnCharacter.get(), path, true);
-      Wear(earingOnCharacter_2.get(), path, false);  // both ears, same picture
-      break;
-    default:
-      Wear(LayerOf(gridCategorySelected), path, true);
-      break;
-  }
+  WearItem(kind, InGameFolder(kind) + name, true);
   MarkWorn(gridCategorySelected);
   if (rightArrow) rightArrow->SetActivation(true);
   Cue(&SoundManager::PlaySparkleSound);
@@ -259,25 +204,15 @@ void DressupPanel::OnGridButtonClicked(eng::Object* itemClicked) {
 // other name, or one whose pictures are not there (and then nothing changes: she never loses her
 // hair to a missing picture).
 bool DressupPanel::WearHair(const std::string& name) {
-  auto number = [&](const char* word) {
-    const std::string prefix = word;
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0) return 0;
-    int n = 0;
-    for (char ch : name.substr(prefix.size())) {
-      if (ch < '0' || ch > '9') return 0;
-      n = n * 10 + (ch - '0');
-    }
-    return n;
-  };
   int style = hairStyle ? hairStyle : 1, colour = hairColour ? hairColour : 1;
-  if (int n = number(HAIR_STYLE_WORD))
+  if (int n = Hair::NumberOf(name, Hair::STYLE_WORD))
     style = n;
-  else if (int m = number(HAIR_COLOUR_WORD))
+  else if (int m = Hair::NumberOf(name, Hair::COLOUR_WORD))
     colour = m;
   else
     return false;
   auto& pictures = world().resources;
-  if (!pictures.LoadTexture(HairPicturePath(style, colour, "back")) || !pictures.LoadTexture(HairPicturePath(style, colour, "front")))
+  if (!pictures.LoadTexture(Hair::PicturePath(style, colour, "back")) || !pictures.LoadTexture(Hair::PicturePath(style, colour, "front")))
     return false;
   hairStyle = style;
   hairColour = colour;
@@ -287,20 +222,21 @@ bool DressupPanel::WearHair(const std::string& name) {
 
 void DressupPanel::ShowHair() {
   if (!hairStyle || !hairColour) return;
-  Wear(hairBackOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "back"), false);
-  Wear(hairFrontOnCharacter.get(), HairPicturePath(hairStyle, hairColour, "front"), false);
+  const content::WardrobeKind& hair = Hair::Kind();
+  Wear(Layer(hair.layer), Hair::PicturePath(hairStyle, hairColour, "back"), false);
+  Wear(Layer(hair.secondLayer), Hair::PicturePath(hairStyle, hairColour, "front"), false);
 }
 
 // ---- The album's look ------------------------------------------------------------------------
 Look DressupPanel::WornLook() const {
   Look look;
   if (auto* game = screens::Game()) look.girl = game->selectedCharacter;
-  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
-    auto* widget = TextureOf(LayerOf(category));
+  for (const content::WardrobeKind& kind : content::Wardrobe()) {
+    auto* widget = &kind == &Hair::Kind() ? nullptr : TextureOf(Layer(kind.layer));
     if (widget && widget->enabled() && widget->picture()) look.items.push_back(widget->picture()->name);
   }
-  if (hairStyle) look.items.push_back(HAIR_STYLE_WORD + std::to_string(hairStyle));
-  if (hairColour) look.items.push_back(HAIR_COLOUR_WORD + std::to_string(hairColour));
+  if (hairStyle) look.items.push_back(Hair::STYLE_WORD + std::to_string(hairStyle));
+  if (hairColour) look.items.push_back(Hair::COLOUR_WORD + std::to_string(hairColour));
   return look;
 }
 
@@ -308,14 +244,12 @@ Look DressupPanel::WornLook() const {
 // picture is missing is left off.
 void DressupPanel::PutOn(const Look& look) {
   auto& pictures = world().resources;
-  for (int32_t category : {DRESS, CROWN, EARING, NECKLACE, SHOES}) {
-    const content::WardrobeKind* kind = content::FindKind(category);
-    const std::string item = kind ? look.Item(kind->word) : "";
-    const std::string path = InGameFolder(category) + item;
+  for (const content::WardrobeKind& kind : content::Wardrobe()) {
+    if (&kind == &Hair::Kind()) continue;
+    const std::string item = look.Item(kind.word);
+    const std::string path = InGameFolder(kind) + item;
     if (item.empty() || !pictures.LoadTexture(path)) continue;
-    Wear(LayerOf(category), path, false);
-    if (category == EARING) Wear(earingOnCharacter_2.get(), path, false);
-    if (category == DRESS) SetChildActive(character.get(), 1, false);
+    WearItem(kind, path, false);
   }
   for (const char* kind : {"hairstyle", "haircolour"})
     if (std::string item = look.Item(kind); !item.empty()) WearHair(item);

@@ -1,46 +1,33 @@
-// The dress-up screen: four category buttons refill one grid of pictures; a cell puts its item on
-// the girl; Next frames the result on the end-of-game panel.
+// The dress-up screen: a button for each kind of the wardrobe (content/wardrobe.json) refills one
+// grid of pictures; a cell puts its item on the girl; Next frames the result on the end-of-game
+// panel. Each kind's button and refill are registered by the names its row gives them.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base_menu_vellin.h"
+#include "core/content_tables.h"
 #include "dressup/look.h"
 #include "platform/runtime/ref.h"
 #include "platform/ui/layout.h"
 
 class DressupPanel : public BaseMenuVellin {
  public:
-  static constexpr int32_t DRESS = 1;
-  static constexpr int32_t CROWN = 2;
-  static constexpr int32_t EARING = 3;
-  static constexpr int32_t NECKLACE = 4;
-  static constexpr int32_t SHOES = 5;
-  static constexpr int32_t HAIR = 6;
+  DressupPanel();
 
  private:
-  int32_t gridCategorySelected = CROWN;  // what the grid shows, or is about to show
-  bool isDressButtonClicked = false;     // a refill of that category is pending
-  bool isCrownButtonClicked = false;
-  bool isEaringButtonClicked = false;
-  bool isNecklaceButtonClicked = false;
-  bool isShoesButtonClicked = false;
-  bool isHairButtonClicked = false;
+  int32_t gridCategorySelected = content::kGridOpensOn;  // what the grid shows, or is about to show
+  std::vector<char> pending;  // by kind, in category order: a refill of that category is pending
   int32_t ownHairStyle = 0;   // the girl's own hair (0: not known)
   int32_t ownHairColour = 0;
   int32_t hairStyle = 0;   // what she wears; 0: the scene's pictures
   int32_t hairColour = 0;
 
  public:
-  // The girl's layers; each has a texture widget and (but the second earring) a child 0.
-  eng::Ref<eng::Object> dressOnCharacter;
-  eng::Ref<eng::Object> crownOnCharacter;
-  eng::Ref<eng::Object> earingOnCharacter;
-  eng::Ref<eng::Object> earingOnCharacter_2;
-  eng::Ref<eng::Object> necklaceOnCharacter;
-  eng::Ref<eng::Object> shoesOnCharacter;
-  eng::Ref<eng::Object> hairBackOnCharacter;   // under her picture
-  eng::Ref<eng::Object> hairFrontOnCharacter;  // over her face; child 0 like the other layers
+  // The girl's layers, as content::WardrobeLayers() lists them, each set by the scene field the
+  // table names ("dressOnCharacter"); each has a texture widget, and a kind's first layer a child 0.
+  std::vector<eng::Ref<eng::Object>> layers;
 
  private:
   float GRID_APPEARANCE_DELAY = 0.75f;  // from a category press to the refill
@@ -60,18 +47,9 @@ class DressupPanel : public BaseMenuVellin {
 
   void BeforeFirstFrame() override;
 
-  void OnDressButtonClicked();
-  void OnCrownButtonClicked();
-  void OnEaringButtonClicked();
-  void OnNecklaceButtonClicked();
-  void OnShoesButtonClicked();
-  void OnHairButtonClicked();
-  void OnPopulateDress();
-  void OnPopulateCrown();
-  void OnPopulateEaring();
-  void OnPopulateNecklace();
-  void OnPopulateShoes();
-  void OnPopulateHair();
+  // A kind's button (its `press` method) and its refill (`refill`, called by that name later).
+  void PressCategory(const content::WardrobeKind& kind);
+  void Refill(const content::WardrobeKind& kind);
   void OnGridButtonClicked(eng::Object* itemClicked);
   void OnNextButtonPressed();
   void OnBackButtonPressed();
@@ -88,13 +66,14 @@ class DressupPanel : public BaseMenuVellin {
   Look WornLook() const;
 
  private:
-  void PressCategory(int32_t category, bool& pending, const char* refill);
-  template <class List>
-  void Refill(int32_t category, const List& list, bool& pending);
   void PlayGridTween(bool forward);
   void Wear(eng::Object* layer, const std::string& path, bool showChild);
   void TakeOff(eng::Object* layer);
+  eng::Object* Layer(int32_t place) const;  // none for -1
+  const content::WardrobeKind& KindOfCategory(int32_t category) const;  // the grid's first kind for an unknown one
   eng::Object* LayerOf(int32_t category) const;
+  // Puts the picture at `path` on the kind's layers (and takes off her everyday clothes for it).
+  void WearItem(const content::WardrobeKind& kind, const std::string& path, bool sparkle);
   bool Wears(int32_t category, const std::string& name) const;
   bool WearsAnything() const;
   void MarkWorn(int32_t category);

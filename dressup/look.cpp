@@ -3,32 +3,12 @@
 #include <algorithm>
 
 #include "core/content_tables.h"
-#include "dressup/dressup_panel.h"
 #include "dressup/base_item.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/widgets.h"
 #include "platform/runtime/world.h"
 
 namespace {
-// The layer and picture folder of each kind a look may hold but the hair (which has its own);
-// their words are the wardrobe's.
-struct KindPlace {
-  int32_t category;
-  const char* layer;
-  const char* folder;
-  std::string word() const {
-    const content::WardrobeKind* k = content::FindKind(category);
-    return k ? k->word : "";
-  }
-};
-const KindPlace kKinds[] = {
-    {DressupPanel::DRESS, "DressLayer", Dress::IN_GAME_IMAGE_FOLDER},
-    {DressupPanel::CROWN, "CrownLayer", Crown::IN_GAME_IMAGE_FOLDER},
-    {DressupPanel::EARING, "EarringLayer", Earing::IN_GAME_IMAGE_FOLDER},
-    {DressupPanel::NECKLACE, "NecklaceLayer", Necklace::IN_GAME_IMAGE_FOLDER},
-    {DressupPanel::SHOES, "ShoesLayer", Shoes::IN_GAME_IMAGE_FOLDER},
-};
-
 int NumberAfter(const std::string& item, const std::string& kind) {
   if (item.size() <= kind.size() + 1 || item.size() > kind.size() + 3) return 0;
   int n = 0;
@@ -74,8 +54,10 @@ std::optional<Look> Look::From(const eng::KeptLook& kept) {
   std::vector<std::string> kinds;
   for (size_t i = 1; i < kept.words.size(); ++i) {
     const std::string kind = KindOf(kept.words[i]);
-    const bool known = kind + "_" == HAIR_STYLE_WORD || kind + "_" == HAIR_COLOUR_WORD ||
-                       std::any_of(std::begin(kKinds), std::end(kKinds), [&](const KindPlace& k) { return kind == k.word(); });
+    const bool known = kind + "_" == Hair::STYLE_WORD || kind + "_" == Hair::COLOUR_WORD ||
+                       std::any_of(content::Wardrobe().begin(), content::Wardrobe().end(), [&](const content::WardrobeKind& k) {
+                         return &k != &Hair::Kind() && kind == k.word;
+                       });
     if (!known || std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) continue;
     kinds.push_back(kind);
     look.items.push_back(kept.words[i]);
@@ -105,13 +87,16 @@ void DressGirl(eng::Object& girl, const Look& look) {
   if (auto* blink = girl.FindInSubtree("Blink", false)) blink->SetActivation(false);  // her eyes open
   eng::Object* everyday = girl.FindInSubtree("BaseOutfit", false);
   Show(everyday, who->everyday);
-  if (everyday) everyday->SetActivation(look.Item(kKinds[0].word()).empty());
-  for (const KindPlace& k : kKinds) {
-    const std::string item = look.Item(k.word());
-    Show(girl.FindInSubtree(k.layer, false), item.empty() ? "" : k.folder + item);
+  bool replaced = false;
+  for (const content::WardrobeKind& kind : content::Wardrobe()) {
+    if (&kind == &Hair::Kind()) continue;
+    const std::string item = look.Item(kind.word);
+    replaced = replaced || (kind.replacesEveryday && !item.empty());
+    for (int32_t place : {kind.layer, kind.secondLayer})
+      if (place >= 0)
+        Show(girl.FindInSubtree(content::kWardrobeLayers[place].object, false), item.empty() ? "" : InGameFolder(kind) + item);
   }
-  const std::string earring = look.Item(kKinds[2].word());
-  Show(girl.FindInSubtree("EarringLayer2", false), earring.empty() ? "" : Earing::IN_GAME_IMAGE_FOLDER + earring);
+  if (everyday) everyday->SetActivation(!replaced);
   // Her own hair unless the look has another style or colour.
   auto number = [&](const char* word, int fallback) {
     const std::string kind = std::string(word).substr(0, std::string(word).size() - 1);
@@ -119,9 +104,11 @@ void DressGirl(eng::Object& girl, const Look& look) {
     const int v = item.empty() ? 0 : NumberAfter(item, kind);
     return v ? v : fallback;
   };
-  const int style = number(HAIR_STYLE_WORD, who->hairStyle), colour = number(HAIR_COLOUR_WORD, who->hairColour);
-  Show(girl.FindInSubtree("HairBackLayer", false), HairPicturePath(style, colour, "back"));
-  Show(girl.FindInSubtree("HairFrontLayer", false), HairPicturePath(style, colour, "front"));
+  const int style = number(Hair::STYLE_WORD, who->hairStyle), colour = number(Hair::COLOUR_WORD, who->hairColour);
+  const content::WardrobeKind& hair = Hair::Kind();
+  Show(girl.FindInSubtree(content::kWardrobeLayers[hair.layer].object, false), Hair::PicturePath(style, colour, "back"));
+  Show(girl.FindInSubtree(content::kWardrobeLayers[hair.secondLayer].object, false),
+       Hair::PicturePath(style, colour, "front"));
 }
 
 namespace {

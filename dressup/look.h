@@ -35,10 +35,9 @@ struct Look {
 std::string KindOf(const std::string& item);
 
 // Lays `look` on `girl`, an object built like the dress-up screen's girl (her picture, then
-// children named "Blink", "BaseOutfit", "HairBackLayer", "ShoesLayer", "DressLayer",
-// "NecklaceLayer", "HairFrontLayer", "EarringLayer", "EarringLayer2", "CrownLayer"): each from
-// the pictures of the girl and her items. A layer the object lacks, or a picture that is
-// missing, is left empty.
+// children named "Blink", "BaseOutfit" and the wardrobe's layers, content::WardrobeLayers()'s
+// objects): each from the pictures of the girl and her items. A layer the object lacks, or a
+// picture that is missing, is left empty.
 void DressGirl(eng::Object& girl, const Look& look);
 
 // The look the album asked the next dress-up screen to open with, once: taken (and cleared)

@@ -1,4 +1,5 @@
 // The dress-up screen, the end-of-game panel, the player's score and the album as scene files name them.
+#include "core/content_tables.h"
 #include "dressup/album_panel.h"
 #include "dressup/attention_call.h"
 #include "dressup/dressup_panel.h"
@@ -19,32 +20,22 @@ void RegisterDressupClasses() {
       .field(SCENE_FIELD(AttentionCall, until))
       .field(SCENE_FIELD(AttentionCall, hand));
 
-  r.Add<DressupPanel, BaseMenuVellin>("DressupPanel")
-      .field(SCENE_FIELD(DressupPanel, dressOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, crownOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, earingOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, earingOnCharacter_2))
-      .field(SCENE_FIELD(DressupPanel, necklaceOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, shoesOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, hairBackOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, hairFrontOnCharacter))
-      .field(SCENE_FIELD(DressupPanel, grid))
+  // Each kind of the wardrobe brings its layers' fields, its button's method and its refill's.
+  auto dressup = r.Add<DressupPanel, BaseMenuVellin>("DressupPanel");
+  for (const content::WardrobeKind& kind : content::Wardrobe())
+    for (int32_t place : {kind.layer, kind.secondLayer})
+      if (place >= 0)
+        dressup.fieldAt<eng::Ref<eng::Object>>(content::kWardrobeLayers[place].field,
+                                               [place](DressupPanel& p) -> eng::Ref<eng::Object>& { return p.layers[size_t(place)]; });
+  for (const content::WardrobeKind& kind : content::Wardrobe())
+    dressup.methodCalling(kind.press, [&kind](DressupPanel& p) { p.PressCategory(kind); });
+  for (const content::WardrobeKind& kind : content::Wardrobe())
+    dressup.methodCalling(kind.refill, [&kind](DressupPanel& p) { p.Refill(kind); });
+  dressup.field(SCENE_FIELD(DressupPanel, grid))
       .field(SCENE_FIELD(DressupPanel, character))
       .field(SCENE_FIELD(DressupPanel, rightArrow))
       .field(SCENE_FIELD(DressupPanel, endGamePanel))
       .field(SCENE_FIELD(DressupPanel, fenwyckBundleID))
-      .method("OnDressButtonClicked", &DressupPanel::OnDressButtonClicked)
-      .method("OnCrownButtonClicked", &DressupPanel::OnCrownButtonClicked)
-      .method("OnEaringButtonClicked", &DressupPanel::OnEaringButtonClicked)
-      .method("OnNecklaceButtonClicked", &DressupPanel::OnNecklaceButtonClicked)
-      .method("OnShoesButtonClicked", &DressupPanel::OnShoesButtonClicked)
-      .method("OnHairButtonClicked", &DressupPanel::OnHairButtonClicked)
-      .method("OnPopulateDress", &DressupPanel::OnPopulateDress)
-      .method("OnPopulateCrown", &DressupPanel::OnPopulateCrown)
-      .method("OnPopulateEaring", &DressupPanel::OnPopulateEaring)
-      .method("OnPopulateNecklace", &DressupPanel::OnPopulateNecklace)
-      .method("OnPopulateShoes", &DressupPanel::OnPopulateShoes)
-      .method("OnPopulateHair", &DressupPanel::OnPopulateHair)
       .method("OnGridButtonClicked", &DressupPanel::OnGridButtonClicked)
       .method("OnNextButtonPressed", &DressupPanel::OnNextButtonPressed)
       .method("OnBackButtonPressed", &DressupPanel::OnBackButtonPressed)

@@ -1,4 +1,7 @@
-// The spa classes as scene files, bindings and delayed calls name them.
+// The spa classes as scene files, bindings and delayed calls name them. The screen's per-step
+// fields and handlers and the tools' controller classes are named by the spa's table.
+#include <memory>
+
 #include "platform/runtime/registry.h"
 #include "spa/idle_hint.h"
 #include "spa/tool_tray.h"
@@ -10,11 +13,14 @@
 
 namespace {
 
+namespace table = spa::table;
+
 // What every tool controller has (ToolController): its fields and its hint hand's methods.
+// Each of the table's controller names makes a controller of its kind bound to its row.
 template <class T>
-eng::ClassBuilder<T> Tool(const std::string& name) {
+eng::ClassBuilder<T> Tool(const table::Tool& row) {
   return eng::Registry::Get()
-      .Add<T>(name)
+      .AddMade<T, void>(row.controller, [&row] { return std::make_shared<T>(row); })
       .field(SCENE_FIELD(T, handIndicator))
       .field(SCENE_FIELD(T, pbFill))
       .field(SCENE_FIELD(T, stopOnTriggerEnter))
@@ -24,29 +30,55 @@ eng::ClassBuilder<T> Tool(const std::string& name) {
       .method("ActivateIndicator", &T::ActivateIndicator);
 }
 
+void RegisterTool(const table::Tool& row) {
+  switch (row.kind) {
+    case table::Kind::kRubbing: {
+      auto rubbing = Tool<RubbingController>(row);
+      if (row.fadesOut) rubbing.method("DeactivateShampooDrop", &RubbingController::DeactivateShampooDrop);
+      break;
+    }
+    case table::Kind::kWipe:
+      Tool<WipingController>(row)
+          .field(SCENE_FIELD(WipingController, maskPanel))
+          .field(SCENE_FIELD(WipingController, VALUE))
+          .field(SCENE_FIELD(WipingController, onStroke));
+      break;
+    case table::Kind::kTwoPasses:
+      Tool<TwoPassController>(row)
+          .field(SCENE_FIELD(TwoPassController, facePanel))
+          .field(SCENE_FIELD(TwoPassController, rightArrow))
+          .field(SCENE_FIELD(TwoPassController, isSecondTimeShowerDone))
+          .field(SCENE_FIELD(TwoPassController, buttonBg))
+          .field(SCENE_FIELD(TwoPassController, shampooOnHead))
+          .method("FirstPassDone", &TwoPassController::FirstPassDone)
+          .method("RemoveShower", &TwoPassController::RemoveShower);
+      break;
+    case table::Kind::kPour: Tool<PouringController>(row); break;
+  }
+}
+
 }  // namespace
 
 void RegisterSpaClasses() {
   auto& r = eng::Registry::Get();
-  r.Add<SpaPanel, BaseMenuVellin>("SpaPanel")
-      .field(SCENE_FIELD(SpaPanel, isSoapButtonClicked))
-      .field(SCENE_FIELD(SpaPanel, isMaskButtonClicked))
-      .field(SCENE_FIELD(SpaPanel, isShowerButtonClicked))
-      .field(SCENE_FIELD(SpaPanel, isTowelButtonClicked))
-      .field(SCENE_FIELD(SpaPanel, isShampooButtonClicked))
-      .field(SCENE_FIELD(SpaPanel, isShowerAgainButtonClicked))
-      .field(SCENE_FIELD(SpaPanel, soapDraggable))
-      .field(SCENE_FIELD(SpaPanel, showerDraggable))
-      .field(SCENE_FIELD(SpaPanel, maskDraggable))
-      .field(SCENE_FIELD(SpaPanel, towelDraggable))
-      .field(SCENE_FIELD(SpaPanel, shampooDraggable))
-      .field(SCENE_FIELD(SpaPanel, shampooDropDraggable))
-      .field(SCENE_FIELD(SpaPanel, soapButton))
-      .field(SCENE_FIELD(SpaPanel, maskButton))
-      .field(SCENE_FIELD(SpaPanel, showerButton))
-      .field(SCENE_FIELD(SpaPanel, towelButton))
-      .field(SCENE_FIELD(SpaPanel, shampooButton))
-      .field(SCENE_FIELD(SpaPanel, progressBar))
+  auto panel = r.Add<SpaPanel, BaseMenuVellin>("SpaPanel");
+  // The table's names: each step's flag and the handler its treatment's end calls, each tool's
+  // and each button's field, each button's handler.
+  for (int step = 0; step < int(table::kStepCount); ++step) {
+    const table::Step& s = table::kSteps[step];
+    panel.fieldAt<bool>(s.flag, [step](SpaPanel& p) -> bool& { return p.AcceptedFlag(step); });
+    if (*s.done) panel.methodCalling(s.done, [step](SpaPanel& p) { p.StepDone(step); });
+  }
+  for (int tool = 0; tool < int(table::kToolCount); ++tool)
+    panel.fieldAt<eng::Ref<eng::Object>>(table::kTools[tool].field,
+                                         [tool](SpaPanel& p) -> eng::Ref<eng::Object>& { return p.ToolField(tool); });
+  for (int button = 0; button < int(table::kButtonCount); ++button) {
+    const table::Button& b = table::kButtons[button];
+    panel.fieldAt<eng::Ref<eng::Object>>(b.field,
+                                         [button](SpaPanel& p) -> eng::Ref<eng::Object>& { return p.ButtonField(button); });
+    panel.methodCalling(b.handler, [button](SpaPanel& p) { p.Press(button); });
+  }
+  panel.field(SCENE_FIELD(SpaPanel, progressBar))
       .field(SCENE_FIELD(SpaPanel, character))
       .field(SCENE_FIELD(SpaPanel, soapBubble))
       .field(SCENE_FIELD(SpaPanel, mask))
@@ -54,16 +86,6 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(SpaPanel, buttonHand))
       .method("OnBackButtonPressed", &SpaPanel::OnBackButtonPressed)
       .method("OnNextButtonPressed", &SpaPanel::OnNextButtonPressed)
-      .method("OnSoapButtonClicked", &SpaPanel::OnSoapButtonClicked)
-      .method("OnShowerButtonClicked", &SpaPanel::OnShowerButtonClicked)
-      .method("OnMaskButtonClicked", &SpaPanel::OnMaskButtonClicked)
-      .method("OnTowelButtonClicked", &SpaPanel::OnTowelButtonClicked)
-      .method("OnShampooButtonClicked", &SpaPanel::OnShampooButtonClicked)
-      .method("OnSoapOperationCompleted", &SpaPanel::OnSoapOperationCompleted)
-      .method("OnShowerOperationCompleted", &SpaPanel::OnShowerOperationCompleted)
-      .method("OnMaskOperationCompleted", &SpaPanel::OnMaskOperationCompleted)
-      .method("OnTowelOperationCompleted", &SpaPanel::OnTowelOperationCompleted)
-      .method("OnShampooOperationCompleted", &SpaPanel::OnShampooOperationCompleted)
       .method("OnShampooDropActivated", &SpaPanel::OnShampooDropActivated)
       .method("ActivateIndicatorToRubDrop", &SpaPanel::ActivateIndicatorToRubDrop)
       .method("PlaySound", &SpaPanel::PlaySound)
@@ -98,21 +120,5 @@ void RegisterSpaClasses() {
       .field(SCENE_FIELD(ToolTray, flySeconds))
       .method("OnToolReleased", &ToolTray::OnToolReleased);
 
-  Tool<SoapColliderController>("SoapColliderController");
-  Tool<BrushColliderController>("BrushColliderController");
-  Tool<ShampooDropColliderController>("ShampooDropColliderController")
-      .method("DeactivateShampooDrop", &ShampooDropColliderController::DeactivateShampooDrop);
-  Tool<ShampooColliderController>("ShampooColliderController");
-  Tool<TowelColliderController>("TowelColliderController")
-      .field(SCENE_FIELD(TowelColliderController, maskPanel))
-      .field(SCENE_FIELD(TowelColliderController, VALUE))
-      .field(SCENE_FIELD(TowelColliderController, onStroke));
-  Tool<ShowerColliderController>("ShowerColliderController")
-      .field(SCENE_FIELD(ShowerColliderController, facePanel))
-      .field(SCENE_FIELD(ShowerColliderController, rightArrow))
-      .field(SCENE_FIELD(ShowerColliderController, isSecondTimeShowerDone))
-      .field(SCENE_FIELD(ShowerColliderController, buttonBg))
-      .field(SCENE_FIELD(ShowerColliderController, shampooOnHead))
-      .method("FirstPassDone", &ShowerColliderController::FirstPassDone)
-      .method("RemoveShower", &ShowerColliderController::RemoveShower);
+  for (const table::Tool& row : table::Tools()) RegisterTool(row);
 }

@@ -6,8 +6,6 @@
 // Scene data may leave pieces out (a zone without a panel on its parent, a fill that is not
 // inside the bar, a tool without its tween, an empty reference); the controllers then skip
 // the step that needs the missing piece instead of crashing.
-#include <cstring>
-
 #include "platform/contract/log.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
@@ -18,20 +16,10 @@
 namespace {
 
 constexpr float kDrySeconds = 0.5f;
-constexpr spa::table::Tool kNoTool{"", "", "", spa::table::Kind::kRubbing, "", 0, 0, "", spa::table::CueWhen::kNever, "",
-                                   false};
-
-const spa::table::Tool* RowOf(const char* className) {
-  for (const auto& t : spa::table::kTools)
-    if (std::strcmp(t.controller, className) == 0) return &t;
-  return &kNoTool;
-}
 
 }  // namespace
 
 // ---- Every tool ------------------------------------------------------------------------------
-
-ToolController::ToolController(const char* className) : tool_(RowOf(className)) {}
 
 void ToolController::BeforeFirstFrame() { spa::Cue(tool_->appearCue); }
 void ToolController::HideIndicator() { spa::SetActivation(handIndicator, false); }
@@ -69,25 +57,24 @@ void RubbingController::OnContact(eng::ContactShape& other) {
   RubCue(spa::table::CueWhen::kCounted);  // the soap is heard only on counted strokes
 }
 
-// Closing of the soap and the brush.
+// Closing of the soap and the brush. The drop fades out instead (its alpha tween's end tells
+// the screen), the bar goes, and the drop itself goes a moment later.
 void RubbingController::PlayReverseTween() {
+  if (tool().fadesOut) {
+    if (auto* fade = object()->FindComponent<eng::ui::AlphaTween>()) fade->SetEnabled(true);
+    spa::DeactivateBar(pbFill);
+    CallLater("DeactivateShampooDrop", 0.25f);
+    return;
+  }
   spa::PlayClosingTween(object());
   spa::DeactivateBar(pbFill);
 }
 
-// The drop fades out (its alpha tween's end tells the screen), the bar goes, and the drop
-// itself goes a moment later.
-void ShampooDropColliderController::PlayReverseTween() {
-  if (auto* fade = object()->FindComponent<eng::ui::AlphaTween>()) fade->SetEnabled(true);
-  spa::DeactivateBar(pbFill);
-  CallLater("DeactivateShampooDrop", 0.25f);
-}
-
-void ShampooDropColliderController::DeactivateShampooDrop() { object()->SetActivation(false); }
+void RubbingController::DeactivateShampooDrop() { object()->SetActivation(false); }
 
 // ---- Towel ----------------------------------------------------------------------------------
 
-void TowelColliderController::OnContact(eng::ContactShape& other) {
+void WipingController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   // The towel is wiped over the zone the shower wet: it dries her (the water layer goes down)
   // and takes the face mask away.
@@ -108,7 +95,7 @@ void TowelColliderController::OnContact(eng::ContactShape& other) {
   }
 }
 
-void TowelColliderController::PlayReverseTween() {
+void WipingController::PlayReverseTween() {
   spa::PlayClosingTween(object());
   spa::DeactivateBar(pbFill);
 }

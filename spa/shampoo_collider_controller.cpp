@@ -6,7 +6,7 @@
 #include "spa/tool_controllers.h"
 #include "spa/tool_helpers.h"
 
-void ShampooColliderController::OnContact(eng::ContactShape& other) {
+void PouringController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   if (other.tag() != tool().zone || stopOnTriggerEnter) return;
   stopOnTriggerEnter = true;
@@ -19,4 +19,4 @@ void ShampooColliderController::OnContact(eng::ContactShape& other) {
   if (auto* tilt = object()->FindComponent<eng::ui::RotationTween>()) tilt->SetEnabled(true);
 }
 
-void ShampooColliderController::PlayReverseTween() { spa::PlayClosingTween(object()); }
+void PouringController::PlayReverseTween() { spa::PlayClosingTween(object()); }

@@ -16,13 +16,13 @@ namespace {
 constexpr float kSecondPassSeconds = 5;  // the bar fills by itself while the water runs
 // The second pass's step of the table: from its start to the shower's going.
 float RemoveAfter() {
-  for (const auto& s : spa::table::kSteps)
+  for (const auto& s : spa::table::Steps())
     if (s.secondPass) return s.seconds;
   return 6;
 }
 }  // namespace
 
-void ShowerColliderController::OnContact(eng::ContactShape& other) {
+void TwoPassController::OnContact(eng::ContactShape& other) {
   LogContact(other);
   RubCue(spa::table::CueWhen::kEvery);
   auto* game = spa::Game();
@@ -50,7 +50,7 @@ void ShowerColliderController::OnContact(eng::ContactShape& other) {
 }
 
 // End of the first pass.
-void ShowerColliderController::PlayReverseTween() {
+void TwoPassController::PlayReverseTween() {
   spa::SetFillHeight(pbFill, 0);
   spa::PlayClosingTween(object());
   if (eng::Object* water = spa::ChildAt(object(), 1)) water->SetActivation(false);
@@ -59,12 +59,12 @@ void ShowerColliderController::PlayReverseTween() {
   if (auto* s = spa::Sound()) s->PlayShowerEndSound();
 }
 
-void ShowerColliderController::FirstPassDone() {
+void TwoPassController::FirstPassDone() {
   if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = true;
 }
 
 // End of the second pass, and of the spa.
-void ShowerColliderController::RemoveShower() {
+void TwoPassController::RemoveShower() {
   if (eng::Object* bar = spa::ProgressBarOf(pbFill)) eng::ui::PositionTween::Begin(bar, 0.5f, spa::table::kBarExit);
   object()->SetActivation(false);
   if (buttonBg) eng::ui::PositionTween::Begin(buttonBg.get(), 0.5f, {buttonBg->localPosition.x, -1000, 0});

@@ -73,7 +73,7 @@ void SpaPanel::Renew(eng::Object* tool, bool keepsWorking) {
   if (kind == table::Kind::kTwoPasses) {
     if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = false;  // it washes as on its first pass
     if (eng::Object* water = spa::ChildAt(tool, 1)) water->SetActivation(true);
-    if (auto* shower = dynamic_cast<ShowerColliderController*>(c)) shower->rinsesShampoo = true;
+    if (auto* shower = dynamic_cast<TwoPassController*>(c)) shower->rinsesShampoo = true;
   }
   c->counter = 0;
   // Marked as ended, a tool goes on counting its strokes and never closes; the bottle and its

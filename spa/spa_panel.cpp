@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/content_tables.h"
-#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "platform/runtime/world.h"
@@ -31,25 +30,6 @@ void ShowPicture(eng::Object* o, const std::string& path) {
 
 namespace table = spa::table;
 
-// The screen's field of that name, or none when the class has no such field of that kind.
-const eng::FieldInfo* FieldNamed(const char* name, eng::FieldKind kind) {
-  const eng::ClassInfo* cls = eng::Registry::Get().Of<SpaPanel>();
-  const eng::FieldInfo* field = cls ? cls->FindField(name) : nullptr;
-  return field && field->kind == kind ? field : nullptr;
-}
-
-eng::Ref<eng::Object>* RefField(SpaPanel& panel, const char* name) {
-  const eng::FieldInfo* field = FieldNamed(name, eng::FieldKind::ObjectRef);
-  // The registry hands out a reference field as its base.
-  return field ? static_cast<eng::Ref<eng::Object>*>(static_cast<eng::RefBase<eng::Object>*>(field->address(panel)))
-               : nullptr;
-}
-
-bool* FlagField(SpaPanel& panel, const char* name) {
-  const eng::FieldInfo* field = FieldNamed(name, eng::FieldKind::Bool);
-  return field ? static_cast<bool*>(field->address(panel)) : nullptr;
-}
-
 // The controller's own end: the treatment completed (the bottle: it has poured). The shower
 // ends its passes by itself and is never put away.
 bool EndedByItself(eng::Object* tool) {
@@ -61,6 +41,9 @@ constexpr float kPutAwaySeconds = 0.35f;
 constexpr float kMaskWashSeconds = 0.5f;
 
 }  // namespace
+
+SpaPanel::SpaPanel()
+    : tools_(table::kToolCount), buttons_(table::kButtonCount), accepted_(table::kStepCount), over_(table::kStepCount) {}
 
 void SpaPanel::BeforeFirstFrame() {
   if (auto* game = spa::Game()) game->isFirstPassOfShowerDone = false;
@@ -105,24 +88,26 @@ void SpaPanel::BringBarIn() {
 
 eng::Ref<eng::Object>& SpaPanel::ToolField(int tool) {
   static eng::Ref<eng::Object> none;
-  auto* ref = tool < 0 ? nullptr : RefField(*this, table::kTools[tool].field);
-  return ref ? *ref : (none = {});
+  return tool >= 0 && tool < int(tools_.size()) ? tools_[size_t(tool)] : (none = {});
 }
 
-eng::Ref<eng::Object>& SpaPanel::ButtonOf(int step) {
+eng::Ref<eng::Object>& SpaPanel::ButtonField(int button) {
   static eng::Ref<eng::Object> none;
-  const char* field = table::kButtons[table::kSteps[step].button].field;
-  auto* ref = RefField(*this, field);
-  return ref ? *ref : (none = {});
+  return button >= 0 && button < int(buttons_.size()) ? buttons_[size_t(button)] : (none = {});
 }
+
+bool& SpaPanel::AcceptedFlag(int step) { return accepted_[size_t(step)]; }
+
+eng::Ref<eng::Object>& SpaPanel::ButtonOf(int step) { return ButtonField(table::kSteps[step].button); }
 
 eng::Ref<eng::Object>& SpaPanel::ToolOf(int step) { return ToolField(table::kSteps[step].tool); }
 
-bool* SpaPanel::FlagOf(int step) { return FlagField(*this, table::kSteps[step].flag); }
+bool SpaPanel::Accepted(int step) { return accepted_[size_t(step)]; }
 
-bool SpaPanel::Accepted(int step) {
-  bool* flag = FlagOf(step);
-  return flag && *flag;
+int SpaPanel::PouringStep() {
+  for (int step = 0; step < int(table::kStepCount); ++step)
+    if (table::kSteps[step].thenTool >= 0) return step;
+  return -1;
 }
 
 void SpaPanel::BringOut(const eng::Ref<eng::Object>& tool) {
@@ -135,10 +120,10 @@ void SpaPanel::BringOut(const eng::Ref<eng::Object>& tool) {
 }
 
 void SpaPanel::StepOver(int step) {
-  over_[step] = true;
+  over_[size_t(step)] = true;
   Tint(ButtonOf(step), kGray);
   for (int next = step + 1; next < int(table::kStepCount); ++next) {
-    if (over_[next]) continue;
+    if (over_[size_t(next)]) continue;
     Tint(ButtonOf(next), kWhite);
     Guide(next);
     return;
@@ -200,7 +185,7 @@ void SpaPanel::Press(int button) {
     auto* game = spa::Game();
     if (!game || !game->isFirstPassOfShowerDone) return;
   }
-  if (bool* flag = FlagOf(step)) *flag = true;
+  accepted_[size_t(step)] = true;
   if (s.secondPass && tool) {
     // The tool comes back at full size and rises from below, whatever its closing left; its
     // hand, switched off when the first pass ended, shows the way to her again.
@@ -231,30 +216,22 @@ void SpaPanel::StepDone(int step) {
   spa::Cue(s.doneCue);
 }
 
-// The buttons and the treatments' ends, as the scene binds them.
-void SpaPanel::OnSoapButtonClicked() { Press(table::kSteps[table::kStepSoap].button); }
-void SpaPanel::OnShowerButtonClicked() { Press(table::kSteps[table::kStepShower].button); }
-void SpaPanel::OnMaskButtonClicked() { Press(table::kSteps[table::kStepMask].button); }
-void SpaPanel::OnTowelButtonClicked() { Press(table::kSteps[table::kStepTowel].button); }
-void SpaPanel::OnShampooButtonClicked() { Press(table::kSteps[table::kStepShampoo].button); }
-
-void SpaPanel::OnSoapOperationCompleted() { StepDone(table::kStepSoap); }
-void SpaPanel::OnShowerOperationCompleted() { StepDone(table::kStepShower); }
-void SpaPanel::OnMaskOperationCompleted() { StepDone(table::kStepMask); }
-void SpaPanel::OnTowelOperationCompleted() { StepDone(table::kStepTowel); }
-void SpaPanel::OnShampooOperationCompleted() { StepDone(table::kStepShampoo); }
-
 // ---- Shampoo drop ---------------------------------------------------------------------------
 
 void SpaPanel::OnShampooDropActivated() {
-  if (freePlay_) Renew(shampooDropDraggable.get(), false);  // a new drop, every pour
-  spa::SetActivation(shampooDropDraggable, true);
+  const int step = PouringStep();
+  if (step < 0) return;
+  eng::Ref<eng::Object>& drop = ToolField(table::kSteps[step].thenTool);
+  if (freePlay_) Renew(drop.get(), false);  // a new drop, every pour
+  spa::SetActivation(drop, true);
   CallLater("DisableShampoo", 1);
 }
 
 void SpaPanel::DisableShampoo() {
-  if (!shampooDraggable) return;
-  if (auto* closing = shampooDraggable->FindComponent<eng::ui::ScaleTween>()) closing->SetEnabled(true);
+  const int step = PouringStep();
+  eng::Object* bottle = step < 0 ? nullptr : ToolOf(step).get();
+  if (!bottle) return;
+  if (auto* closing = bottle->FindComponent<eng::ui::ScaleTween>()) closing->SetEnabled(true);
 }
 
 void SpaPanel::ActivateIndicatorToRubDrop(eng::Object* indicator) { spa::ShowOnlyHand(indicator); }
@@ -273,7 +250,7 @@ void SpaPanel::PutAwayUnfinished(const eng::Ref<eng::Object>& tool, int step) {
 void SpaPanel::OnSpaFinished() {
   HideButtonHand();
   // Every step is over: what goes back now shows no next step (the hand is on the way on).
-  for (bool& over : over_) over = true;
+  for (char& over : over_) over = true;
   for (int step = 0; step < int(table::kStepCount); ++step) {
     const table::Step& s = table::kSteps[step];
     if (s.secondPass) continue;  // its tool has gone by itself

@@ -1,7 +1,9 @@
 // The spa screen: dresses the scene for the chosen girl, accepts the tool buttons in the
-// order of the treatments (soap, shower, face mask, towel, shampoo, shower again), brings
-// each tool and the progress bar in, and recolours the buttons as treatments end.
+// order of the treatments (the rows of spa/spa_steps_table.h: soap, shower, face mask, towel,
+// shampoo, shower again), brings each tool and the progress bar in, and recolours the buttons
+// as treatments end.
 #pragma once
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -12,28 +14,16 @@
 
 class SpaPanel : public BaseMenuVellin {
  public:
-  // Accepted button presses; each is set once.
-  bool isSoapButtonClicked = false;
-  bool isMaskButtonClicked = false;
-  bool isShowerButtonClicked = false;
-  bool isTowelButtonClicked = false;
-  bool isShampooButtonClicked = false;
-  bool isShowerAgainButtonClicked = false;
+  SpaPanel();
 
-  // The tools, inactive until their button is accepted.
-  eng::Ref<eng::Object> soapDraggable;
-  eng::Ref<eng::Object> showerDraggable;
-  eng::Ref<eng::Object> maskDraggable;
-  eng::Ref<eng::Object> towelDraggable;
-  eng::Ref<eng::Object> shampooDraggable;  // the bottle
-  eng::Ref<eng::Object> shampooDropDraggable;
-
-  // The tool buttons (sprite widgets: gray = not now, white = next).
-  eng::Ref<eng::Object> soapButton;
-  eng::Ref<eng::Object> maskButton;
-  eng::Ref<eng::Object> showerButton;
-  eng::Ref<eng::Object> towelButton;
-  eng::Ref<eng::Object> shampooButton;
+  // The scene's fields that the table names (spa/register_spa.cpp registers each under its
+  // row's name: "soapDraggable", "soapButton", "isSoapButtonClicked", ...).
+  // The tools, inactive until their button is accepted, by row of Tools().
+  eng::Ref<eng::Object>& ToolField(int tool);
+  // The tool buttons (sprite widgets: gray = not now, white = next), by row of Buttons().
+  eng::Ref<eng::Object>& ButtonField(int button);
+  // Accepted button presses, by row of Steps(); each is set once.
+  bool& AcceptedFlag(int step);
 
   eng::Ref<eng::Object> progressBar;  // child 0 of child 0 is the fill
   eng::Ref<eng::Object> character;    // spa picture; child 0 is the blink picture
@@ -49,18 +39,13 @@ class SpaPanel : public BaseMenuVellin {
   void OnBackButtonPressed();
   void OnNextButtonPressed();
 
-  void OnSoapButtonClicked();
-  void OnShowerButtonClicked();
-  void OnMaskButtonClicked();
-  void OnTowelButtonClicked();
-  void OnShampooButtonClicked();
+  // A press of a tool button (each button's handler, "OnSoapButtonClicked", ...): taken by the
+  // first of its steps not taken yet, when the steps before it have been.
+  void Press(int button);
+  // The end of a step's treatment (each step's handler, "OnSoapOperationCompleted", ...).
+  void StepDone(int step);
 
-  void OnSoapOperationCompleted();
-  void OnShowerOperationCompleted();
-  void OnMaskOperationCompleted();
-  void OnTowelOperationCompleted();
-  void OnShampooOperationCompleted();
-
+  // The bottle has poured: the drop of the step that leads from one tool to the next comes out.
   void OnShampooDropActivated();
   void ActivateIndicatorToRubDrop(eng::Object* indicator);
   void PlaySound();
@@ -72,19 +57,12 @@ class SpaPanel : public BaseMenuVellin {
   bool inFreePlay() const { return freePlay_; }
 
  private:
-  // The steps in their order are the rows of spa::table::kSteps; the shower's button serves two.
-  // Their buttons, tools and flags are this screen's fields that the table names.
+  // The steps in their order are the rows of spa::table::Steps(); the shower's button serves two.
   eng::Ref<eng::Object>& ButtonOf(int step);
   eng::Ref<eng::Object>& ToolOf(int step);
-  eng::Ref<eng::Object>& ToolField(int tool);
-  bool* FlagOf(int step);
   bool Accepted(int step);
-
-  // A press of the button: taken by the first of its steps not taken yet, when the steps
-  // before it have been.
-  void Press(int button);
-  // The end of a step's treatment.
-  void StepDone(int step);
+  // The step whose first tool leads to a second (the bottle to its drop), or -1.
+  static int PouringStep();
 
   void BringBarIn();
   // A tool comes out (or back) on top at its place, and its hand shows the way to her.
@@ -108,7 +86,10 @@ class SpaPanel : public BaseMenuVellin {
   // start, its controller counting again.
   void Renew(eng::Object* tool, bool keepsWorking);
 
-  bool over_[spa::table::kStepCount] = {};
+  std::vector<eng::Ref<eng::Object>> tools_;
+  std::vector<eng::Ref<eng::Object>> buttons_;
+  std::deque<bool> accepted_;  // a deque: the registry hands out references to its elements
+  std::vector<char> over_;
   bool freePlay_ = false;
   std::vector<std::pair<eng::Ref<eng::Object>, eng::Vec3>> startPlaces_;  // tools outside the tray
   eng::Vec3 handFrom_, handTo_;  // the button hand's way at the soap button, as the scene gave it

@@ -13,6 +13,7 @@
 #include "platform/contacts/physics.h"
 #include "platform/runtime/world.h"
 #include "spa/managers.h"
+#include "spa/spa_panel.h"
 #include "spa/tool_helpers.h"
 #include "spa/tap_tracker.h"
 #include "spa/tool_controllers.h"
@@ -64,17 +65,27 @@ float HalfWidth(eng::ContactShape* shape) {
 bool TapToApply::IsDone(eng::Object* tool) const {
   ToolController* c = spa::ControllerOf(tool);
   if (!c) return true;
-  if (auto* shower = dynamic_cast<ShowerColliderController*>(c)) {
+  if (auto* shower = dynamic_cast<TwoPassController*>(c)) {
     auto* game = spa::Game();
     return game && game->isFirstPassOfShowerDone ? shower->isSecondTimeShowerDone : shower->stopOnTriggerEnter;
   }
   return c->Ended();
 }
 
+bool TapToApply::InFreePlay() const {
+  const SpaPanel* panel = object()->FindComponent<SpaPanel>();
+  return panel && panel->inFreePlay();
+}
+
 bool TapToApply::CanApply(eng::Object* tool) const {
   if (!eng::IsAlive(tool) || !tool->activeInTree() || tool->localScale.x < 0.5f) return false;
   if (std::none_of(tools.begin(), tools.end(), [&](auto& t) { return t.get() == tool; })) return false;
-  return WorkOf(tool).tag && !IsDone(tool);
+  if (!WorkOf(tool).tag) return false;
+  if (InFreePlay()) {
+    ToolController* c = spa::ControllerOf(tool);
+    return !(c && c->tool().kind == spa::table::Kind::kPour && c->Ended());
+  }
+  return !IsDone(tool);
 }
 
 eng::Object* TapToApply::ToolAt(eng::Object* picked) const {
@@ -181,6 +192,7 @@ bool TapToApply::Apply(eng::Object* tool) {
   working_ = tool;
   startedAt_ = world().time();
   doneAt_ = -1;
+  onceOver_ = InFreePlay() && IsDone(tool);
   eng::Log::Info("Tap to apply: " + tool->name + " at work");
   return true;
 }
@@ -191,7 +203,7 @@ void TapToApply::Advance() {
     Finish();
     return;
   }
-  if (doneAt_ < 0 && IsDone(tool)) doneAt_ = world().time();
+  if (doneAt_ < 0 && !onceOver_ && IsDone(tool)) doneAt_ = world().time();
   if (doneAt_ >= 0) {
     ToolController* c = spa::ControllerOf(tool);
     bool bottle = c && c->tool().kind == spa::table::Kind::kPour;
@@ -216,6 +228,7 @@ void TapToApply::Advance() {
       budget -= d;
       if (path_.size() == 1) break;  // one touch: stay there
       leg_ = (leg_ + 1) % path_.size();
+      if (leg_ == 0 && onceOver_ && doneAt_ < 0) doneAt_ = world().time();  // one sweep across her
       if (d == 0) break;
     } else {
       at = at + to * (budget / d);
@@ -237,8 +250,10 @@ void TapToApply::Finish() {
   eng::Log::Info("Tap to apply: " + tool->name + " done");
 }
 
-void TapToApply::OnDeactivated() {
+void TapToApply::LetGo() {
   if (working_) Finish();
   PutDown();
   taps_.Clear();
 }
+
+void TapToApply::OnDeactivated() { LetGo(); }

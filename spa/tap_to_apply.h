@@ -1,9 +1,10 @@
 // Tap instead of drag, for hands that cannot drag and rub: with the setting on, a tap on a spa
 // tool picks it up (it grows a little), and a tap on her applies it. The tool then moves to her
 // and works by itself, sweeping its working end across the zones of its treatment row by row,
-// until its step is done. It goes through the same drag and the same contacts as a finger, so
-// the sounds, the counting, the bar and the praise are those of a rub by hand. One-switch play
-// applies a tool straight away (Apply).
+// until its step is done (in free play, where a tool never ends, for one sweep across her). It
+// goes through the same drag and the same contacts as a finger, so the sounds, the counting,
+// the bar and the praise are those of a rub by hand. One-switch play applies a tool straight
+// away (Apply).
 #pragma once
 #include <vector>
 
@@ -26,8 +27,11 @@ class TapToApply : public eng::Behaviour {
   // done, or another tool at work).
   bool Apply(eng::Object* tool);
   bool working() const { return static_cast<bool>(working_); }
+  // A tool at work stops where it is and a tool picked up is put down.
+  void LetGo();
   eng::Object* held() const { return held_.get(); }
-  // Whether the tool is out and its step not done yet.
+  // Whether the tool is out and its step not done yet (in free play, after the steps: out and
+  // still of use; a bottle that has poured is not).
   bool CanApply(eng::Object* tool) const;
 
   void EachFrame() override;
@@ -42,6 +46,8 @@ class TapToApply : public eng::Behaviour {
   void Advance();
   void Finish();
   bool IsDone(eng::Object* tool) const;
+  // The spa's steps are over: a tool played with keeps working and never ends by itself.
+  bool InFreePlay() const;
   eng::Object* ToolAt(eng::Object* picked) const;
   bool OnHer(eng::Vec2 ui) const;
 
@@ -53,4 +59,5 @@ class TapToApply : public eng::Behaviour {
   eng::Vec2 tip_{0, 0};          // from the tool's place to its working end
   double startedAt_ = 0;
   double doneAt_ = -1;            // the step was done then; the tool is let go a moment later
+  bool onceOver_ = false;         // a tool that keeps working (free play) is let go after one sweep
 };

@@ -3,7 +3,7 @@
 // the picture layers, grows the shared progress bar and, once the treatment is done, sends
 // the bar and the tool away. The spa screen is told by the scene (the tools' tween ends).
 // What tells the tools apart (their zone, their sounds, their step) is their row of the spa's
-// table (spa/spa_steps_table.h), found by the controller's class name.
+// table (spa/spa_steps_table.h).
 #pragma once
 #include <vector>
 
@@ -15,7 +15,8 @@
 #include "spa/spa_steps_table.h"
 
 // What every tool has: its hint hand, the bar's fill, whether its treatment is over, and how
-// far it got.
+// far it got. Each kind of tool is one class below; the scene's class names (the table's
+// `controller`) each make one of them bound to its own row (spa/register_spa.cpp).
 class ToolController : public eng::Behaviour {
  public:
   eng::Ref<eng::Object> handIndicator;
@@ -28,13 +29,13 @@ class ToolController : public eng::Behaviour {
   void HideIndicator();
   void ActivateIndicator();
 
-  // The tool's row of the table (a row with no zone when the class is not in the table).
+  // The tool's row of the table.
   const spa::table::Tool& tool() const { return *tool_; }
   // Whether the treatment has ended by itself.
   bool Ended() const { return stopOnTriggerEnter; }
 
  protected:
-  explicit ToolController(const char* className);
+  explicit ToolController(const spa::table::Tool& row) : tool_(&row) {}
   void LogContact(eng::ContactShape& other) const;
   // The tool's rubbing cue, when the table says it is heard at `when`.
   void RubCue(spa::table::CueWhen when) const;
@@ -47,39 +48,20 @@ class ToolController : public eng::Behaviour {
 };
 
 // Soap, face-mask brush and shampoo drop: every entry into a zone of its tag is one stroke; it
-// raises the zone layer and the bar by one step, until the layer is full.
+// raises the zone layer and the bar by one step, until the layer is full. Done, it closes (a
+// tool that fades out, the drop, fades instead and then goes).
 class RubbingController : public ToolController {
  public:
+  explicit RubbingController(const spa::table::Tool& row) : ToolController(row) {}
   void OnContact(eng::ContactShape& other) override;
-  void PlayReverseTween();
-
- protected:
-  using ToolController::ToolController;
-};
-
-class SoapColliderController : public RubbingController {
- public:
-  SoapColliderController() : RubbingController("SoapColliderController") {}
-};
-
-class BrushColliderController : public RubbingController {
- public:
-  BrushColliderController() : RubbingController("BrushColliderController") {}
-};
-
-// The drop of shampoo that the bottle pours, rubbed in over "shampoo_collider"; it fades out
-// instead of closing.
-class ShampooDropColliderController : public RubbingController {
- public:
-  ShampooDropColliderController() : RubbingController("ShampooDropColliderController") {}
   void PlayReverseTween();
   void DeactivateShampooDrop();
 };
 
 // Towel: wiped over the shower's zone; it fades the face mask out.
-class TowelColliderController : public ToolController {
+class WipingController : public ToolController {
  public:
-  TowelColliderController() : ToolController("TowelColliderController") {}
+  explicit WipingController(const spa::table::Tool& row) : ToolController(row) {}
   eng::Ref<eng::Object> maskPanel;
   float VALUE = 0.15f;  // one stroke
   std::vector<eng::Binding> onStroke;  // called on every counted stroke
@@ -90,9 +72,9 @@ class TowelColliderController : public ToolController {
 
 // Shower: a first pass rubbed over "shower_collider" washes the soap off; after the shampoo
 // one more touch starts the second pass, which then runs by itself and ends the spa.
-class ShowerColliderController : public ToolController {
+class TwoPassController : public ToolController {
  public:
-  ShowerColliderController() : ToolController("ShowerColliderController") {}
+  explicit TwoPassController(const spa::table::Tool& row) : ToolController(row) {}
   eng::Ref<eng::Object> facePanel;
   eng::Ref<eng::Object> rightArrow;
   // stopOnTriggerEnter: the first pass has completed.
@@ -109,9 +91,9 @@ class ShowerColliderController : public ToolController {
 };
 
 // Shampoo bottle: the first touch of "shampoo_collider" starts the pour.
-class ShampooColliderController : public ToolController {
+class PouringController : public ToolController {
  public:
-  ShampooColliderController() : ToolController("ShampooColliderController") {}
+  explicit PouringController(const spa::table::Tool& row) : ToolController(row) {}
   // stopOnTriggerEnter: the pour has begun; counter is unused by the bottle.
 
   void OnContact(eng::ContactShape& other) override;

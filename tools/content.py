@@ -12,8 +12,10 @@ so a test's content set holds only what it changes (tests/content/fourth_girl/ a
     c.girls                              # list of dicts, as in girls.json, each checked
     c.girl("character_2")                # one of them by key (KeyError when there is none)
     c.kinds, c.kind("Hair")              # the wardrobe's kinds, in category order
+    c.layers, c.grid_opens_on            # the girl's layers bottom to top; the kind the grid opens on
     c.sounds, c.sound("faceMask")        # every clip; c.manager_clips(): the sound manager's fields
     c.voices, c.numbers, c.words         # the texts
+    c.label("gateAsk")                   # the words of one of the scene's labels, by its name
     c.languages                          # the languages, English first (the others: po/LINGUAS's)
     c.path("spa_steps.json")             # where a file of the content root is (its own, or content/'s)
     content.read_json(path, limit)       # a bounded read of one more file of a content root
@@ -196,13 +198,32 @@ def _check_girls(c, data, kinds):
 
 
 def _check_wardrobe(c, data):
-    c.obj(data, "the file", ["kinds"], ["about"])
+    """The kinds, and the layers of the girl they are laid on. Each kind names its class (`kind`), its
+    button's and its refill's methods and its layers, the first the one whose child 0 sparkles; a
+    second layer of an item kind shows the same picture (both ears). The hair (the one kind with a
+    class of its own) names its layer under her picture, then the one over her face."""
+    c.obj(data, "the file", ["gridOpensOn", "layers", "kinds"], ["about"])
+    layers = c.list(data["layers"], "layers")
+    for i, l in enumerate(layers):
+        w = "layers[%d]" % i
+        c.obj(l, w, ["field", "object", "id", "depth"], ["sparkle", "at"])
+        for k in ("field", "object", "id"):
+            c.text(l[k], "%s.%s" % (w, k), IDENT)
+        c.number(l["depth"], w + ".depth", -9, 9, integer=True)
+        for k in ("sparkle", "at"):
+            if k in l:
+                c.point(l[k], "%s.%s" % (w, k), -1000, 1000)
+    for key in ("field", "object", "id"):
+        c.unique(layers, key, "layers")
+    fields = [l["field"] for l in layers]
     kinds = c.list(data["kinds"], "kinds")
+    used = {}
     for i, k in enumerate(kinds):
         w = "kinds[%d]" % i
         hair = isinstance(k, dict) and k.get("kind") == "Hair"
+        named = ["kind", "category", "word", "folder", "press", "refill", "layers"]
         if hair:
-            c.obj(k, w, ["kind", "category", "word", "folder", "styles", "styleThumbColour", "colours"])
+            c.obj(k, w, named + ["styles", "styleThumbColour", "colours"])
             c.number(k["styles"], w + ".styles", 1, 99, integer=True)
             cols = c.list(k["colours"], w + ".colours")
             for j, col in enumerate(cols):
@@ -211,18 +232,36 @@ def _check_wardrobe(c, data):
                     c.text(col[part], "%s.colours[%d].%s" % (w, j, part), r"#[0-9a-f]{6}")
             c.number(k["styleThumbColour"], w + ".styleThumbColour", 1, len(cols), integer=True)
         else:
-            c.obj(k, w, ["kind", "category", "word", "folder", "items"], ["locked"])
+            c.obj(k, w, named + ["items"], ["locked", "replacesEveryday"])
             c.number(k["items"], w + ".items", 1, 99, integer=True)
             c.boolean(k.get("locked", False), w + ".locked")
-        c.text(k["kind"], w + ".kind", IDENT)
+            c.boolean(k.get("replacesEveryday", False), w + ".replacesEveryday")
+        for key in ("kind", "folder", "press", "refill"):
+            c.text(k[key], "%s.%s" % (w, key), IDENT)
         c.text(k["word"], w + ".word", r"[a-z]+")
-        c.text(k["folder"], w + ".folder", IDENT)
+        own = c.list(k["layers"], w + ".layers")
+        if len(own) > 2 or (hair and len(own) != 2):
+            c.fail(w + ".layers", "must name %s" % ("two layers (under her picture, over her face)" if hair
+                                                   else "one layer, or two showing the same picture"))
+        for j, f in enumerate(own):
+            where = "%s.layers[%d]" % (w, j)
+            if f not in fields:
+                c.fail(where, "\"%s\" is none of the layers' fields" % f)
+            if f in used:
+                c.fail(where, "\"%s\" is %s's layer already" % (f, used[f]))
+            used[f] = k["kind"]
         if k["category"] != i + 1 or isinstance(k["category"], bool):
             c.fail(w + ".category", "must be %d (the kinds stand in category order, from 1)" % (i + 1))
-    c.unique(kinds, "kind", "kinds")
+    for key in ("kind", "word", "press", "refill"):
+        c.unique(kinds, key, "kinds")
     if not any(k["kind"] == "Hair" for k in kinds):
         c.fail("kinds", "lacks the Hair kind (each girl's own hair is one of its styles)")
-    return kinds
+    if data["gridOpensOn"] not in [k["kind"] for k in kinds if k["kind"] != "Hair"]:
+        c.fail("gridOpensOn", "must be the kind of an item kind")
+    for l in layers:
+        if l["field"] not in used:
+            c.fail("layers", "\"%s\" is no kind's layer" % l["field"])
+    return kinds, layers, data["gridOpensOn"]
 
 
 SOUND_KINDS = ("effect", "rubbing", "instruction", "praise", "music")
@@ -254,7 +293,7 @@ def _check_sounds(c, data):
 
 
 def _check_texts(c, data, sounds):
-    c.obj(data, "the file", ["voices", "numbers", "words"], ["about"])
+    c.obj(data, "the file", ["voices", "numbers", "words", "labels"], ["about"])
     voices = c.list(data["voices"], "voices")
     clips = {s["clip"]: s for s in sounds}
     for i, v in enumerate(voices):
@@ -273,7 +312,11 @@ def _check_texts(c, data, sounds):
     words = c.obj(data["words"], "words", ["on", "off", "asTheDevice", "albumCount"])
     for k in words:
         c.text(words[k], "words." + k)
-    return voices, numbers, words
+    labels = c.obj(data["labels"], "labels", optional=data["labels"].keys() if isinstance(data["labels"], dict) else ())
+    for k in labels:
+        c.text(k, "labels", IDENT)
+        c.text(labels[k], "labels." + k)
+    return voices, numbers, words, labels
 
 
 def _linguas():
@@ -312,10 +355,10 @@ class Content:
         for name in FILES:
             path = self.path(name)
             read[name] = (_Checker(_shown(path)), read_json(path))
-        self.kinds = _check_wardrobe(*read["wardrobe.json"])
+        self.kinds, self.layers, self.grid_opens_on = _check_wardrobe(*read["wardrobe.json"])
         self.girls = _check_girls(*read["girls.json"], self.kinds)
         self.sounds = _check_sounds(*read["sounds.json"])
-        self.voices, self.numbers, self.words = _check_texts(*read["texts.json"], self.sounds)
+        self.voices, self.numbers, self.words, self.labels = _check_texts(*read["texts.json"], self.sounds)
         self.languages = _check_languages(*read["languages.json"])
 
     def path(self, name):
@@ -333,6 +376,19 @@ class Content:
             if k["kind"] == name:
                 return k
         raise KeyError(name)
+
+    def layer(self, field):
+        for l in self.layers:
+            if l["field"] == field:
+                return l
+        raise KeyError(field)
+
+    def label(self, name):
+        """The English words of the scene's label of that name; a ContentError naming texts.json
+        when it has none."""
+        if name not in self.labels:
+            raise ContentError("%s: labels: lacks \"%s\" (a label of the scene)" % (_shown(self.path("texts.json")), name))
+        return self.labels[name]
 
     def sound(self, clip):
         for s in self.sounds:
@@ -408,13 +464,22 @@ def cpp_tables(c):
     out.append("};")
     out.append("const std::size_t kGirlCount = %d;" % len(c.girls))
     out.append("")
+    out.append("const WardrobeLayer kWardrobeLayers[] = {")
+    for l in c.layers:
+        out.append("    {%s, %s}," % (_c(l["field"]), _c(l["object"])))
+    out.append("};")
+    out.append("const std::size_t kWardrobeLayerCount = %d;" % len(c.layers))
+    fields = [l["field"] for l in c.layers]
     out.append("const WardrobeKind kWardrobe[] = {")
     for k in c.kinds:
         count = k["styles"] + len(k["colours"]) if k["kind"] == "Hair" else k["items"]
-        out.append("    {%d, %s, %s, %s, %d, %s}," % (k["category"], _c(k["kind"]), _c(k["word"]), _c(k["folder"]),
-                                                   count, "true" if k.get("locked") else "false"))
+        own = [fields.index(f) for f in k["layers"]] + [-1]
+        out.append("    {%d, %s, %s, %s, %d, %s, %s, %s, %d, %d, %s}," % (
+            k["category"], _c(k["kind"]), _c(k["word"]), _c(k["folder"]), count, "true" if k.get("locked") else "false",
+            _c(k["press"]), _c(k["refill"]), own[0], own[1], "true" if k.get("replacesEveryday") else "false"))
     out.append("};")
     out.append("const std::size_t kWardrobeKindCount = %d;" % len(c.kinds))
+    out.append("const int32_t kGridOpensOn = %d;" % c.kind(c.grid_opens_on)["category"])
     hair = c.kind("Hair")
     out.append("const int kHairStyles = %d;" % hair["styles"])
     out.append("const int kHairColours = %d;" % len(hair["colours"]))

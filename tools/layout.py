@@ -3,9 +3,10 @@ and the input scripts' generator (tools/e2e/make_road_script.py). The girls and 
 content (tools/content.py): a generator that takes --content chooses it before importing this.
 
 UI units: the UI is 1920 x 1080, origin at the centre, y up. What the game's code also moves
-(the blink and the mask) goes into the spa's generated table (tools/spa_content.py writes
-spa/spa_steps_table.h); the bar's and the shower's places are in content/spa_steps.json. Decoration that only its
-own screen cares about stays with that screen in make_scenes.py.
+(the blink) goes into the spa's generated table (tools/spa_content.py writes
+spa/spa_steps_table.cpp); the spa's tools, layers and the bar's and the shower's places are in
+content/spa_steps.json. Decoration that only its own screen cares about stays with that screen in
+make_scenes.py.
 """
 
 import content
@@ -29,8 +30,6 @@ def on_picture(cx, cy, origin=(0, 0)):
 
 
 BLINK_ON_PICTURE = on_picture(*EYES)  # the closed eyes cover the open ones
-MASK_LAYER_ON_PICTURE = (61, 165)     # the face mask's layer (its brush zones are seen from here)
-MASK_IN_LAYER = (-74, 2)              # the mask's picture, its eye pair on hers
 
 
 def on_screen(girl_at, girl_scale, cx, cy):
@@ -60,26 +59,8 @@ BACK_BUTTON = (-840, 440)
 # ---- Spa ----------------------------------------------------------------------------------------
 SPA_GIRL = (20, 0)
 SPA_GIRL_SCALE = 0.85
-BAR_REST = (-313, 0)
-BAR_ENTRANCE = (-1003, 0)  # off the left edge; the bar slides in from here
-# Where each tool lies, and where on it it works (its tip, from its centre). Each lies at a place
-# of its own, right of the girl, none over another: a child grabs the tool she sees.
-TOOLS = {
-    "soap": ((660, 280), (0, 0)),
-    "shower": ((394, 0), (0, -90)),  # it works along its water, a box from its head down the stream
-    "brush": ((830, 215), (0, -120)),
-    "towel": ((665, -205), (0, 0)),
-    "shampoo": ((860, -160), (0, 130)),
-    "drop": ((30, 250), (0, 0)),
-}
-# Where on her (canvas pixels) each tool is brought: its hint hand shows the way there.
-TOOL_SPOTS = {
-    "soap": (287, 610),     # her tummy
-    "shower": (287, 330),   # its head over hers, the water down her
-    "brush": (287, 300),    # the tip on her face
-    "towel": (287, 560),
-    "shampoo": (287, 368),  # the bottle's mouth on her hair
-}
+# The tools, where they lie and where on her each is brought, the bar's places and the layers
+# on her are the spa's content (content/spa_steps.json).
 TOOL_BUTTONS_ROW = (0, -440)  # the row of tool buttons, in the order the spa asks for them
 
 
@@ -110,8 +91,11 @@ GRID_ROWS = (GRID_CELLS + GRID_PER_ROW - 1) // GRID_PER_ROW
 
 
 CATEGORIES = len(content.current().kinds)  # their row is centred over the grid
-CATEGORY_STEP = 165
-CATEGORY_SCALE = 0.9
+# Six buttons 165 apart span what the row may take between the girl and the screen's edge; a
+# wardrobe of more kinds sets its buttons closer and smaller to stay inside it.
+CATEGORY_SPAN = 165 * 5
+CATEGORY_STEP = min(165, CATEGORY_SPAN / max(CATEGORIES - 1, 1))
+CATEGORY_SCALE = 0.9 * CATEGORY_STEP / 165
 
 
 def category_button(i):

@@ -66,12 +66,15 @@ class Spa:
                   "list": lambda: isinstance(v, list),
                   "dict": lambda: isinstance(v, dict),
                   "vec3": lambda: isinstance(v, list) and len(v) == 3 and all(
+                      isinstance(x, (int, float)) and not isinstance(x, bool) for x in v),
+                  "vec2": lambda: isinstance(v, list) and len(v) == 2 and all(
                       isinstance(x, (int, float)) and not isinstance(x, bool) for x in v)}[kind]()
             if not ok:
                 raise ContentError(where(*place, key) + ": expected " + {"str": "a non-empty text", "num": "a number",
                                                                          "bool": "true or false", "list": "a list",
                                                                          "dict": "an object",
-                                                                         "vec3": "three numbers"}[kind])
+                                                                         "vec3": "three numbers",
+                                                                         "vec2": "two numbers"}[kind])
             return v
 
         bar = need(data, "bar", "dict")
@@ -100,12 +103,47 @@ class Spa:
             if tool["rub_cue_when"] not in CUE_WHEN:
                 raise ContentError(where("tools", i, "rub_cue_when") + ": none of " + ", ".join(CUE_WHEN))
             tool["reverses_bar"] = need(t, "reverses_bar", "bool", "tools", i, optional=True, default=False)
+            tool["fades_out"] = need(t, "fades_out", "bool", "tools", i, optional=True, default=False)
             for key in ("rest", "below", "pours_to"):
                 tool[key] = need(t, key, "vec3", "tools", i, optional=True)
             if tool["kind"] == "two_passes" and (tool["rest"] is None or tool["below"] is None):
                 raise ContentError(where("tools", i) + ": a tool of two passes needs 'rest' and 'below'")
             if tool["kind"] == "pour" and tool["pours_to"] is None:
                 raise ContentError(where("tools", i, "pours_to") + ": missing")
+            # Its object in the scene: where it lies, its picture, its working end, its hint hand.
+            for key in ("object", "place", "picture"):
+                tool[key] = need(t, key, "str", "tools", i)
+            tool["lies_at"] = need(t, "lies_at", "vec2", "tools", i)
+            tool["tip"] = need(t, "tip", "vec2", "tools", i)
+            tool["box"] = need(t, "box", "vec2", "tools", i, optional=True)
+            tool["radius"] = need(t, "radius", "num", "tools", i, optional=tool["box"] is not None, default=0)
+            tool["depth"] = need(t, "depth", "num", "tools", i, optional=True, default=2)
+            tool["spot"] = need(t, "spot", "vec2", "tools", i, optional=True)
+            hand = need(t, "hand", "dict", "tools", i)
+            tool["hand"] = {"id": need(hand, "id", "str", "tools", i, "hand"), "at": need(hand, "at", "vec2", "tools", i, "hand"),
+                            "to": need(hand, "to", "vec2", "tools", i, "hand", optional=True),
+                            "shown": need(hand, "shown", "bool", "tools", i, "hand", optional=True, default=True)}
+            if tool["hand"]["to"] is None and tool["spot"] is None:
+                raise ContentError(where("tools", i, "hand", "to") + ": a hand with no spot to show the way to needs 'to'")
+            rub = need(t, "rub", "dict", "tools", i)
+            place = ("tools", i, "rub")
+            tool["rub"] = {"at": need(rub, "at", "vec2", *place), "seconds": need(rub, "seconds", "num", *place),
+                           "half": need(rub, "half", "num", *place, optional=True)}
+            if tool["rub"]["half"] is not None:
+                tool["rub"]["rows"] = need(rub, "rows", "list", *place)
+                tool["rub"]["passes"] = need(rub, "passes", "num", *place)
+            if tool["kind"] == "two_passes":
+                tool["rub"]["second_pass"] = need(rub, "second_pass", "list", *place)
+                tool["rub"]["second_seconds"] = need(rub, "second_seconds", "num", *place)
+            tool["children"] = []
+            for j, ch in enumerate(need(t, "children", "list", "tools", i, optional=True, default=[])):
+                tool["children"].append({"name": need(ch, "name", "str", "tools", i, "children", j),
+                                         "picture": need(ch, "picture", "str", "tools", i, "children", j, optional=True),
+                                         "at": need(ch, "at", "vec2", "tools", i, "children", j),
+                                         "depth": need(ch, "depth", "num", "tools", i, "children", j, optional=True, default=1)})
+            for key, kinds in (("washes_off", ("two_passes",)), ("rinses_off", ("two_passes",)), ("wipes_off", ("wipe",)),
+                               ("pour_cue", ("pour",))):
+                tool[key] = need(t, key, "str", "tools", i, optional=tool["kind"] not in kinds)
             if tool["kind"] == "wipe":
                 tool["strokes"] = strokes_to_wipe(tool["stroke"])
             elif tool["kind"] != "pour":
@@ -127,10 +165,30 @@ class Spa:
                 raise ContentError(where("zones", "*", tag, "box") + ": expected left, top, right, bottom")
             if len(grid) != 2 or not all(isinstance(v, int) and 1 <= v <= 8 for v in grid):
                 raise ContentError(where("zones", "*", tag, "grid") + ": expected columns and rows, 1 to 8")
-            self.zones[tag] = {"layer": need(z, "layer", "str", "zones", "*", tag), "box": box, "grid": grid}
+            zone = {"layer": need(z, "layer", "str", "zones", "*", tag), "box": box, "grid": grid}
+            # Its layer on her picture: the pictures that a stroke fades in (or out).
+            for key in ("object", "prefix"):
+                zone[key] = need(z, key, "str", "zones", "*", tag)
+            zone["depth"] = need(z, "depth", "num", "zones", "*", tag)
+            zone["at"] = need(z, "at", "vec2", "zones", "*", tag, optional=True, default=[0, 0])
+            zone["fades"] = need(z, "fades", "num", "zones", "*", tag, optional=True)
+            zone["pictures"] = []
+            for j, pic in enumerate(need(z, "pictures", "list", "zones", "*", tag)):
+                place = ("zones", "*", tag, "pictures", j)
+                entry = {"name": need(pic, "name", "str", *place), "id": need(pic, "id", "str", *place, optional=True),
+                         "at": need(pic, "at", "vec2", *place, optional=True, default=[0, 0]),
+                         "depth": need(pic, "depth", "num", *place),
+                         "picture": need(pic, "picture", "str", *place, optional="girls" in pic),
+                         "girls": need(pic, "girls", "str", *place, optional=True)}
+                zone["pictures"].append(entry)
+            self.zones[tag] = zone
         for i, tool in enumerate(self.tools):
-            if tool["zone"] not in self.zones:
-                raise ContentError(where("tools", i, "zone") + ": no zone tagged '%s'" % tool["zone"])
+            for key in ("zone", "washes_off", "rinses_off", "wipes_off"):
+                if tool.get(key) and tool[key] not in self.zones:
+                    raise ContentError(where("tools", i, key) + ": no zone tagged '%s'" % tool[key])
+        self.mask = need(data, "mask", "str")
+        if self.mask not in self.zones:
+            raise ContentError(where("mask") + ": no zone tagged '%s'" % self.mask)
 
         self.steps, self.step_index = [], {}
         for i, s in enumerate(need(data, "steps", "list")):
@@ -170,7 +228,7 @@ class Spa:
             raise ContentError(where("steps", len(self.steps) - 1) + ": the last step is the shower's second pass")
         # Every cue is one the content's sounds name (or the game manager's praise voice).
         for i, t in enumerate(self.tools):
-            for key in ("rub_cue", "appear_cue"):
+            for key in ("rub_cue", "appear_cue", "pour_cue"):
                 self._check_cue(where("tools", i, key), t[key])
         for i, st in enumerate(self.steps):
             for key in ("press_cue", "accept_cue", "voice", "done_cue", "then_say"):
@@ -255,11 +313,16 @@ def _text(s):
 
 
 def cpp_table(spa):
-    header = """// Written by tools/spa_content.py from content/spa_steps.json and tools/layout.py; do not edit.
+    """The table's header (the same for every content folder: a fixture's table links in place of
+    the shipped one) and its rows."""
+    h = """// Written by tools/spa_content.py; do not edit. The rows are in spa/spa_steps_table.cpp,
+// written from content/spa_steps.json and tools/layout.py.
 // The spa's treatments in their order, their tools and buttons, and the places the spa's code
-// moves things to.
+// moves things to. Nothing here depends on the content: a test's content folder links its own
+// rows in place of the shipped ones.
 #pragma once
 #include <cstddef>
+#include <span>
 
 #include "platform/runtime/math.h"
 
@@ -280,19 +343,21 @@ struct Tool {
   CueWhen rubCueWhen;
   const char* appearCue;   // heard as it comes out
   bool reversesBar;        // its end slides the bar back with the bar's tween
+  bool fadesOut;           // done, it fades out and goes instead of closing
 };
 
 struct Step {
   const char* id;
   const char* flag;         // the spa screen's field that records its press was taken
-  int button;               // index into kButtons
-  int tool;                 // index into kTools
+  int button;               // index into Buttons()
+  int tool;                 // index into Tools()
   int thenTool;             // the tool its first one leads to (-1: none)
   int after[4];             // steps whose press must have been taken first (-1: none)
   bool barSlidesIn;         // the bar comes in empty from the left; else it stands where it is
   const char* pressCue;     // heard on every press of its button, taken or not
   const char* acceptCue;    // heard when the press is taken
   const char* voice;        // the line that asks for it
+  const char* done;         // the screen's handler that the end of its treatment calls ("" none)
   const char* doneCue;      // heard when its treatment ends
   int putsAway;             // the step whose unused tool goes back when this one ends (-1: none)
   bool secondPass;          // the tool's second pass, which runs by itself
@@ -305,63 +370,63 @@ struct Button {
   const char* handler;
 };
 
-"""
-    lines = [header]
-    lines.append("inline constexpr size_t kToolCount = %d;\n" % len(spa.tools))
-    lines.append("inline constexpr size_t kButtonCount = %d;\n" % len(spa.buttons))
-    lines.append("inline constexpr size_t kStepCount = %d;\n" % len(spa.steps))
-    lines.append("extern const Tool kTools[kToolCount];\nextern const Button kButtons[kButtonCount];\n"
-                 "extern const Step kSteps[kStepCount];\n\n")
-    for i, t in enumerate(spa.tools):
-        lines.append("inline constexpr int kTool%s = %d;\n" % (_camel(t["id"]), i))
-    for i, s in enumerate(spa.steps):
-        lines.append("inline constexpr int kStep%s = %d;\n" % (_camel(s["id"]), i))
-    lines.append("\n// Places, in UI units.\n")
-    lines.append("inline constexpr eng::Vec3 kBarRest%s;\n" % _vec(spa.bar["rest"]))
-    lines.append("inline constexpr eng::Vec3 kBarEntrance%s;  // off the left edge, where it slides in from\n"
-                 % _vec(spa.bar["entrance"]))
-    lines.append("inline constexpr eng::Vec3 kBarExit%s;      // where it leaves to at the end\n" % _vec(spa.bar["exit"]))
-    shower = next(t for t in spa.tools if t["kind"] == "two_passes")
-    lines.append("inline constexpr eng::Vec3 kShowerRest%s;\n" % _vec(shower["rest"]))
-    lines.append("inline constexpr eng::Vec3 kShowerBelow%s;  // below the screen, where its second pass rises from\n"
-                 % _vec(shower["below"]))
-    pour = next((t for t in spa.tools if t["kind"] == "pour"), None)
-    if pour:
-        lines.append("inline constexpr eng::Vec3 kPourAt%s;  // where the bottle tips over her head\n"
-                     % _vec(pour["pours_to"]))
-    lines.append("// On the girl's picture (a child of the character).\n")
-    lines.append("inline constexpr eng::Vec3 kBlinkOnPicture%s;\n" % _vec(list(L.BLINK_ON_PICTURE) + [0]))
-    lines.append("inline constexpr eng::Vec3 kMaskOnPicture%s;\n" % _vec(list(L.MASK_LAYER_ON_PICTURE) + [0]))
-    lines.append("\n}  // namespace spa::table\n")
-    h = "".join(lines)
+extern const Tool kTools[];
+extern const std::size_t kToolCount;
+extern const Button kButtons[];
+extern const std::size_t kButtonCount;
+extern const Step kSteps[];
+extern const std::size_t kStepCount;
 
+inline std::span<const Tool> Tools() { return {kTools, kToolCount}; }
+inline std::span<const Button> Buttons() { return {kButtons, kButtonCount}; }
+inline std::span<const Step> Steps() { return {kSteps, kStepCount}; }
+
+// Places, in UI units.
+extern const eng::Vec3 kBarRest;
+extern const eng::Vec3 kBarEntrance;  // off the left edge, where it slides in from
+extern const eng::Vec3 kBarExit;      // where it leaves to at the end
+extern const eng::Vec3 kShowerRest;
+extern const eng::Vec3 kShowerBelow;  // below the screen, where its second pass rises from
+extern const eng::Vec3 kPourAt;       // where the bottle tips over her head
+// On the girl's picture (a child of the character).
+extern const eng::Vec3 kBlinkOnPicture;
+extern const eng::Vec3 kMaskOnPicture;
+
+}  // namespace spa::table
+"""
     kind = {"rubbing": "kRubbing", "wipe": "kWipe", "two_passes": "kTwoPasses", "pour": "kPour"}
     when = {"every": "kEvery", "counted": "kCounted", "never": "kNever"}
-    c = ["// Written by tools/spa_content.py from content/spa_steps.json; do not edit.\n",
-         '#include "spa/spa_steps_table.h"\n\nnamespace spa::table {\n\nconst Tool kTools[kToolCount] = {\n']
+    b = lambda v: "true" if v else "false"  # noqa: E731
+    c = ["// Written by tools/spa_content.py from content/spa_steps.json and tools/layout.py; do not edit.\n",
+         '#include "spa/spa_steps_table.h"\n\nnamespace spa::table {\n\nconst Tool kTools[] = {\n']
     for t in spa.tools:
-        c.append("    {%s, %s, %s, Kind::%s, %s, %s, %d, %s, CueWhen::%s, %s, %s},\n" % (
+        c.append("    {%s, %s, %s, Kind::%s, %s, %s, %d, %s, CueWhen::%s, %s, %s, %s},\n" % (
             _text(t["id"]), _text(t["field"]), _text(t["controller"]), kind[t["kind"]], _text(t["zone"]), _float(t["stroke"]),
             t.get("strokes", 0), _text(t["rub_cue"]), when[t["rub_cue_when"]], _text(t["appear_cue"]),
-            "true" if t["reverses_bar"] else "false"))
-    c.append("};\n\nconst Button kButtons[kButtonCount] = {\n")
-    for b in spa.buttons:
-        c.append("    {%s, %s, %s},\n" % (_text(b["id"]), _text(b["field"]), _text(b["handler"])))
-    c.append("};\n\nconst Step kSteps[kStepCount] = {\n")
+            b(t["reverses_bar"]), b(t["fades_out"])))
+    c.append("};\nconst std::size_t kToolCount = %d;\n\nconst Button kButtons[] = {\n" % len(spa.tools))
+    for bt in spa.buttons:
+        c.append("    {%s, %s, %s},\n" % (_text(bt["id"]), _text(bt["field"]), _text(bt["handler"])))
+    c.append("};\nconst std::size_t kButtonCount = %d;\n\nconst Step kSteps[] = {\n" % len(spa.buttons))
     for s in spa.steps:
         after = [spa.step_index[a] for a in s["after"]] + [-1] * (4 - len(s["after"]))
-        c.append("    {%s, %s, %d, %d, %d, {%s}, %s, %s, %s, %s, %s, %d, %s, %s},\n" % (
+        c.append("    {%s, %s, %d, %d, %d, {%s}, %s, %s, %s, %s, %s, %s, %d, %s, %s},\n" % (
             _text(s["id"]), _text(s["flag"]), spa.button_index[s["button"]], spa.tool_index[s["tool"]],
             spa.tool_index[s["then_tool"]] if s["then_tool"] else -1, ", ".join(str(a) for a in after),
-            "true" if s["bar"] == "slides_in" else "false", _text(s["press_cue"]), _text(s["accept_cue"]),
-            _text(s["voice"]), _text(s["done_cue"]), spa.step_index[s["puts_away"]] if s["puts_away"] else -1,
-            "true" if s["second_pass"] else "false", _float(s.get("seconds", 0))))
-    c.append("};\n\n}  // namespace spa::table\n")
+            b(s["bar"] == "slides_in"), _text(s["press_cue"]), _text(s["accept_cue"]),
+            _text(s["voice"]), _text(s["done"]), _text(s["done_cue"]),
+            spa.step_index[s["puts_away"]] if s["puts_away"] else -1, b(s["second_pass"]), _float(s.get("seconds", 0))))
+    c.append("};\nconst std::size_t kStepCount = %d;\n\n" % len(spa.steps))
+    shower = next(t for t in spa.tools if t["kind"] == "two_passes")
+    pour = next((t for t in spa.tools if t["kind"] == "pour"), None)
+    for name, v in (("kBarRest", spa.bar["rest"]), ("kBarEntrance", spa.bar["entrance"]), ("kBarExit", spa.bar["exit"]),
+                    ("kShowerRest", shower["rest"]), ("kShowerBelow", shower["below"]),
+                    ("kPourAt", pour["pours_to"] if pour else [0, 0, 0]),
+                    ("kBlinkOnPicture", list(L.BLINK_ON_PICTURE) + [0]),
+                    ("kMaskOnPicture", list(spa.zones[spa.mask]["at"]) + [0])):
+        c.append("const eng::Vec3 %s%s;\n" % (name, _vec(v)))
+    c.append("\n}  // namespace spa::table\n")
     return h, "".join(c)
-
-
-def _camel(ident):
-    return "".join(p.capitalize() for p in ident.replace("Tool", "").split("_"))
 
 
 def main():

@@ -70,12 +70,13 @@ Registry& Registry::Get() {
   return r;
 }
 
-ClassInfo* Registry::NewSlot(const std::string& name, std::type_index t) {
+ClassInfo* Registry::NewSlot(const std::string& name, std::type_index t, bool sharesType) {
   if (byName_.count(name)) {
     Fail("the class name '" + name + "' is registered twice");
     return nullptr;
   }
-  if (auto* other = Find(t)) {
+  auto* other = Find(t);
+  if (other && !sharesType) {
     Fail("class '" + name + "' is already registered as '" + other->name + "'");
     return nullptr;
   }
@@ -83,7 +84,7 @@ ClassInfo* Registry::NewSlot(const std::string& name, std::type_index t) {
   slot = std::make_unique<ClassInfo>();
   slot->name = name;
   slot->type = t;
-  byType_[t] = slot.get();
+  if (!other) byType_[t] = slot.get();
   return slot.get();
 }
 

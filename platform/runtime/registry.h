@@ -115,6 +115,12 @@ class Registry {
   template <class T, class Base>
   ClassBuilder<T> Add(const std::string& name);
 
+  // A class that a table makes: `make` builds each component of that name, so that several
+  // names may make the same C++ class, each bound to its own row of data. The C++ type keeps
+  // the name it was first registered under (Of<T>()).
+  template <class T, class Base>
+  ClassBuilder<T> AddMade(const std::string& name, std::function<std::shared_ptr<T>()> make);
+
   template <class E>
   void AddEnum(const std::string& name, std::vector<std::pair<std::string, int32_t>> values) {
     static_assert(sizeof(E) == sizeof(int32_t), "enums in scene data are 32-bit");
@@ -138,8 +144,11 @@ class Registry {
   const ClassInfo* ClassOf(const Component& c) const;
 
  private:
-  // A new class slot, or none (with the error written) when the name or the type is taken.
-  ClassInfo* NewSlot(const std::string& name, std::type_index t);
+  // A new class slot, or none (with the error written) when the name or the type is taken (a
+  // made class may share its type).
+  ClassInfo* NewSlot(const std::string& name, std::type_index t, bool sharesType = false);
+  template <class T, class Base>
+  ClassInfo* NewClass(const std::string& name, bool sharesType);
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
   std::vector<std::string> errors_;
   std::unordered_map<std::type_index, ClassInfo*> byType_;
@@ -181,13 +190,19 @@ class ClassBuilder {
   ClassBuilder& field(SceneField<C, M> declared) {
     static_assert(std::is_base_of_v<C, T>);
     M C::*member = declared.member;
-    if (!info_) return *this;
-    if (info_->FindField(declared.name)) {
-      registry_.Fail("class '" + info_->name + "' registers the field '" + declared.name + "' twice");
+    return fieldAt<M>(declared.name, [member](T& c) -> M& { return c.*member; });
+  }
+  // A field that a table makes rather than the class (one per row of data, e.g. one element of
+  // an array member): `name` is the value that `at` finds in the component.
+  template <class M>
+  ClassBuilder& fieldAt(const std::string& name, std::function<M&(T&)> at) {
+    if (!info_ || !at) return *this;
+    if (info_->FindField(name)) {
+      registry_.Fail("class '" + info_->name + "' registers the field '" + name + "' twice");
       return *this;
     }
     FieldInfo f;
-    f.name = declared.name;
+    f.name = name;
     if constexpr (std::is_same_v<M, bool>) f.kind = FieldKind::Bool;
     else if constexpr (std::is_same_v<M, int32_t>) f.kind = FieldKind::Int;
     else if constexpr (std::is_same_v<M, float>) f.kind = FieldKind::Float;
@@ -218,8 +233,8 @@ class ClassBuilder {
     } else {
       static_assert(sizeof(M) == 0, "unsupported field type");
     }
-    f.address = [member](Component& c) -> void* {
-      M* m = &(static_cast<T&>(c).*member);
+    f.address = [at = std::move(at)](Component& c) -> void* {
+      M* m = &at(static_cast<T&>(c));
       if constexpr (detail::IsRef<M>::value) return static_cast<void*>(static_cast<typename detail::IsRef<M>::Base*>(m));
       else return static_cast<void*>(m);
     };
@@ -264,28 +279,42 @@ std::string ReadableTypeName(std::type_index t);
 }
 
 template <class T, class Base>
-ClassBuilder<T> Registry::Add(const std::string& name) {
+ClassInfo* Registry::NewClass(const std::string& name, bool sharesType) {
   static_assert(std::is_base_of_v<Component, T>);
   if constexpr (!std::is_same_v<Base, void>) {
     static_assert(std::is_base_of_v<Base, T>);
     if (!Find(typeid(Base))) {
       Fail("class '" + name + "' names the base class " + detail::ReadableTypeName(typeid(Base)) +
            ", which is not registered (register it first)");
-      return ClassBuilder<T>(*this, nullptr);
+      return nullptr;
     }
   }
-  ClassInfo* slot = NewSlot(name, typeid(T));
-  if (!slot) return ClassBuilder<T>(*this, nullptr);
+  ClassInfo* slot = NewSlot(name, typeid(T), sharesType);
+  if (!slot) return nullptr;
   ClassInfo& info = *slot;
   if constexpr (!std::is_same_v<Base, void>) info.base = Find(typeid(Base));
-  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-    info.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
   if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
     info.copy = [](const Component& c) {
       return std::static_pointer_cast<Component>(std::make_shared<T>(static_cast<const T&>(c)));
     };
   info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
-  return ClassBuilder<T>(*this, &info);
+  return slot;
+}
+
+template <class T, class Base>
+ClassBuilder<T> Registry::Add(const std::string& name) {
+  ClassInfo* info = NewClass<T, Base>(name, false);
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    if (info) info->create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+  return ClassBuilder<T>(*this, info);
+}
+
+template <class T, class Base>
+ClassBuilder<T> Registry::AddMade(const std::string& name, std::function<std::shared_ptr<T>()> make) {
+  ClassInfo* info = make ? NewClass<T, Base>(name, true) : nullptr;
+  if (!make) Fail("class '" + name + "' is registered without a way to make it");
+  if (info) info->create = [make = std::move(make)] { return std::static_pointer_cast<Component>(make()); };
+  return ClassBuilder<T>(*this, info);
 }
 
 template <class T>

@@ -42,26 +42,18 @@ void FieldValues(const json& j, const std::string& cls, const std::function<void
   }
 }
 
-template <class Kind>
-void AddCatalogue(const std::vector<Kind>& items, std::set<std::string>& paths) {
-  for (auto& item : items) {
-    paths.insert(Kind::GRID_IMAGE_FOLDER + item.getGridImageName());
-    paths.insert(Kind::IN_GAME_IMAGE_FOLDER + item.getInGameImageName());
-  }
-}
-
 std::set<std::string> NamedPictures() {
   std::set<std::string> paths;
-  AddCatalogue(DataProvider::GetDressData(), paths);
-  AddCatalogue(DataProvider::GetCrownData(), paths);
-  AddCatalogue(DataProvider::GetEaringData(), paths);
-  AddCatalogue(DataProvider::GetNecklaceData(), paths);
-  AddCatalogue(DataProvider::GetShoesData(), paths);
-  // The hair items are chosen from the grid, and drawn as every style in every colour.
-  for (auto& item : DataProvider::GetHairData()) paths.insert(Hair::GRID_IMAGE_FOLDER + item.getGridImageName());
-  for (int style = 1; style <= DataProvider::HairStyles(); ++style)
-    for (int colour = 1; colour <= DataProvider::HairColours(); ++colour)
-      for (const char* part : {"back", "front"}) paths.insert(HairPicturePath(style, colour, part));
+  // Every item's grid picture; the in-game one of every kind but the hair, whose items are drawn
+  // as every style in every colour.
+  for (const auto& list : DataProvider::GetWardrobe())
+    for (const WardrobeItem& item : list) {
+      paths.insert(item.GridImagePath());
+      if (item.kind != &Hair::Kind()) paths.insert(item.InGameImagePath());
+    }
+  for (int style = 1; style <= content::kHairStyles; ++style)
+    for (int colour = 1; colour <= content::kHairColours; ++colour)
+      for (const char* part : {"back", "front"}) paths.insert(Hair::PicturePath(style, colour, part));
   FieldValues(ShippedScene(), "", [&](const std::string& k, const json& v) {
     if (!v.is_string() || v.get<std::string>().empty()) return;
     if (k == "texture") paths.insert(v.get<std::string>());

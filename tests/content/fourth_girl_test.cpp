@@ -1,11 +1,18 @@
 // The road through tests/content/fourth_girl/, a content root that adds a fourth girl made of
-// the other girls' pictures: this binary carries that root's content tables and plays the scene
-// the generator wrote from it, so she comes from the content alone.
+// the other girls' pictures and a seventh spa step made of existing pictures and sounds: this
+// binary carries that root's content tables and spa table and plays the scene the generator
+// wrote from it, so she and the step come from the content alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/content_tables.h"
+#include "spa/spa_steps_table.h"
+#include "spa/tool_controllers.h"
 #include "tests/game/game_fixture.h"
 
 using namespace eng;
@@ -20,19 +27,6 @@ class FourthGirl : public GameTest {
   std::string Shows(Object* o) {
     auto* widget = o ? o->FindComponent<ui::TextureWidget>() : nullptr;
     return widget && widget->picture() ? widget->picture()->name : "";
-  }
-
-  // One treatment: its button, then the tool rubbed over her until its layer says it is done.
-  void Treat(const std::string& button, const std::string& tool, Vec2 where, float halfWidth,
-             const std::function<bool()>& done, float dy = 40) {
-    SCOPED_TRACE(tool);
-    TapOn(button);
-    Object* o = MustFind(tool);
-    ASSERT_NE(o, nullptr);
-    Frames(30);
-    RubUntil(o, where, halfWidth, done, 80, dy);
-    EXPECT_TRUE(done()) << tool << " did not finish on her";
-    Seconds(0.8f);
   }
 
   void ExpectOnlyInfoLines() {
@@ -50,31 +44,36 @@ TEST_F(FourthGirl, IsChosenBathedInTheSpaAndDressed) {
   EXPECT_EQ(Shows(MustFind("Character")->ChildAt(0)), "character_2_blink");
   EXPECT_EQ(Shows(MustFind("SoapBubble")), "girl_1_soap_bubble");
 
-  // The spa's steps on her, in the order its buttons ask for them.
-  Treat("button_soap", "Soap", At(287, 610), 110, [&] { return PanelAlpha("SudsLayer") >= 1; });
-  Treat("button_shower", "Shower", At(287, 500), 130, [&] { return PanelAlpha("WaterLayer") >= 1; }, 120);
-  Seconds(3.5f);  // the first pass ends and the shower closes
-  EXPECT_TRUE(gm()->isFirstPassOfShowerDone);
-  Treat("button_mask", "Brush", At(287, 340), 70, [&] { return PanelAlpha("MaskLayer") >= 1; }, 30);
-  Treat("button_towel", "Towel", At(287, 500), 130, [&] { return PanelAlpha("MaskLayer") <= 0.1f; }, 120);
-  TapOn("button_shampoo");
-  Object* bottle = MustFind("ShampooBottle");
-  ASSERT_NE(bottle, nullptr);
-  Frames(30);
-  Rub(bottle, {At(287, 225)}, 10);
-  Seconds(2.5f);
-  Object* drop = MustFind("ShampooDrop");
-  ASSERT_NE(drop, nullptr) << "the bottle poured a drop on her";
-  RubUntil(drop, At(287, 225), 80, [&] { return PanelAlpha("LatherLayer") >= 1; }, 80, 25);
-  EXPECT_GE(PanelAlpha("LatherLayer"), 1.0f);
-  Seconds(1.5f);
-  TapOn("button_shower");
-  Object* shower = MustFind("Shower");
-  ASSERT_NE(shower, nullptr);
-  Seconds(0.8f);
-  Rub(shower, {At(287, 500), At(200, 500), At(380, 500)});
-  Seconds(6.5f);
-  ASSERT_NE(Live("RightArrow"), nullptr) << "the spa is done with her";
+  // The spa's steps on her, in the order its buttons ask for them: the content's seven, the
+  // nail polish (the brush's picture, the mask's sounds) before the shower's second pass.
+  ASSERT_EQ(spa::table::Steps().size(), 7u) << "this binary carries the fixture's spa";
+  const std::map<std::string, std::function<bool()>> layerDone{
+      {"soap", [&] { return PanelAlpha("SudsLayer") >= 1; }},
+      {"shower", [&] { return PanelAlpha("WaterLayer") >= 1; }},
+      {"mask", [&] { return PanelAlpha("MaskLayer") >= 1; }},
+      {"towel", [&] { return PanelAlpha("MaskLayer") <= 0.1f; }},
+      {"shampoo", [&] { return PanelAlpha("LatherLayer") >= 1; }},
+      {"polish", [&] { return PanelAlpha("NailsLayer") >= 1; }},
+      {"shower_again", [&] { return Live("RightArrow") != nullptr; }}};
+  std::vector<std::string> played;
+  ASSERT_NO_FATAL_FAILURE(PlaySpaSteps([&](const spa::table::Step& step) {
+    played.push_back(step.id);
+    ASSERT_TRUE(layerDone.count(step.id)) << step.id;
+    EXPECT_TRUE(layerDone.at(step.id)()) << step.id << " did not finish on her";
+    if (played.back() != "polish") return;
+    // It counted a stroke for every entry into her nails' zones and ended no sooner than the
+    // table's count (the rest of the swipe that ended it still counts), and its end handed over
+    // to the shower's second pass.
+    auto* polish = MustFind("NailPolish")->FindComponent<ToolController>();
+    EXPECT_EQ(polish->tool().strokes, 20);
+    EXPECT_GE(polish->counter + 1e-4f, float(polish->tool().strokes) * polish->tool().stroke);
+    EXPECT_TRUE(polish->Ended());
+    EXPECT_EQ(SpriteColor("button_mask"), (eng::Color{0.5f, 0.5f, 0.5f, 1})) << "both mask-pictured buttons are over";
+    EXPECT_EQ(SpriteColor("button_shower"), (eng::Color{1, 1, 1, 1})) << "the shower is next";
+    auto heard = testing_support::RecordedAudio(world)->Heard();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "faceMask"), heard.end()) << "the brush's rub was heard";
+  }));
+  EXPECT_EQ(played, (std::vector<std::string>{"soap", "shower", "mask", "towel", "shampoo", "polish", "shower_again"}));
   TapOn("RightArrow");
   ASSERT_EQ(Top(), GameState::Dressup);
   Seconds(1);

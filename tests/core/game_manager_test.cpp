@@ -26,8 +26,8 @@ TEST_F(GameManagerTest, KeptManagerSurvivesLoadsWithItsStateAndDuplicateLeaves) 
   Load(kTaggedManager);
   GameManagerVellin* kept = GameManagerVellin::Instance();
   ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->dressList.size(), 8u);
-  EXPECT_EQ(kept->necklaceList.size(), 7u);
+  EXPECT_EQ(kept->List(content::FindKind("Dress")->category).size(), 8u);
+  EXPECT_EQ(kept->List(content::FindKind("Necklace")->category).size(), 7u);
   EXPECT_EQ(kept->GameStateChanged.HandlerCount(), 1u);  // its own handler
   kept->selectedCharacter = "character_2";
   kept->count = 3;
@@ -39,7 +39,7 @@ TEST_F(GameManagerTest, KeptManagerSurvivesLoadsWithItsStateAndDuplicateLeaves) 
   ASSERT_EQ(managers.size(), 2u);
   GameManagerVellin* duplicate = managers[0] == kept ? managers[1] : managers[0];
   EXPECT_EQ(kept->GameStateChanged.HandlerCount(), 2u);  // the newcomer subscribed to the kept one
-  EXPECT_EQ(duplicate->dressList.size(), 8u);            // it fills its own fields all the same
+  EXPECT_EQ(duplicate->List(content::FindKind("Dress")->category).size(), 8u);            // it fills its own fields all the same
 
   Frames(1);  // the newcomer leaves at the end of the frame
   EXPECT_EQ(world.FindAllOf<GameManagerVellin>().size(), 1u);

@@ -4,6 +4,9 @@
 // key closes the album, also after the gate was over it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/play_settings.h"
 #include "dressup/album_panel.h"
 #include "dressup/dressup_panel.h"
 #include "platform/services/album_file.h"
@@ -101,6 +104,35 @@ TEST_F(AlbumTest, ShowsTheLooksNewestFirstDrawnFromTheGirlAndHerItems) {
   Tap(album()->previousPage->WorldPosition());
   Seconds(0.3f);
   EXPECT_EQ(album()->page(), 0);
+}
+
+// An empty album asks for a photo only while the end screen has its camera.
+TEST_F(AlbumTest, TheEmptySignSaysWhatHoldsWithPhotosOnAndOff) {
+  ASSERT_NO_FATAL_FAILURE(MenuWithAlbum({}));
+  struct Case {
+    int photos;
+    const char* words;
+  };
+  for (const Case& c : std::vector<Case>{{1, "Take a photo at the end to keep her look here!"},
+                                         {0, "The camera is switched off, so no looks are kept here."},
+                                         {1, "Take a photo at the end to keep her look here!"}}) {
+    SCOPED_TRACE(c.photos);
+    PlaySettings::Of(world).Set(world.settings(), PlaySettings::kPhotos, c.photos);
+    ASSERT_NO_FATAL_FAILURE(OpenAlbum());
+    eng::Object* sign = album()->emptySign.get();
+    ASSERT_TRUE(sign && sign->activeInTree());
+    std::vector<std::string> shown;
+    std::function<void(const eng::Object&)> walk = [&](const eng::Object& o) {
+      if (!o.activeInTree()) return;
+      if (auto* label = o.FindComponent<eng::ui::Label>()) shown.push_back(label->text);
+      for (auto& child : o.children()) walk(*child);
+    };
+    walk(*sign);
+    EXPECT_EQ(shown, std::vector<std::string>{c.words});
+    BackKey();
+    Seconds(0.3f);
+    ASSERT_FALSE(album()->isOpen());
+  }
 }
 
 TEST_F(AlbumTest, ALookOpensInTheDressupAndItsWayBackLeadsToTheGirls) {

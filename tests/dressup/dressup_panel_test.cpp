@@ -54,7 +54,7 @@ TEST_F(Dressup, SetUpShowsTheChosenGirlAndPraisesHer) {
   EXPECT_EQ(Shows("Dressup/Character"), "character_2_dressup");
   EXPECT_EQ(Shows("Dressup/Character/Blink"), "character_2_blink");
   EXPECT_EQ(Widget("Dressup/Character")->size.x, float(Widget("Dressup/Character")->picture()->width));
-  EXPECT_EQ(panel()->selectedCategory(), DressupPanel::CROWN);
+  EXPECT_EQ(panel()->selectedCategory(), content::FindKind("Crown")->category);
   EXPECT_EQ(PraiseCount(), 1u);
   EXPECT_EQ(Cell(1), "crown_1_grid") << "the grid keeps the scene's pictures until a category is pressed";
 }
@@ -74,7 +74,7 @@ TEST_F(Dressup, SameCategoryTwiceWithinTheDelayRefillsOnce) {
   auto* tween = Find("Dressup/Grid")->FindComponent<eng::ui::PositionTween>();
   TapAt("Dressup/DressButton");
   EXPECT_FALSE(tween->playingForward());
-  EXPECT_EQ(panel()->selectedCategory(), DressupPanel::DRESS);
+  EXPECT_EQ(panel()->selectedCategory(), content::FindKind("Dress")->category);
   Seconds(0.3f);
   TapAt("Dressup/DressButton");
   EXPECT_EQ(Cues(), (Clips{"clickSound"}));
@@ -102,10 +102,10 @@ TEST_F(Dressup, DressThenCrownEndsWithCrowns) {
   TapAt("Dressup/DressButton");
   Seconds(0.3f);
   TapAt("Dressup/CrownButton");
-  EXPECT_EQ(panel()->selectedCategory(), DressupPanel::CROWN);
+  EXPECT_EQ(panel()->selectedCategory(), content::FindKind("Crown")->category);
   Seconds(0.5f);
   EXPECT_EQ(Cell(3), "dress_3_grid");
-  EXPECT_EQ(panel()->selectedCategory(), DressupPanel::CROWN);
+  EXPECT_EQ(panel()->selectedCategory(), content::FindKind("Crown")->category);
   Seconds(0.3f);
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(Cell(k), "crown_" + std::to_string(k) + "_grid");
 }

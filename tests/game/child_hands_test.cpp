@@ -176,20 +176,38 @@ TEST_F(ChildHands, HintHandsKeepOffHerEyes) {
   }
 }
 
-// A tool let go on the back arrow lies under it: the tap meant for the arrow goes back.
-TEST_F(ChildHands, AToolLyingOnTheBackArrowLeavesItsTapToTheArrow) {
+// A tool let go where a child could not take it again flies back to where she took it from: on
+// a control (which hides it, or which it hides, and which takes the tap meant for it) or partly
+// out of sight (beyond the layout: off a 16:9 window, on the bars of another). Let go on the
+// open floor it stays. The back arrow keeps its tap.
+TEST_F(ChildHands, AToolLetGoOutOfReachFliesBackAndOneInReachStays) {
   ToSpa();
   TapOn("button_soap");
   Object* soap = MustFind("Soap");
-  Object* back = MustFind("BackButton");
-  ASSERT_TRUE(soap && back);
+  ASSERT_TRUE(soap && MustFind("BackButton") && MustFind("MenuButton") && MustFind("button_mask"));
   Seconds(0.5f);
-  Vec2 from = Where(soap), to = Where(back);
-  Press(from);
-  for (int k = 1; k <= 20; ++k) MoveTo(from + (to - from) * (float(k) / 20));
-  Release(to);
-  Seconds(0.5f);
-  ASSERT_LT(std::hypot(Where(soap).x - to.x, Where(soap).y - to.y), 5) << "the soap lies on the arrow";
+  struct Case {
+    const char* where;
+    Vec2 to;
+    bool stays;
+  };
+  for (const Case& c : std::vector<Case>{{"on the back arrow", Where(MustFind("BackButton")), false},
+                                         {"on the menu button", Where(MustFind("MenuButton")), false},
+                                         {"on a step's button", Where(MustFind("button_mask")), false},
+                                         {"in the bottom right corner", {930, -510}, false},
+                                         {"half over the top edge", {0, 520}, false},
+                                         {"beyond the right edge", {1400, 280}, false},
+                                         {"on the floor by the bath", {-450, -260}, true}}) {
+    SCOPED_TRACE(c.where);
+    const Vec2 from = Where(soap);
+    Press(from);
+    for (int k = 1; k <= 20; ++k) MoveTo(from + (c.to - from) * (float(k) / 20));
+    Release(c.to);
+    Seconds(0.6f);
+    const Vec2 want = c.stays ? c.to : from;
+    EXPECT_LT(std::hypot(Where(soap).x - want.x, Where(soap).y - want.y), 5)
+        << "the soap is at " << Where(soap).x << ", " << Where(soap).y;
+  }
   TapOn("BackButton");
   EXPECT_EQ(Top(), GameState::CharacterSelectionPanel);
 }
@@ -294,7 +312,7 @@ TEST_F(ChildHands, AButtonWhoseStepIsOverNeverTurnsWhiteAgain) {
   for (const char* b : {"button_soap", "button_shower", "button_mask", "button_towel"}) TapOn(b);
   Object* towel = MustFind("Towel");
   ASSERT_NE(towel, nullptr);
-  RubUntil(towel, At(287, 500), 130, [&] { return towel->FindComponent<TowelColliderController>()->stopOnTriggerEnter; },
+  RubUntil(towel, At(287, 500), 130, [&] { return towel->FindComponent<WipingController>()->stopOnTriggerEnter; },
            20, 120);
   Seconds(1);
   EXPECT_TRUE(PutAway(Any("Brush"))) << "the towel wiped: the brush's time is over";

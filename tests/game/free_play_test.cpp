@@ -36,32 +36,8 @@ class FreePlay : public GameTest {
   }
   void SixSteps() {
     ASSERT_NO_FATAL_FAILURE(ToSpa());
-    TapOn("button_soap");
-    Object* soap = MustFind("Soap");
-    ASSERT_NO_FATAL_FAILURE(RubUntilDone("Soap", At(287, 610), 80, 40, [&] { return Ended(soap); }));
+    ASSERT_NO_FATAL_FAILURE(PlaySpaSteps());
     Seconds(1);
-    TapOn("button_shower");
-    Object* shower = MustFind("Shower");
-    ASSERT_NO_FATAL_FAILURE(RubUntilDone("Shower", At(287, 500), 110, 150, [&] { return Ended(shower); }));
-    Seconds(4);
-    TapOn("button_mask");
-    Object* brush = MustFind("Brush");
-    ASSERT_NO_FATAL_FAILURE(RubUntilDone("Brush", At(287, 340), 60, 20, [&] { return Ended(brush); }));
-    Seconds(1);
-    TapOn("button_towel");
-    Object* towel = MustFind("Towel");
-    ASSERT_NO_FATAL_FAILURE(RubUntilDone("Towel", At(287, 500), 110, 150, [&] { return Ended(towel); }));
-    Seconds(1);
-    TapOn("button_shampoo");
-    Rub(MustFind("ShampooBottle"), {At(287, 225)});
-    Seconds(3);
-    Object* drop = MustFind("ShampooDrop");
-    ASSERT_NO_FATAL_FAILURE(RubUntilDone("ShampooDrop", At(287, 225), 60, 15, [&] { return Ended(drop); }));
-    Seconds(1.5f);
-    TapOn("button_shower");
-    Seconds(1);
-    Rub(MustFind("Shower"), {At(287, 500), At(200, 500)});
-    Seconds(7.5f);
     ASSERT_NE(Live("RightArrow"), nullptr) << "the spa is done";
     ASSERT_TRUE(Any("Spa")->FindComponent<SpaPanel>()->inFreePlay());
   }

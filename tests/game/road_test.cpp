@@ -24,20 +24,6 @@ class Road : public GameTest {
     TapOn("PlayButton");
     ASSERT_EQ(Top(), GameState::CharacterSelectionPanel);
   }
-
-  // One spa treatment: press its button, rub the tool over its zones until the layer is full.
-  void Treat(const std::string& button, const std::string& toolName, const std::string& zoneLayer, Vec2 where,
-             float halfWidth, const std::function<bool()>& done, float dy = 40) {
-    SCOPED_TRACE(toolName);
-    TapOn(button);
-    Object* toolObj = MustFind(toolName);
-    ASSERT_NE(toolObj, nullptr);
-    Frames(30);
-    int swipes = RubUntil(toolObj, where, halfWidth, done, 80, dy);
-    EXPECT_TRUE(done()) << toolName << " unfinished after " << swipes << " swipes; layer " << zoneLayer
-                        << " alpha " << PanelAlpha(zoneLayer);
-    Seconds(0.8f);
-  }
 };
 }  // namespace
 
@@ -48,52 +34,35 @@ TEST_F(Road, OneWholeGameAsAChildPlaysIt) {
   EXPECT_EQ(gm()->selectedCharacter, "character_2");
   Seconds(1.5f);
 
-  Object* character = MustFind("Character");
-  ASSERT_NE(character, nullptr);
-  Vec2 c = Where(character);
-  float s = character->localScale.x;
-  auto at = [&](float cx, float cy) { return Vec2{c.x + (cx - 300) * s, c.y + (500 - cy) * s}; };
-
-  Treat("button_soap", "Soap", "SudsLayer", at(287, 610), 110, [&] { return PanelAlpha("SudsLayer") >= 1; });
-  for (auto& l : log.lines) if (l.level != LogLevel::Info) ADD_FAILURE() << l.text;
-  EXPECT_EQ(SpriteColor("button_shower"), kWhite);
-  EXPECT_EQ(SpriteColor("button_soap"), kGray);
-
-  Treat("button_shower", "Shower", "WaterLayer", at(287, 500), 130, [&] { return PanelAlpha("WaterLayer") >= 1; }, 120);
-  Seconds(3.5f);  // the first pass ends and the shower closes
-  EXPECT_TRUE(gm()->isFirstPassOfShowerDone);
-  EXPECT_EQ(SpriteColor("button_mask"), kWhite);
-  auto heard = testing_support::RecordedAudio(world)->Heard();
-  EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceApplyFaceMask"), heard.end()) << "the next step is spoken";
-
-  Treat("button_mask", "Brush", "MaskLayer", at(287, 340), 70, [&] { return PanelAlpha("MaskLayer") >= 1; }, 30);
-  EXPECT_EQ(SpriteColor("button_towel"), kWhite);
-
-  Treat("button_towel", "Towel", "MaskLayer", at(287, 500), 130, [&] { return PanelAlpha("MaskLayer") <= 0.1f; }, 120);
-  EXPECT_EQ(SpriteColor("button_shampoo"), kWhite);
-
-  // The bottle pours once it touches the head; the drop is then rubbed in.
-  TapOn("button_shampoo");
-  Object* bottle = MustFind("ShampooBottle");
-  ASSERT_NE(bottle, nullptr);
-  Frames(30);
-  Rub(bottle, {at(287, 225)}, 10);
-  Seconds(2.5f);
-  Object* drop = MustFind("ShampooDrop");
-  ASSERT_NE(drop, nullptr) << "the bottle poured a drop";
-  int swipes = RubUntil(drop, at(287, 225), 80, [&] { return PanelAlpha("LatherLayer") >= 1; }, 80, 25);
-  EXPECT_GE(PanelAlpha("LatherLayer"), 1.0f) << "after " << swipes << " swipes";
-  Seconds(1.5f);
-  EXPECT_EQ(SpriteColor("button_shower"), kWhite);
-
-  // Second pass: one touch, then the shower finishes on its own.
-  TapOn("button_shower");
-  Object* shower = MustFind("Shower");
-  ASSERT_NE(shower, nullptr);
-  Seconds(0.8f);
-  Rub(shower, {at(287, 500), at(200, 500), at(380, 500)});
-  Seconds(6.5f);
-  ASSERT_NE(Live("RightArrow"), nullptr) << "the right arrow shows when the spa is done";
+  // Each step fills its layer on her and hands over to the next button.
+  ASSERT_NO_FATAL_FAILURE(PlaySpaSteps([&](const spa::table::Step& step) {
+    const std::string id = step.id;
+    if (id == "soap") {
+      EXPECT_GE(PanelAlpha("SudsLayer"), 1.0f);
+      for (auto& l : log.lines)
+        if (l.level != LogLevel::Info) ADD_FAILURE() << l.text;
+      EXPECT_EQ(SpriteColor("button_shower"), kWhite);
+      EXPECT_EQ(SpriteColor("button_soap"), kGray);
+    } else if (id == "shower") {
+      EXPECT_GE(PanelAlpha("WaterLayer"), 1.0f);
+      EXPECT_TRUE(gm()->isFirstPassOfShowerDone);
+      EXPECT_EQ(SpriteColor("button_mask"), kWhite);
+      auto heard = testing_support::RecordedAudio(world)->Heard();
+      EXPECT_NE(std::find(heard.begin(), heard.end(), "voiceApplyFaceMask"), heard.end()) << "the next step is spoken";
+    } else if (id == "mask") {
+      EXPECT_GE(PanelAlpha("MaskLayer"), 1.0f);
+      EXPECT_EQ(SpriteColor("button_towel"), kWhite);
+    } else if (id == "towel") {
+      EXPECT_LE(PanelAlpha("MaskLayer"), 0.1f);
+      EXPECT_EQ(SpriteColor("button_shampoo"), kWhite);
+    } else if (id == "shampoo") {
+      EXPECT_GE(PanelAlpha("LatherLayer"), 1.0f) << "the bottle poured, the drop was rubbed in";
+      EXPECT_EQ(SpriteColor("button_shower"), kWhite);
+    } else if (id == "shower_again") {
+      // Second pass: one touch, then the shower finishes on its own.
+      ASSERT_NE(Live("RightArrow"), nullptr) << "the right arrow shows when the spa is done";
+    }
+  }));
   TapOn("RightArrow");
   ASSERT_EQ(Top(), GameState::Dressup);
   Seconds(1);

@@ -36,12 +36,8 @@ class RubsAcrossHer : public GameTest, public ::testing::WithParamInterface<RubC
 
   // What the tool has counted so far, and a fresh layer so that it never completes.
   float Counted(Object* tool) {
-    if (auto* c = tool->FindComponent<SoapColliderController>()) return c->counter;
-    if (auto* c = tool->FindComponent<ShowerColliderController>()) return c->counter;
-    if (auto* c = tool->FindComponent<BrushColliderController>()) return c->counter;
-    if (auto* c = tool->FindComponent<TowelColliderController>()) return c->counter;
-    if (auto* c = tool->FindComponent<ShampooDropColliderController>()) return c->counter;
-    return -1;
+    auto* c = tool->FindComponent<ToolController>();
+    return c ? c->counter : -1;
   }
   void FreshLayers(bool towel) {
     for (const char* layer : {"SudsLayer", "WaterLayer", "LatherLayer"})

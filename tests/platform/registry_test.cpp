@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct RegDerived : RegBase {
   int laps = 0;
 };
 struct RegOther : Behaviour {};
+// One C++ class that a table makes under a name per row.
+struct RegRow : Behaviour {
+  explicit RegRow(int r) : row(r) {}
+  int row;
+  float values[2] = {0, 0};
+};
 enum class RegColour : int32_t { Red = 0 };
 
 struct Case {
@@ -83,6 +90,27 @@ INSTANTIATE_TEST_SUITE_P(
                r.Add<RegDerived, RegBase>("RegDerived").method("Go", &RegDerived::Go);
              },
              "Registry: class 'RegDerived' registers the method 'Go' twice"},
+        Case{"PlainClassOfAMadeOnesType",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.AddMade<RegRow, void>("FirstRow", [] { return std::make_shared<RegRow>(0); });
+               r.Add<RegRow>("Row");
+             },
+             "Registry: class 'Row' is already registered as 'FirstRow'"},
+        Case{"MadeWithoutAWayToMakeIt",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.AddMade<RegRow, void>("FirstRow", nullptr);
+             },
+             "Registry: class 'FirstRow' is registered without a way to make it"},
+        Case{"TableFieldTwice",
+             [](Registry& r) {
+               r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
+               r.AddMade<RegRow, void>("FirstRow", [] { return std::make_shared<RegRow>(0); })
+                   .fieldAt<float>("value", [](RegRow& c) -> float& { return c.values[0]; })
+                   .fieldAt<float>("value", [](RegRow& c) -> float& { return c.values[1]; });
+             },
+             "Registry: class 'FirstRow' registers the field 'value' twice"},
         Case{"EnumerationTwice",
              [](Registry& r) {
                r.Add<RegBase>("RegBase").field(SCENE_FIELD(RegBase, speed));
@@ -91,6 +119,33 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "Registry: the enumeration 'RegColour' is registered twice"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A table's rows make one C++ class under their own names, each bound to its row, with fields
+// that reach the row's own member; a copy keeps its row, and the type keeps its first name.
+TEST(Registry, ATableMakesOneClassUnderANamePerRow) {
+  Registry r;
+  const char* names[] = {"FirstRow", "SecondRow"};
+  for (int row : {0, 1})
+    r.AddMade<RegRow, void>(names[row], [row] { return std::make_shared<RegRow>(row); })
+        .fieldAt<float>("value", [row](RegRow& c) -> float& { return c.values[row]; });
+  EXPECT_TRUE(r.errors().empty());
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(names[row]);
+    const ClassInfo* info = r.Find(names[row]);
+    ASSERT_NE(info, nullptr);
+    auto made = info->create();
+    auto& c = static_cast<RegRow&>(*made);
+    EXPECT_EQ(c.row, row);
+    const FieldInfo* value = info->FindField("value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->kind, FieldKind::Float);
+    *static_cast<float*>(value->address(*made)) = 5;
+    EXPECT_EQ(c.values[row], 5);
+    EXPECT_EQ(c.values[1 - row], 0);
+    EXPECT_EQ(static_cast<RegRow&>(*info->copy(*made)).row, row);
+  }
+  EXPECT_EQ(r.Of<RegRow>()->name, "FirstRow");
+}
 
 TEST(Registry, TheGameRegistersEveryClassWithoutAMistake) {
   testing_support::RegisterEverything();

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/content_tables.h"
 #include "core/game_manager_vellin.h"
 #include "dressup/data_provider.h"
 #include "dressup/dressup_panel.h"
+#include "platform/runtime/registry.h"
 #include "platform/sdl/image_library.h"
 #include "platform/sdl/shown_texels.h"
 #include "tests/game/game_fixture.h"
@@ -130,11 +132,6 @@ class WardrobeSheet : public testing_support::GameTest, public testing::WithPara
 TEST_P(WardrobeSheet, EveryItemLiesWhereItBelongsOnHer) {
   testing_support::Offscreen off;
   ASSERT_TRUE(off.ok()) << SDL_GetError();
-  struct Category {
-    const char* button;
-    void (DressupPanel::*press)();
-    size_t items;
-  };
   {
     const int girl = GetParam();
     ASSERT_NO_FATAL_FAILURE(ToSpa("Girl" + std::to_string(girl)));
@@ -145,12 +142,7 @@ TEST_P(WardrobeSheet, EveryItemLiesWhereItBelongsOnHer) {
     Object* grid = MustFind("Grid");
     ASSERT_TRUE(panel && character && grid);
     if (Object* nav = Live("Navigation")) nav->SetActivation(false);  // nothing over her on the sheet
-    const Category categories[] = {{"dress", &DressupPanel::OnDressButtonClicked, gm()->dressList.size()},
-                                   {"crown", &DressupPanel::OnCrownButtonClicked, gm()->crownList.size()},
-                                   {"earing", &DressupPanel::OnEaringButtonClicked, gm()->earingList.size()},
-                                   {"necklace", &DressupPanel::OnNecklaceButtonClicked, gm()->necklaceList.size()},
-                                   {"shoes", &DressupPanel::OnShoesButtonClicked, gm()->shoesList.size()},
-                                   {"hair", &DressupPanel::OnHairButtonClicked, gm()->hairList.size()}};
+    const auto categories = content::Wardrobe();
     std::vector<uint32_t> sheet(size_t(kColumns * kTileW) * size_t(std::size(categories) * kTileH), 0xffffffffu);
     ASSERT_TRUE(character->ChildAt(1)->FindComponent<eng::ui::TextureWidget>()->picture());
     EXPECT_EQ(character->ChildAt(1)->FindComponent<eng::ui::TextureWidget>()->picture()->name,
@@ -158,14 +150,18 @@ TEST_P(WardrobeSheet, EveryItemLiesWhereItBelongsOnHer) {
         << "her own everyday clothes";
     CheckLayers("her own hair");
     for (size_t row = 0; row < std::size(categories); ++row) {
-      const Category& c = categories[row];
-      (panel->*c.press)();
+      const content::WardrobeKind& c = categories[row];
+      // its button's method, by the name the scene binds
+      const eng::MethodInfo* press = eng::Registry::Get().ClassOf(*panel)->FindMethod(c.press);
+      ASSERT_NE(press, nullptr) << c.press;
+      press->call(*panel, nullptr);
+      const size_t items = gm()->List(c.category).size();
       Seconds(1.2f);
-      ASSERT_LE(c.items, grid->childCount());
-      ASSERT_LE(c.items, size_t(kColumns));
-      for (size_t k = 0; k < c.items; ++k) {
+      ASSERT_LE(items, grid->childCount());
+      ASSERT_LE(items, size_t(kColumns));
+      for (size_t k = 0; k < items; ++k) {
         Object* cell = grid->ChildAt(k);
-        if (std::string(c.button) == "hair" && k == size_t(DataProvider::HairStyles()))
+        if (&c == &Hair::Kind() && k == size_t(content::kHairStyles))
           panel->OnGridButtonClicked(grid->ChildAt(size_t(girl - 1)));  // her own style under the colours
         panel->OnGridButtonClicked(cell);
         const std::string item = cell->FindComponent<eng::ui::TextureWidget>()->picture()->name;
@@ -173,9 +169,9 @@ TEST_P(WardrobeSheet, EveryItemLiesWhereItBelongsOnHer) {
         ASSERT_NO_FATAL_FAILURE(CheckLayers(item));
         Snap(off, sheet, int(row), int(k));
       }
-      if (std::string(c.button) != "hair") {
-        panel->OnGridButtonClicked(grid->ChildAt(c.items - 1));  // and off again
-        EXPECT_FALSE(grid->ChildAt(c.items - 1)->ChildAt(1)->activeFlag()) << c.button;
+      if (&c != &Hair::Kind()) {
+        panel->OnGridButtonClicked(grid->ChildAt(items - 1));  // and off again
+        EXPECT_FALSE(grid->ChildAt(items - 1)->ChildAt(1)->activeFlag()) << c.kind;
       }
     }
     const std::string folder = BINARY_DIR "/wardrobe_sheets";

@@ -9,6 +9,7 @@
 #include "core/content_tables.h"
 #include "core/game_manager_vellin.h"
 #include "core/menu_manager_vellin.h"
+#include "platform/runtime/registry.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widgets.h"
 #include "spa/spa_panel.h"
@@ -27,6 +28,21 @@ const Color kWhite{1, 1, 1, 1};
 const Color kSceneRed{1, 0, 0, 1};
 
 std::string Num(float v) { return std::to_string(v); }
+
+// The screen's handlers and flags by the names the scene uses (the table registers them).
+std::function<void(SpaPanel*)> By(const char* method) {
+  return [method](SpaPanel* p) {
+    const MethodInfo* m = Registry::Get().Of<SpaPanel>()->FindMethod(method);
+    ASSERT_NE(m, nullptr) << method;
+    m->call(*p, nullptr);
+  };
+}
+bool& Flag(SpaPanel* p, const char* name) {
+  static bool none = false;
+  const FieldInfo* f = Registry::Get().Of<SpaPanel>()->FindField(name);
+  EXPECT_TRUE(f && f->kind == FieldKind::Bool) << name;
+  return f ? *static_cast<bool*>(f->address(*p)) : none;
+}
 
 // A tool button on the button background, calling `handler` on the screen.
 std::string ToolButton(const std::string& name, float x, const std::string& handler) {
@@ -192,27 +208,27 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
   };
   const std::vector<std::string> none, click{"showerClick"};
   const std::vector<Row> rows{
-      {"mask first", &SpaPanel::OnMaskButtonClicked, "", none},
-      {"towel first", &SpaPanel::OnTowelButtonClicked, "", none},
-      {"shampoo first", &SpaPanel::OnShampooButtonClicked, "", none},
-      {"shower first", &SpaPanel::OnShowerButtonClicked, "", click},
-      {"soap", &SpaPanel::OnSoapButtonClicked, "Soap", click},
-      {"soap again", &SpaPanel::OnSoapButtonClicked, "", none},
-      {"mask before shower", &SpaPanel::OnMaskButtonClicked, "", none},
-      {"shower", &SpaPanel::OnShowerButtonClicked, "Shower", click},
-      {"shower before shampoo", &SpaPanel::OnShowerButtonClicked, "", click},
-      {"towel before mask", &SpaPanel::OnTowelButtonClicked, "", none},
-      {"mask", &SpaPanel::OnMaskButtonClicked, "Brush", {"clickSound"}},
-      {"shampoo before towel", &SpaPanel::OnShampooButtonClicked, "", none},
-      {"towel", &SpaPanel::OnTowelButtonClicked, "Towel", {"clickSound"}},
-      {"towel again", &SpaPanel::OnTowelButtonClicked, "", none},
-      {"shampoo", &SpaPanel::OnShampooButtonClicked, "Bottle", {"praise"}},
-      {"shampoo again", &SpaPanel::OnShampooButtonClicked, "", none},
+      {"mask first", By("OnMaskButtonClicked"), "", none},
+      {"towel first", By("OnTowelButtonClicked"), "", none},
+      {"shampoo first", By("OnShampooButtonClicked"), "", none},
+      {"shower first", By("OnShowerButtonClicked"), "", click},
+      {"soap", By("OnSoapButtonClicked"), "Soap", click},
+      {"soap again", By("OnSoapButtonClicked"), "", none},
+      {"mask before shower", By("OnMaskButtonClicked"), "", none},
+      {"shower", By("OnShowerButtonClicked"), "Shower", click},
+      {"shower before shampoo", By("OnShowerButtonClicked"), "", click},
+      {"towel before mask", By("OnTowelButtonClicked"), "", none},
+      {"mask", By("OnMaskButtonClicked"), "Brush", {"clickSound"}},
+      {"shampoo before towel", By("OnShampooButtonClicked"), "", none},
+      {"towel", By("OnTowelButtonClicked"), "Towel", {"clickSound"}},
+      {"towel again", By("OnTowelButtonClicked"), "", none},
+      {"shampoo", By("OnShampooButtonClicked"), "Bottle", {"praise"}},
+      {"shampoo again", By("OnShampooButtonClicked"), "", none},
       // Taken now, the press would be used up by the shower still on its first pass.
-      {"shower again before its first pass is over", &SpaPanel::OnShowerButtonClicked, "", click},
+      {"shower again before its first pass is over", By("OnShowerButtonClicked"), "", click},
       {"(the first pass ends)", [](SpaPanel*) { GameManagerVellin::Instance()->isFirstPassOfShowerDone = true; }, "", none},
-      {"shower again", &SpaPanel::OnShowerButtonClicked, "Shower", {"showerClick", "clickSound"}},
-      {"shower a third time", &SpaPanel::OnShowerButtonClicked, "", click},
+      {"shower again", By("OnShowerButtonClicked"), "Shower", {"showerClick", "clickSound"}},
+      {"shower a third time", By("OnShowerButtonClicked"), "", click},
   };
   const char* tools[] = {"Soap", "Shower", "Brush", "Towel", "Bottle", "Drop"};
   for (const Row& row : rows) {
@@ -229,16 +245,16 @@ TEST_F(SpaScreenTest, ButtonsAreAcceptedInTheTreatmentOrderAndColoursWaitForComp
     EXPECT_EQ(Colour("SoapButton"), kSceneRed);
     Seconds(2);  // every cue has died away: the next row's are all heard
   }
-  EXPECT_TRUE(spa->isSoapButtonClicked && spa->isShowerButtonClicked && spa->isMaskButtonClicked &&
-              spa->isTowelButtonClicked && spa->isShampooButtonClicked && spa->isShowerAgainButtonClicked);
+  EXPECT_TRUE(Flag(spa, "isSoapButtonClicked") && Flag(spa, "isShowerButtonClicked") && Flag(spa, "isMaskButtonClicked") &&
+              Flag(spa, "isTowelButtonClicked") && Flag(spa, "isShampooButtonClicked") && Flag(spa, "isShowerAgainButtonClicked"));
 }
 
 TEST_F(SpaScreenTest, ShowerIsAcceptedWhileTheSoapIsStillUnfinished) {
   LoadScreen();
-  spa->OnSoapButtonClicked();
+  By("OnSoapButtonClicked")(spa);
   Frames(1);
   Strokes(Find("Soap"), "SoapZoneLayer/SoapZone", 3);
-  spa->OnShowerButtonClicked();
+  By("OnShowerButtonClicked")(spa);
   EXPECT_TRUE(Find("Shower")->activeFlag());
   EXPECT_EQ(Colour("ShowerButton"), kGray);
 }
@@ -256,17 +272,17 @@ TEST_F(SpaScreenTest, SoapShowsTheBarAsItStandsLaterButtonsSlideItInEmpty) {
     fill->localScale = {1, 0.7f, 1};
   };
   scramble();
-  spa->OnSoapButtonClicked();
+  By("OnSoapButtonClicked")(spa);
   EXPECT_TRUE(bar->activeFlag());
   EXPECT_EQ(bar->localPosition, (Vec3{500, 500, 0})) << "no entrance for the soap";
   EXPECT_EQ(fill->localScale.y, 0.7f);
 
-  spa->isShampooButtonClicked = false;
+  Flag(spa, "isShampooButtonClicked") = false;
   GameManagerVellin::Instance()->isFirstPassOfShowerDone = true;  // for the shower's second pass
   const std::vector<std::pair<const char*, std::function<void(SpaPanel*)>>> entrances{
-      {"shower", &SpaPanel::OnShowerButtonClicked}, {"mask", &SpaPanel::OnMaskButtonClicked},
-      {"towel", &SpaPanel::OnTowelButtonClicked}, {"shampoo", &SpaPanel::OnShampooButtonClicked},
-      {"shower again", &SpaPanel::OnShowerButtonClicked}};
+      {"shower", By("OnShowerButtonClicked")}, {"mask", By("OnMaskButtonClicked")},
+      {"towel", By("OnTowelButtonClicked")}, {"shampoo", By("OnShampooButtonClicked")},
+      {"shower again", By("OnShowerButtonClicked")}};
   for (auto& [name, press] : entrances) {
     SCOPED_TRACE(name);
     scramble();
@@ -285,17 +301,17 @@ TEST_F(SpaScreenTest, SoapShowsTheBarAsItStandsLaterButtonsSlideItInEmpty) {
 
 TEST_F(SpaScreenTest, SecondShowerRisesFromBelowAtFullSizeWhateverItsClosingLeft) {
   LoadScreen();
-  spa->OnSoapButtonClicked();
-  spa->OnShowerButtonClicked();
-  spa->OnMaskButtonClicked();
-  spa->OnTowelButtonClicked();
-  spa->OnShampooButtonClicked();
+  By("OnSoapButtonClicked")(spa);
+  By("OnShowerButtonClicked")(spa);
+  By("OnMaskButtonClicked")(spa);
+  By("OnTowelButtonClicked")(spa);
+  By("OnShampooButtonClicked")(spa);
   Object* shower = Find("Shower");
   shower->SetActivation(false);
   shower->localScale = {0, 0, 1};
   shower->localPosition = {12, 34, 0};
   GameManagerVellin::Instance()->isFirstPassOfShowerDone = true;
-  spa->OnShowerButtonClicked();
+  By("OnShowerButtonClicked")(spa);
   EXPECT_TRUE(shower->activeFlag());
   EXPECT_EQ(shower->localPosition, (Vec3{394, -656, 0}));
   EXPECT_EQ(shower->localScale, (Vec3{1, 1, 1}));
@@ -332,12 +348,12 @@ TEST_P(SpaCompletion, GraysTheFinishedButtonWhitensTheNextAndSpeaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spa, SpaCompletion,
-    ::testing::Values(DoneCase{"Soap", &SpaPanel::OnSoapOperationCompleted, "SoapButton", "ShowerButton", "voiceUseShower"},
-                      DoneCase{"Shower", &SpaPanel::OnShowerOperationCompleted, "ShowerButton", "MaskButton", "showerEnd"},
-                      DoneCase{"Mask", &SpaPanel::OnMaskOperationCompleted, "MaskButton", "TowelButton", "voiceUseTowel"},
-                      DoneCase{"Towel", &SpaPanel::OnTowelOperationCompleted, "TowelButton", "ShampooButton",
+    ::testing::Values(DoneCase{"Soap", By("OnSoapOperationCompleted"), "SoapButton", "ShowerButton", "voiceUseShower"},
+                      DoneCase{"Shower", By("OnShowerOperationCompleted"), "ShowerButton", "MaskButton", "showerEnd"},
+                      DoneCase{"Mask", By("OnMaskOperationCompleted"), "MaskButton", "TowelButton", "voiceUseTowel"},
+                      DoneCase{"Towel", By("OnTowelOperationCompleted"), "TowelButton", "ShampooButton",
                                "voiceUseShampoo"},
-                      DoneCase{"Shampoo", &SpaPanel::OnShampooOperationCompleted, "ShampooButton", "ShowerButton",
+                      DoneCase{"Shampoo", By("OnShampooOperationCompleted"), "ShampooButton", "ShowerButton",
                                "voiceUseShower"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -374,7 +390,7 @@ TEST_F(SpaScreenTest, BackAndNextWorkAtAnyStep) {
   EXPECT_EQ(menus->NavigationStackPeek(), GameState::Dressup);
   EXPECT_EQ(Clips(), std::vector<std::string>{"nextBtnSound"});
   menus->PopMenu();
-  spa->OnSoapButtonClicked();
+  By("OnSoapButtonClicked")(spa);
   ClearAudio();
   spa->OnBackButtonPressed();
   EXPECT_EQ(menus->NavigationStackPeek(), GameState::CharacterSelectionPanel);
@@ -467,17 +483,17 @@ TEST_F(SpaScreenTest, AScreenWithoutReferencesDoesNothingAndDoesNotCrash) {
   for (const char* name : {"Spa", "Spa2"}) {
     auto* panel = Find(name)->FindComponent<SpaPanel>();
     for (int round = 0; round < 2; ++round)
-      for (auto press : {&SpaPanel::OnSoapButtonClicked, &SpaPanel::OnShowerButtonClicked, &SpaPanel::OnMaskButtonClicked,
-                         &SpaPanel::OnTowelButtonClicked, &SpaPanel::OnShampooButtonClicked,
-                         &SpaPanel::OnShowerButtonClicked, &SpaPanel::OnSoapOperationCompleted,
-                         &SpaPanel::OnShowerOperationCompleted, &SpaPanel::OnMaskOperationCompleted,
-                         &SpaPanel::OnTowelOperationCompleted, &SpaPanel::OnShampooOperationCompleted,
-                         &SpaPanel::OnShampooDropActivated, &SpaPanel::DisableShampoo, &SpaPanel::OnSpaFinished})
-        (panel->*press)();
+      for (auto press : {By("OnSoapButtonClicked"), By("OnShowerButtonClicked"), By("OnMaskButtonClicked"),
+                         By("OnTowelButtonClicked"), By("OnShampooButtonClicked"),
+                         By("OnShowerButtonClicked"), By("OnSoapOperationCompleted"),
+                         By("OnShowerOperationCompleted"), By("OnMaskOperationCompleted"),
+                         By("OnTowelOperationCompleted"), By("OnShampooOperationCompleted"),
+                         By("OnShampooDropActivated"), By("DisableShampoo"), By("OnSpaFinished")})
+        press(panel);
     panel->ActivateIndicatorToRubDrop(nullptr);
   }
   Seconds(2);
-  EXPECT_TRUE(Find("Spa")->FindComponent<SpaPanel>()->isShowerAgainButtonClicked);
+  EXPECT_TRUE(Flag(Find("Spa")->FindComponent<SpaPanel>(), "isShowerAgainButtonClicked"));
   EXPECT_EQ(Find("Bar")->localPosition, (Vec3{-313, 0, 0})) << "a bar without a fill still slides in";
   EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }

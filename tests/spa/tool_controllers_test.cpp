@@ -172,14 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Spa, ToolAppearance,
 
 class TowelStrokes : public spa_test::SpaWorld {
  protected:
-  TowelColliderController* LoadTowel(const std::string& extraFields = "") {
+  WipingController* LoadTowel(const std::string& extraFields = "") {
     LoadSpa(spa_test::Bar() + ",\n" + spa_test::Hand() + ",\n" + spa_test::Zones(1) + R"(,
       { "id": "maskLayer", "name": "MaskLayer", "components": [ { "class": "Panel", "fields": { "alpha": 1 } } ] },
       )" + Tool("TowelColliderController", std::string(kRefs) + R"(, "maskPanel": "@maskLayer")" + extraFields, kClosing));
     Find("Tool")->SetActivation(true);
     Frames(1);
     ClearAudio();
-    return Find("Tool")->FindComponent<TowelColliderController>();
+    return Find("Tool")->FindComponent<WipingController>();
   }
 };
 
@@ -250,7 +250,7 @@ class ShowerPasses : public spa_test::SpaWorld {
                 "buttonBg": "@buttons", "shampooOnHead": "@lather")",
               kClosing, R"({ "name": "Head" }, { "name": "Water" })"));
     tool = Find("Tool");
-    shower = tool->FindComponent<ShowerColliderController>();
+    shower = tool->FindComponent<TwoPassController>();
     game = GameManagerVellin::Instance();
     tool->SetActivation(true);
     Frames(1);
@@ -267,7 +267,7 @@ class ShowerPasses : public spa_test::SpaWorld {
     ClearAudio();
   }
   Object* tool = nullptr;
-  ShowerColliderController* shower = nullptr;
+  TwoPassController* shower = nullptr;
   GameManagerVellin* game = nullptr;
 };
 
@@ -360,7 +360,7 @@ TEST_F(ShampooBottle, PoursOnItsFirstShampooContactOnly) {
       { "class": "RotationTween", "enabled": false, "fields": { "from": [0, 0, 0], "to": [0, 0, 120], "duration": 0.5 } })",
                R"({ "name": "Cap", "components": [ { "class": "TextureWidget" } ] })"));
   Object* tool = Find("Tool");
-  auto* bottle = tool->FindComponent<ShampooColliderController>();
+  auto* bottle = tool->FindComponent<PouringController>();
   tool->SetActivation(true);
   Frames(1);
   ClearAudio();
@@ -436,7 +436,7 @@ TEST_F(ToolsOnThinScenes, SoapOnAZoneWithoutAPanelCountsButCannotComplete) {
   tool->SetActivation(true);
   Frames(1);
   Strokes(tool, "Bare/Zone", 25);
-  auto* soap = tool->FindComponent<SoapColliderController>();
+  auto* soap = tool->FindComponent<RubbingController>();
   EXPECT_FALSE(soap->stopOnTriggerEnter);
   EXPECT_GT(soap->counter, 1.2f);
   EXPECT_EQ(FillHeight(), 1.0f);

@@ -35,6 +35,12 @@ def sounds_with(change):
     return "sounds.json", json.dumps(d)
 
 
+def wardrobe_with(change):
+    d = shipped("wardrobe.json")
+    change(d)
+    return "wardrobe.json", json.dumps(d)
+
+
 def set_in(path, value):
     def change(items):
         target = items
@@ -69,6 +75,18 @@ CASES = [
     ("a language the catalogues have not", ("languages.json", json.dumps(dict(languages=shipped("languages.json")[
         "languages"] + [{"code": "sv", "name": "Svenska", "espeak": "sv"}]))),
      "ROOT/languages.json: languages: the languages after English (es fr de it pt_BR ru sv) are not po/LINGUAS's"),
+    ("a kind on a layer there is not", wardrobe_with(set_in(["kinds", 1, "layers", 0], "capeOnCharacter")),
+     "ROOT/wardrobe.json: kinds[1].layers[0]: \"capeOnCharacter\" is none of the layers' fields"),
+    ("two kinds on one layer", wardrobe_with(set_in(["kinds", 4, "layers"], ["dressOnCharacter"])),
+     "ROOT/wardrobe.json: kinds[4].layers[0]: \"dressOnCharacter\" is Dress's layer already"),
+    ("two kinds behind one button", wardrobe_with(set_in(["kinds", 3, "press"], "OnCrownButtonClicked")),
+     "ROOT/wardrobe.json: kinds[3].press: \"OnCrownButtonClicked\" is named twice"),
+    ("hair on one layer", wardrobe_with(set_in(["kinds", 5, "layers"], ["hairBackOnCharacter"])),
+     "ROOT/wardrobe.json: kinds[5].layers: must name two layers"),
+    ("a grid opening on no kind", wardrobe_with(set_in(["gridOpensOn"], "Cape")),
+     "ROOT/wardrobe.json: gridOpensOn: must be the kind of an item kind"),
+    ("a label of no words", ("texts.json", json.dumps(dict(shipped("texts.json"), labels={"gateAsk": ""}))),
+     "ROOT/texts.json: labels.gateAsk: must be a non-empty text"),
     ("a file far too large", ("wardrobe.json", " " * (content.MAX_BYTES + 1)),
      "ROOT/wardrobe.json: is larger than %d bytes" % content.MAX_BYTES),
 ]
@@ -101,6 +119,18 @@ with tempfile.TemporaryDirectory() as tmp:
                               "--content", root, "--out", os.path.join(tmp, "out")], capture_output=True, text=True)
         check(name, run.returncode == 1 and run.stderr.strip() == got and not os.path.exists(os.path.join(tmp, "out")),
               "make_scenes.py exited %d with %r" % (run.returncode, run.stderr[-300:]))
+
+    # A label the scene shows that the texts do not name stops the scene generator with its line.
+    root = os.path.join(tmp, "no_label")
+    os.makedirs(root)
+    with open(os.path.join(root, "texts.json"), "w", encoding="utf-8") as f:
+        json.dump(dict(shipped("texts.json"), labels={k: v for k, v in shipped("texts.json")["labels"].items()
+                                                      if k != "turnMe"}), f)
+    run = subprocess.run([sys.executable, os.path.join(SRC, "tools", "scenes", "make_scenes.py"),
+                          "--content", root, "--out", os.path.join(tmp, "out")], capture_output=True, text=True)
+    want = os.path.join(root, "texts.json") + ": labels: lacks \"turnMe\" (a label of the scene)"
+    check("a label the texts lack", run.returncode == 1 and run.stderr.strip() == want and
+          not os.path.exists(os.path.join(tmp, "out")), "exit %d, %r" % (run.returncode, run.stderr[-300:]))
 
     # A root that is not there is refused, not taken for the shipped content.
     try:

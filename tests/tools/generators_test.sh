@@ -41,6 +41,7 @@ spa table edited by hand|sed -i 's/0.05f/0.5f/' spa/spa_steps_table.cpp|1|spa/sp
 a spa step on a button that is not there|sed -i 's/"button": "spaBtnMask"/"button": "spaBtnNails"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/button: no button 'spaBtnNails'
 a spa cue no sound has|sed -i 's/"done_cue": "PlayVoiceUseTowelSound"/"done_cue": "PlayVoiceUseTowel"/' content/spa_steps.json|1|content/spa_steps.json: steps/2/done_cue: no sound's cue is 'PlayVoiceUseTowel'
 a spa tool without its stroke|sed -i 's/"stroke": 0.06, //' content/spa_steps.json|1|content/spa_steps.json: tools/3/stroke: missing
+a spa tool that washes off no zone|sed -i 's/"washes_off": "soap_collider"/"washes_off": "suds"/' content/spa_steps.json|1|content/spa_steps.json: tools/1/washes_off: no zone tagged 'suds'
 privacy page edited by hand|sed -i 's/Datenschutz/Privacy/' assets/docs/de/privacy.html|1|assets/docs/de/privacy.html is not what tools/i18n/make_pages.py writes
 translation that lost a tag|sed -i "s#msgstr \"<strong>Seine Einstellungsdatei</strong>#msgstr \"Seine Einstellungsdatei#" po/de.po|1|the translation's tags are not the English text's
 CASES

@@ -100,7 +100,12 @@ build_voices() {
 # gain is found by a few tries on the line as spoken, so that it is limited once. The limiter
 # takes at most VOICE_LIMIT_DB off a line's peaks: the recogniser (intelligibility.py), hearing
 # every English line limited by 3 or 4 dB, writes 11 of 13 exactly as it does unlimited, by 5 dB
-# 10 and by 6 dB 8; a line that would need more stays that much under the loudness.
+# 10 and by 6 dB 8. A line that would need more (espeak-ng's Russian, 19-20 dB from peak to RMS
+# where English has 12-15) is first evened by a gentle compressor, 2:1 over its top 24 dB (5 ms
+# attack, 120 ms release, 5 ms look-ahead): Russian then comes to -16.5 dB instead of -17.7, with
+# less limiting (3.1 dB a line on average instead of 3.5), and the recogniser hears English so
+# compressed as well as without (10 of 13 exact, 10 % word errors; 12 % without). A line that
+# still needs more stays that much under the loudness.
 VOICE_RMS_DB=${VOICE_RMS_DB:--16.5}
 VOICE_LIMIT_DB=${VOICE_LIMIT_DB:-4}
 level_voices() {
@@ -109,6 +114,14 @@ level_voices() {
     mv "$f" "$f.spoken.wav"
     rms="$(sox "$f.spoken.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
     peak="$(sox "$f.spoken.wav" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')"
+    if awk -v r="$rms" -v t="$VOICE_RMS_DB" -v p="$peak" -v l="$VOICE_LIMIT_DB" 'BEGIN { exit !(p + t - r + 1.5 > l) }'; then
+      sox -R "$f.spoken.wav" -b 16 "$f.even.wav" \
+        compand 0.005,0.12 6:-60,-60,-25,-25,0,-12.5 0 -90 0.005 norm -1
+      mv "$f.even.wav" "$f.spoken.wav"
+      rms="$(sox "$f.spoken.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')"
+      peak="$(sox "$f.spoken.wav" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')"
+      echo "${f#"$TMP/voices/"}: evened by the compressor first"
+    fi
     gain="$(awk -v r="$rms" -v t="$VOICE_RMS_DB" -v p="$peak" -v l="$VOICE_LIMIT_DB" \
       'BEGIN { g = t - r; if (p + g + 1.5 > l) g = l - 1.5 - p; printf "%.2f", g }')"
     last="$gain"

@@ -57,6 +57,50 @@ def tool_button(name):
 # script and its screenshots, which other runs are compared with, stay put.
 SHOWER_HEAD_REACH = (0, -300)
 
+
+def rub_on_her(tool_id, passes=None, rows=None, seconds=None, reach=None):
+    """A tool worked on her the way the spa's content says a child rubs it (its `rub`): to and
+    fro across her rows of it, or, for a tool that works at one touch, that touch."""
+    r = SPA.tool(tool_id)["rub"]
+    if r["half"] is None:
+        rub(tool_id, [on_spa_girl(*r["at"])], r["seconds"], reach=reach)
+    else:
+        rub(tool_id, zigzag(on_spa_girl(*r["at"]), r["half"], rows or r["rows"], passes or r["passes"]),
+            seconds or r["seconds"], reach=reach)
+
+
+def second_pass(reach=None):
+    """The touches that start the second pass of the tool of two passes."""
+    t = next(t for t in SPA.tools if t["kind"] == "two_passes")
+    rub(t["id"], [on_spa_girl(*p) for p in t["rub"]["second_pass"]], t["rub"]["second_seconds"], reach=reach)
+
+
+def play_spa(words=None):
+    """The spa's steps in the content's order, as the road plays them; `words` gives the road's
+    line before a step and the screenshots after its tool's first part and after the step."""
+    for i, step in enumerate(SPA.steps):
+        line, midway, after = (words or {}).get(step["id"], (None, None, None))
+        if words is not None:
+            say("# " + (line or step["id"]))
+        tool_button(step["id"]); say("wait 1" if i == 0 else "wait 1.2")
+        t = SPA.tool(step["tool"])
+        reach = SHOWER_HEAD_REACH if t["kind"] == "two_passes" else None
+        if step["second_pass"]:
+            second_pass(reach=reach)
+            say("wait 7")
+        elif step["then_tool"]:
+            rub_on_her(t["id"], reach=reach)
+            say("wait 2.5")
+            if midway:
+                shot(midway)
+            rub_on_her(step["then_tool"])
+            say("wait 1.5")
+        else:
+            rub_on_her(t["id"], reach=reach)
+            say("wait 4.5" if t["kind"] == "two_passes" else "wait 1.5")
+        if after:
+            shot(after)
+
 # What she wears at the end of the road: the third item of each kind, then the fifth pair of
 # shoes, the fourth hairstyle and the fifth colour (the grid's places tapped below).
 ROAD_LOOK = "character_2 dress_3 crown_3 earing_3 necklace_3 shoes_5 hairstyle_4 haircolour_5"
@@ -85,69 +129,40 @@ say("wait 1.5")
 say("expect-log Game state: Spa")
 shot("04_spa")
 
-say("# Soap: rub the tummy.")
-tool_button("soap"); say("wait 1")
-rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 5), 9)
-say("wait 1.5")
-shot("05_spa_soaped")
-
-say("# Shower, first pass: rub her all over.")
-tool_button("shower"); say("wait 1.2")
-rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, reach=SHOWER_HEAD_REACH)
-say("wait 4.5")
-shot("06_spa_showered")
-
-say("# Face mask with the brush.")
-tool_button("mask"); say("wait 1.2")
-rub("brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
-say("wait 1.5")
-shot("07_spa_mask")
-
-say("# Towel: wipe the mask off.")
-tool_button("towel"); say("wait 1.2")
-rub("towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
-say("wait 1.5")
-
-say("# Shampoo: the bottle pours on her head, then the drop is rubbed in.")
-tool_button("shampoo"); say("wait 1.2")
-rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
-say("wait 2.5")
-shot("08_spa_shampoo_drop")
-rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
-say("wait 1.5")
-shot("09_spa_lather")
-
-say("# Shower again: one touch and it rinses by itself.")
-tool_button("shower"); say("wait 1.2")
-rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5,
-    reach=SHOWER_HEAD_REACH)
-say("wait 7")
-shot("10_spa_done")
+# The road's line before each step, and its screenshots midway and after.
+play_spa({"soap": ("Soap: rub the tummy.", None, "05_spa_soaped"),
+          "shower": ("Shower, first pass: rub her all over.", None, "06_spa_showered"),
+          "mask": ("Face mask with the brush.", None, "07_spa_mask"),
+          "towel": ("Towel: wipe the mask off.", None, None),
+          "shampoo": ("Shampoo: the bottle pours on her head, then the drop is rubbed in.", "08_spa_shampoo_drop",
+                      "09_spa_lather"),
+          "shower_again": ("Shower again: one touch and it rinses by itself.", None, "10_spa_done")})
 
 say("# Free play: every tool again, in another order, each put back where it lies after use.")
-def play_with(step, tool_id, tip_points, seconds, reach=None):
+def play_with(step, tool_id, reach=None):
     tool_button(step); say("wait 1")
     tool_at, tip = P.tip(tool_id)
-    rub(tool_id, tip_points + [(tool_at[0] + tip[0], tool_at[1] + tip[1])], seconds, reach=reach)
+    r = SPA.tool(tool_id)["rub"]
+    rub(tool_id, zigzag(on_spa_girl(*r["at"]), r["half"], r["rows"], r["passes"]) + [(tool_at[0] + tip[0], tool_at[1] + tip[1])],
+        r["seconds"], reach=reach)
     say("wait 1")
-play_with("mask", "brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
+play_with("mask", "brushTool")
 shot("10a_free_play_mask")
-play_with("soap", "soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 5), 9)
+play_with("soap", "soapTool")
 shot("10b_free_play_soap")
 tool_button("shampoo"); say("wait 1.2")
-rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
+rub_on_her("shampooTool")
 say("wait 2.5")
-rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
+rub_on_her("dropTool")
 say("wait 1.5")
 shot("10c_free_play_shampoo")
-play_with("shower", "showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10,
-          reach=SHOWER_HEAD_REACH)
+play_with("shower", "showerTool", reach=SHOWER_HEAD_REACH)
 shot("10d_free_play_shower")
-play_with("towel", "towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
+play_with("towel", "towelTool")
 shot("10e_free_play_towel")
 say("# Soap once more, and the way on with the soap still on her: nothing stays on her.")
 tool_button("soap"); say("wait 1")
-rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0], 1), 2)
+rub_on_her("soapTool", passes=1, rows=SPA.tool("soapTool")["rub"]["rows"][:2], seconds=2)
 say("wait 0.5")
 shot("10f_free_play_soap_left_on_her")
 tap(P.at("spaRightArrow"))
@@ -264,7 +279,7 @@ def to_the_spa():
 
 def soap_her():
     tool_button("soap"); say("wait 1")
-    rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 5), 9)
+    rub_on_her("soapTool")
     say("wait 1.5")
 
 
@@ -276,11 +291,11 @@ def dead_end():
         tool_button(b); say("wait 0.3")
     say("wait 1")
     say("# The shower's first pass; it is grabbed where it shows.")
-    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10)
+    rub_on_her("showerTool")
     say("wait 4.5")
     say("# The second pass must still be there.")
     tool_button("shower"); say("wait 1.2")
-    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5)
+    second_pass()
     say("wait 7")
     shot("dead_end_spa_done")
     tap(P.at("spaRightArrow"))
@@ -292,7 +307,7 @@ def buried_shower():
     to_the_spa()
     soap_her()
     tool_button("shower"); say("wait 1.2")
-    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10)
+    rub_on_her("showerTool")
     say("wait 4.5")
     say("# Tapping ahead: the brush, the towel and the bottle come out; all three are left where")
     say("# the shower lies, one on another.")
@@ -307,7 +322,7 @@ def buried_shower():
     say("# it starts the pass, and the spa ends.")
     tool_button("shower"); say("wait 1.2")
     shot("buried_shower_back")
-    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5)
+    second_pass()
     say("wait 7")
     shot("buried_shower_done")
     tap(P.at("spaRightArrow")); say("wait 1.2")
@@ -348,9 +363,14 @@ def lost_tool():
     say("wait 1")
     say("drag", fmt((x, y)), fmt((900, y)), fmt((1400, y)), "over 0.6")
     say("wait 1")
+    say("# Then in the corner, where a sliver of it would show, and on the back arrow, which would hide it.")
+    say("drag", fmt((x, y)), "930 -500", "over 0.6")
+    say("wait 1")
+    say("drag", fmt((x, y)), fmt(P.at("spa", "BackButton")), "over 0.6")
+    say("wait 1")
     shot("lost_tool_soap_back")
     say("# It flew back to its place: it can be taken from there and rubbed on her.")
-    rub("soapTool", zigzag(on_spa_girl(287, 610), 115, [45, 0, -45], 2), 4)
+    rub_on_her("soapTool", passes=2, seconds=4)
     say("wait 0.5")
     say("expect-log Item is SoapZone0")
 
@@ -415,7 +435,7 @@ child_script("double_taps", "Double taps open one screen, never two.",
 child_script("closing_panel", "Nothing under a closing panel can be pressed.",
              ["MainMenuPanel", "CharacterSelectionPanel", "MainMenuPanel", "Feedback", "MainMenuPanel",
               "CharacterSelectionPanel"], closing_panel)
-child_script("lost_tool", "A tool let go where it cannot be seen comes back (a 4:3 window).",
+child_script("lost_tool", "A tool let go where it cannot be taken again comes back (a 4:3 window).",
              ["MainMenuPanel", "CharacterSelectionPanel", "Spa"], lost_tool, window="1024x768")
 child_script("quit_closed_by_back", "However the quit question closes, the main menu works again.",
              ["MainMenuPanel", "Quit", "MainMenuPanel", "Quit", "MainMenuPanel", "CharacterSelectionPanel"],
@@ -443,26 +463,8 @@ def album_script(name, about, body):
 
 
 def whole_spa():
-    """The six treatments, as the road gives them."""
-    soap_her()
-    tool_button("shower"); say("wait 1.2")
-    rub("showerTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 4), 10, reach=SHOWER_HEAD_REACH)
-    say("wait 4.5")
-    tool_button("mask"); say("wait 1.2")
-    rub("brushTool", zigzag(on_spa_girl(287, 340), 75, [30, 0, -30], 6), 9)
-    say("wait 1.5")
-    tool_button("towel"); say("wait 1.2")
-    rub("towelTool", zigzag(on_spa_girl(287, 500), 125, [200, 70, -70, -200], 3), 8)
-    say("wait 1.5")
-    tool_button("shampoo"); say("wait 1.2")
-    rub("shampooTool", [on_spa_girl(287, 225)], 1.5)
-    say("wait 2.5")
-    rub("dropTool", zigzag(on_spa_girl(287, 225), 85, [25, 0, -25], 6), 9)
-    say("wait 1.5")
-    tool_button("shower"); say("wait 1.2")
-    rub("showerTool", [on_spa_girl(287, 500), on_spa_girl(200, 500), on_spa_girl(380, 500)], 1.5,
-        reach=SHOWER_HEAD_REACH)
-    say("wait 7")
+    """The spa's treatments, as the road gives them."""
+    play_spa()
     tap(P.at("spaRightArrow")); say("wait 1.2")
     say("expect-log Game state: Dressup")
 

@@ -22,6 +22,7 @@ import content  # noqa: E402
 
 CONTENT = content.use_from_argv(sys.argv)  # --content DIR: another content root (tools/content.py)
 GIRLS = CONTENT.girls
+T = CONTENT.label  # a label's words by its name (content/texts.json): the catalogues' keys
 import layout as L  # noqa: E402
 import spa_content  # noqa: E402
 SPA = spa_content.load_or_exit(CONTENT.root)  # the spa's treatments (content/spa_steps.json)
@@ -256,12 +257,12 @@ def main_menu():
     consent = obj("ConsentPopup", id="consent", active=False, comps=[comp("Panel", depth=60)], children=[
         dim("consent"),
         picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
-        obj("Hello", pos=(0, 230), comps=[label("Hello, grown-ups!", 56, 3, width=860)]),
+        obj("Hello", pos=(0, 230), comps=[label(T("consentHello"), 56, 3, width=860)]),
         *consent_lines(),
         button("OkButton", "ui/button_ok", m, "onOkayClicked", L.CONSENT_OK, depth=4, id="consentOk"),
         button("PolicyLink", "ui/button_policy", m, "PolicyClicked", L.CONSENT_POLICY, depth=4, id="consentPolicy"),
         # Inside the board's dashed border, under its button.
-        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label("Privacy policy", 30, 4, width=280)])])
+        obj("PolicyText", pos=(L.CONSENT_POLICY[0], L.CONSENT_POLICY[1] - 112), comps=[label(T("consentPolicy"), 30, 4, width=280)])])
     return obj("MainMenu", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("MainMenuPanel", state="MainMenuPanel", gdprPopup=ref("consent"), privacyPolicyUrl=PRIVACY_URL,
@@ -304,16 +305,16 @@ def zones(prefix, tag, left, top, right, bottom, nx, ny, origin=(0, 0)):
     return out
 
 
-def tool(name, id, place, picture_path, contact_radius, controller, closing, extra_comps=(),
-         children=(), depth=2, then_say=None, contact_box=None, hand=None, spot=None):
-    """A spa tool: grabbed by its picture, working with its tip (a circle, or a box where the
-    tool works along a length, like the shower's water). Where it lies and its tip: L.TOOLS[place].
-    `spot`: the id of the spot on her it is brought to (its hint hand shows the way there); a
-    tool with a spot lies in the tray, which keeps the tools from hiding one another."""
-    pos, contact_offset = L.TOOLS[place]
+def tool(t, controller, closing, extra_comps=(), children=(), then_say=None):
+    """A spa tool of the spa's content (`t`): grabbed by its picture, working with its tip (a
+    circle, or a box where the tool works along a length, like the shower's water). A tool with a
+    spot on her (its hint hand shows the way there) lies in the tray, which keeps the tools from
+    hiding one another."""
+    id, pos, contact_offset, picture_path, depth = t["id"], t["lies_at"], t["tip"], t["picture"], t["depth"]
     w, h = size(picture_path)
-    contact = (comp("BoxShape", size=list(contact_box), offset=list(contact_offset), touchable=False) if contact_box
-               else comp("CircleShape", radius=contact_radius, offset=list(contact_offset), touchable=False))
+    contact = (comp("BoxShape", size=list(t["box"]), offset=list(contact_offset), touchable=False) if t["box"]
+               else comp("CircleShape", radius=t["radius"], offset=list(contact_offset), touchable=False))
+    spot = spot_id(t) if t["spot"] else None
     # The hint hand goes while the tool is held and comes back when it lies unused a while.
     comps = [tex(picture_path, depth),
              # Never smaller than 44 CSS px on a phone held sideways (130 units), however slim the tool.
@@ -321,14 +322,14 @@ def tool(name, id, place, picture_path, contact_radius, controller, closing, ext
              contact,
              comp("UIDragDropItemCustom"),
              controller,
-             comp("IdleHint", hand=ref(hand), idleSeconds=3, **({"towards": ref(spot)} if spot else {})),
+             comp("IdleHint", hand=ref(t["hand"]["id"]), idleSeconds=3, **({"towards": ref(spot)} if spot else {})),
              comp("TouchBindings", whenPressed=[bind(id, "HideIndicator"), bind(id, "OnToolPressed")],
                   whenReleased=[bind(id, "OnToolReleased")] + ([bind("spaTools", "OnToolReleased", id)] if spot else []))]
     if closing:
         comps.append(comp("ScaleTween", enabled=False, duration=0.35, easing="EaseIn",
                           **{"from": [1, 1, 1], "to": [0, 0, 1]},
                           whenFinished=[bind("spa", closing)] + ([bind("soundManager", then_say)] if then_say else [])))
-    return obj(name, id=id, pos=pos, active=False, comps=comps + list(extra_comps), children=children)
+    return obj(t["object"], id=id, pos=tuple(pos), active=False, comps=comps + list(extra_comps), children=children)
 
 
 def hint_hand(id, pos, to, active=True, seconds=0.5, rot=None, depth=8):
@@ -345,26 +346,45 @@ def hint_hand(id, pos, to, active=True, seconds=0.5, rot=None, depth=8):
 TOOL_HAND_SECONDS = 0.9
 
 
-def tool_hand(id, place, at_tool):
-    (tx, ty), _ = L.TOOLS[place]
-    sx, sy = L.on_screen(L.SPA_GIRL, L.SPA_GIRL_SCALE, *L.TOOL_SPOTS[place])
+def tool_hand(t):
+    """The hint hand of a tool of the spa's content: from beside the tool to the same place beside
+    its spot on her (or, for a tool without a spot, the way the content gives)."""
+    hand = t["hand"]
+    at_tool = tuple(hand["at"])
+    if hand["to"] is not None:
+        return hint_hand(hand["id"], at_tool, tuple(hand["to"]), active=hand["shown"])
+    tx, ty = t["lies_at"]
+    sx, sy = L.on_screen(L.SPA_GIRL, L.SPA_GIRL_SCALE, *t["spot"])
     to = (round(at_tool[0] + sx - tx, 1), round(at_tool[1] + sy - ty, 1))
-    return hint_hand(id, at_tool, to, seconds=TOOL_HAND_SECONDS)
+    return hint_hand(hand["id"], at_tool, to, active=hand["shown"], seconds=TOOL_HAND_SECONDS)
 
 
-def spot_id(place):
-    return "spaSpot" + place.capitalize()
+def spot_id(t):
+    return "spaSpot" + t["place"].capitalize()
 
 
-def spa_zones(prefix, tag, origin=(0, 0)):
-    """The zones of a tag on her, from the spa's content."""
+def spa_layer(tag, first):
+    """A zone layer on her picture, from the spa's content: its pictures (a girl's own one is the
+    first girl's until one is chosen), then the zones of its tag, seen from the layer."""
     z = SPA.zones[tag]
-    return zones(prefix, tag, *z["box"], *z["grid"], origin=origin)
+    pictures = []
+    for p in z["pictures"]:
+        path = first[p["girls"]] if p["girls"] else p["picture"]
+        if p["id"]:
+            pictures.append(obj(p["name"], id=p["id"], comps=[tex(path, p["depth"])]))
+        else:
+            pictures.append(picture(p["name"], path, tuple(p["at"]), p["depth"]))
+    comps = [comp("Panel", depth=z["depth"], alpha=0)]
+    if z["fades"] is not None:
+        comps.append(comp("AlphaTween", enabled=False, duration=z["fades"], **{"from": 1, "to": 0}))
+    at = tuple(z["at"])
+    return obj(z["object"], id=z["layer"], pos=at if at != (0, 0) else None, comps=comps,
+               children=pictures + zones(z["prefix"], tag, *z["box"], *z["grid"], origin=at))
 
 
 def spa_step_of(tool_id):
-    """The first step that brings the tool out."""
-    return next(s for s in SPA.steps if s["tool"] == tool_id)
+    """The first step that brings the tool out (None for a tool another one leads to)."""
+    return next((s for s in SPA.steps if s["tool"] == tool_id), None)
 
 
 def spa():
@@ -374,73 +394,56 @@ def spa():
     fill = "spaFill"
     first = GIRLS[0]["pictures"]  # the spa's scene pictures, until a girl is chosen
     character = obj("Character", id="spaCharacter", pos=G, scale=S, comps=[tex(first["spa"], 1)], children=[
-        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["blink"], 9)]),
-        obj("SudsLayer", id="spaSuds", comps=[comp("Panel", depth=2, alpha=0)], children=[
-            picture("Suds", "spa/soap_suds", depth=1),
-            obj("SoapBubble", id="spaBubble", comps=[tex(first["soapBubble"], 2)])]
-            + spa_zones("Soap", "soap_collider")),
-        obj("WaterLayer", id="spaWater", comps=[comp("Panel", depth=3, alpha=0)], children=[
-            picture("Water", "spa/water_drops", depth=1)]
-            + spa_zones("Shower", "shower_collider")),
-        obj("MaskLayer", id="spaMask", pos=L.MASK_LAYER_ON_PICTURE, comps=[comp("Panel", depth=4, alpha=0)], children=[
-            picture("Mask", "spa/face_mask", L.MASK_IN_LAYER, 1)]
-            + spa_zones("Brush", "brush_collider", origin=L.MASK_LAYER_ON_PICTURE)),
-        obj("LatherLayer", id="spaLather", comps=[
-            comp("Panel", depth=5, alpha=0),
-            comp("AlphaTween", enabled=False, duration=2.0, **{"from": 1, "to": 0})], children=[
-            picture("Lather", "spa/shampoo_lather", depth=1), picture("ShampooOnHead", "spa/shampoo_on_head", depth=2)]
-            + spa_zones("Shampoo", "shampoo_collider"))]
+        obj("Blink", id="spaBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["blink"], 9)])]
+        + [spa_layer(tag, first) for tag in SPA.zones]
         # Where each tool is brought (its centre), for the hint hands.
-        + [obj("Spot" + place.capitalize(), id=spot_id(place), pos=L.on_picture(*L.TOOL_SPOTS[place]))
-           for place in L.TOOL_SPOTS])
+        + [obj("Spot" + t["place"].capitalize(), id=spot_id(t), pos=L.on_picture(*t["spot"])) for t in SPA.tools if t["spot"]])
 
-    def controller(cls, hand, **extra):
-        return comp(cls, handIndicator=ref(hand), pbFill=ref(fill), **extra)
+    def layer_of(tag):
+        return ref(SPA.zones[tag]["layer"])
 
-    trayed = ["soapTool", "showerTool", "brushTool", "towelTool", "shampooTool"]
-    tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])], children=[
-        tool("Soap", "soapTool", "soap", "spa/tool_soap", 20,
-             controller(SPA.tool("soapTool")["controller"], "soapHand"), spa_step_of("soapTool")["done"], hand="soapHand",
-             spot=spot_id("soap"), children=[tool_hand("soapHand", "soap", (70, -120))]),
-        # The shower counts along its whole water, from the head the child holds down the stream.
-        tool("Shower", "showerTool", "shower", "spa/tool_shower", 0,
-             # No buttonBg: the tool buttons stay when the spa is done, for free play.
-             controller(SPA.tool("showerTool")["controller"], "showerHand", facePanel=ref("spaSuds"),
-                        rightArrow=ref("spaRightArrow"), shampooOnHead=ref("spaLather")),
-             # The screen only plays the shower's end; a voice tells a child who cannot read what is next.
-             spa_step_of("showerTool")["done"], then_say=spa_step_of("showerTool")["then_say"] or None,
-             contact_box=(60, 220), hand="showerHand",
-             spot=spot_id("shower"), children=[
-                 obj("Nozzle", pos=(0, -172)),
-                 picture("Water", "spa/tool_shower_water", (0, -222), 1),
-                 tool_hand("showerHand", "shower", (150, -20))]),
-        tool("Brush", "brushTool", "brush", "spa/tool_brush", 22,
-             controller(SPA.tool("brushTool")["controller"], "brushHand"), spa_step_of("brushTool")["done"], hand="brushHand",
-             spot=spot_id("brush"), children=[tool_hand("brushHand", "brush", (-150, -150))]),
-        tool("Towel", "towelTool", "towel", "spa/tool_towel", 40,
-             # A smaller step than the default so that wiping the mask off takes a few seconds too.
-             comp(SPA.tool("towelTool")["controller"], handIndicator=ref("towelHand"), pbFill=ref(fill),
-                  maskPanel=ref("spaMask"), VALUE=SPA.tool("towelTool")["stroke"],
-                  onStroke=[bind("soundManager", SPA.tool("towelTool")["rub_cue"])]),
-             spa_step_of("towelTool")["done"], hand="towelHand", spot=spot_id("towel"),
-             children=[tool_hand("towelHand", "towel", (90, -120))]),
-        tool("ShampooBottle", "shampooTool", "shampoo", "spa/tool_shampoo", 26,
-             controller(SPA.tool("shampooTool")["controller"], "shampooHand"), None, hand="shampooHand",
-             spot=spot_id("shampoo"),
-             extra_comps=[
-                 comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
-                      **{"from": [0, 0, 0], "to": [0, 0, 115]},
-                      whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", "dropHand"),
-                                  bind("soundManager", "PlayShampooSpillSound")]),
-                 comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})],
-             children=[picture("Label", "spa/tool_shampoo_label", (0, -40), 3),
-                       tool_hand("shampooHand", "shampoo", (-90, -150))]),
-        # The drop lands on her hair: its hand points from the side, clear of her eyes.
-        tool("ShampooDrop", "dropTool", "drop", "spa/tool_shampoo_drop", 22,
-             controller(SPA.tool("dropTool")["controller"], "dropHand"), None, hand="dropHand",
-             extra_comps=[comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
-                               whenFinished=[bind(m, next(s for s in SPA.steps if s["then_tool"] == "dropTool")["done"])])],
-             children=[hint_hand("dropHand", (190, 20), (120, 10), active=False)], depth=4)])
+    def controller(t, **extra):
+        return comp(t["controller"], handIndicator=ref(t["hand"]["id"]), pbFill=ref(fill), **extra)
+
+    def kind_of(t):
+        """What a tool's kind adds to the tool: its controller, the end its closing tells the
+        screen, its own tweens."""
+        step = spa_step_of(t["id"])
+        if t["kind"] == "two_passes":
+            # No buttonBg: the tool buttons stay when the spa is done, for free play. The screen
+            # only plays the shower's end; a voice tells a child who cannot read what is next.
+            return dict(controller=controller(t, facePanel=layer_of(t["washes_off"]), rightArrow=ref("spaRightArrow"),
+                                              shampooOnHead=layer_of(t["rinses_off"])),
+                        closing=step["done"], then_say=step["then_say"] or None)
+        if t["kind"] == "wipe":
+            # A smaller step than the default so that wiping the mask off takes a few seconds too.
+            return dict(controller=comp(t["controller"], handIndicator=ref(t["hand"]["id"]), pbFill=ref(fill),
+                                        maskPanel=layer_of(t["wipes_off"]), VALUE=t["stroke"],
+                                        onStroke=[bind("soundManager", t["rub_cue"])]), closing=step["done"])
+        if t["kind"] == "pour":
+            then = SPA.tool(step["then_tool"])
+            return dict(controller=controller(t), closing=None, extra_comps=[
+                comp("RotationTween", enabled=False, duration=0.8, easing="EaseInOut",
+                     **{"from": [0, 0, 0], "to": [0, 0, 115]},
+                     whenFinished=[bind(m, "OnShampooDropActivated"), bind(m, "ActivateIndicatorToRubDrop", then["hand"]["id"]),
+                                   bind("soundManager", t["pour_cue"])]),
+                comp("ScaleTween", enabled=False, duration=0.4, easing="EaseIn", **{"from": [1, 1, 1], "to": [0, 0, 1]})])
+        if t["fades_out"]:
+            # Brought by the step whose first tool leads to it; its fade's end ends that step.
+            led_by = next(s for s in SPA.steps if s["then_tool"] == t["id"])
+            return dict(controller=controller(t), closing=None, extra_comps=[
+                comp("AlphaTween", enabled=False, duration=0.2, **{"from": 1, "to": 0},
+                     whenFinished=[bind(m, led_by["done"])])])
+        return dict(controller=controller(t), closing=step["done"])
+
+    def spa_tool(t):
+        children = [picture(c["name"], c["picture"], tuple(c["at"]), c["depth"]) if c["picture"]
+                    else obj(c["name"], pos=tuple(c["at"])) for c in t["children"]]
+        return tool(t, children=children + [tool_hand(t)], **kind_of(t))
+
+    trayed = [t["id"] for t in SPA.tools if t["spot"]]
+    tools = obj("Tools", id="spaTools", comps=[comp("Panel", depth=20), comp("ToolTray", tools=[ref(t) for t in trayed])],
+                children=[spa_tool(t) for t in SPA.tools])
 
     bar_rest, bar_entrance = SPA.bar["rest"][:2], SPA.bar["entrance"][:2]
     bar = obj("ProgressBar", id="spaBar", pos=tuple(bar_rest), active=False, comps=[
@@ -481,16 +484,42 @@ def spa():
         comp("Panel", depth=0),
         comp("SpaPanel", state="Spa",
              **{t["field"]: ref(t["id"]) for t in SPA.tools}, **{b["field"]: ref(b["id"]) for b in SPA.buttons},
-             progressBar=ref("spaBar"), character=ref("spaCharacter"), soapBubble=ref("spaBubble"), mask=ref("spaMask"),
+             progressBar=ref("spaBar"), character=ref("spaCharacter"), soapBubble=ref("spaBubble"),
+             mask=ref(SPA.zones[SPA.mask]["layer"]),
              celebration=ref("spaCelebration"), buttonHand=ref("spaButtonHand")),
         # Tap instead of drag (a grown-ups' setting): a tap picks a tool up, a tap on her applies it.
         comp("TapToApply", tools=[ref(t["id"]) for t in SPA.tools], character=ref("spaCharacter")),
         # Say it again: her face, or a hint hand, repeats the last instruction.
         comp("SayItAgain", character=ref("spaCharacter"), faceCentre=list(L.on_picture(*L.FACE)), faceHalf=[100, 125],
-             hands=[ref(h) for h in ("spaButtonHand", "spaArrowHand", "soapHand", "showerHand", "brushHand", "towelHand",
-                                     "shampooHand", "dropHand")])],
+             hands=[ref(h) for h in ["spaButtonHand", "spaArrowHand"] + [t["hand"]["id"] for t in SPA.tools]])],
         children=[picture("Background", "bg/spa", depth=0), character, buttons, tools, bar, cheer, arrow, back,
                   menu_bar("spa")])
+
+
+def wardrobe_layers(girl, depth, prefix=None):
+    """The girl's layers that the wardrobe lays its items on (content/wardrobe.json), bottom to top,
+    `depth` being her picture's. The dress-up's (no `prefix`) carry their ids, the sparkle of a
+    kind's first layer and her own hair; on the album's girls (`prefix`) the album lays a look."""
+    hair = CONTENT.kind("Hair")
+    under, over = hair["layers"]
+    out = []
+    for l in CONTENT.layers:
+        d = depth + l["depth"]
+        if prefix is not None:
+            out.append(obj(l["object"], pos=l.get("at"), comps=[comp("TextureWidget", enabled=False, depth=d)]))
+            continue
+        widget = comp("TextureWidget", enabled=False, depth=d)
+        if l["field"] in (under, over):
+            widget = tex(own_hair(girl, "back" if l["field"] == under else "front"), d)
+        kids = []
+        if "sparkle" in l:
+            kids = [obj("Sparkle", pos=tuple(l["sparkle"]), active=False, comps=[
+                tex("ui/sparkle", 10),
+                comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
+                comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])]
+        out.append(obj(l["object"], id=l["id"], pos=tuple(l.get("at", (0, 0))) if "sparkle" in l or "at" in l else None,
+                       comps=[widget], children=kids))
+    return out
 
 
 def dressup():
@@ -498,37 +527,20 @@ def dressup():
     C = L.DRESS_GIRL
     S = L.DRESS_GIRL_SCALE
 
-    def layer(name, id, sparkle_pos, pos=(0, 0), depth=3):
-        return obj(name, id=id, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth)], children=[
-            obj("Sparkle", pos=sparkle_pos, active=False, comps=[
-                tex("ui/sparkle", 10),
-                comp("AlphaTween", duration=1.4, easing="EaseIn", **{"from": 1, "to": 0}),
-                comp("ScaleTween", duration=1.4, easing="EaseOut", **{"from": [0.4, 0.4, 1], "to": [1.4, 1.4, 1]})])])
-
-    hair_front = layer("HairFrontLayer", "dressHairFront", (80, 260), depth=5)
     first = GIRLS[0]  # the dress-up's scene pictures, until a girl is chosen
-    hair_front["components"][0] = tex(own_hair(first, "front"), 5)
     character = obj("Character", id="dressCharacter", pos=C, scale=S, comps=[tex(first["pictures"]["dressup"], 2)], children=[
         obj("Blink", id="dressBlink", pos=L.BLINK_ON_PICTURE, active=False, comps=[tex(first["pictures"]["blink"], 9)]),
-        picture("BaseOutfit", first["pictures"]["everyday"], depth=2),
-        obj("HairBackLayer", id="dressHairBack", comps=[tex(own_hair(first, "back"), 1)]),
-        layer("ShoesLayer", "dressShoes", (30, -420), depth=3),
-        layer("DressLayer", "dressDress", (120, -120), depth=3),
-        layer("NecklaceLayer", "dressNecklace", (60, 10), depth=4),
-        hair_front,
-        layer("EarringLayer", "dressEaring", (-95, 90), depth=5),
-        obj("EarringLayer2", id="dressEaring2", pos=(190, 0), comps=[comp("TextureWidget", enabled=False, depth=5)]),
-        layer("CrownLayer", "dressCrown", (0, 330), depth=6)])
+        picture("BaseOutfit", first["pictures"]["everyday"], depth=2)] + wardrobe_layers(first, 2))
     # BlinkAction sits on the character so the eyes blink over every outfit.
     character["components"].append(comp("BlinkAction", blinkEye=ref("dressBlink"), blinkTime=0.8))
 
     cells = []
-    crown = CONTENT.kind("Crown")  # the grid opens on the crowns
+    opens = CONTENT.kind(CONTENT.grid_opens_on)  # the kind the grid shows first
     for k in range(1, L.GRID_CELLS + 1):
         cid = "cell%d" % k
-        # the cells past the crowns stay hidden until a longer list fills them
-        cells.append(obj("Cell%d" % k, id=cid, active=k <= crown["items"], comps=[
-            tex("GridItemsDressup/%s/%s_%d_grid" % (crown["folder"], crown["word"], min(k, crown["items"])), 4),
+        # the cells past its items stay hidden until a longer list fills them
+        cells.append(obj("Cell%d" % k, id=cid, active=k <= opens["items"], comps=[
+            tex("GridItemsDressup/%s/%s_%d_grid" % (opens["folder"], opens["word"], min(k, opens["items"])), 4),
             comp("BoxShape", size=[L.GRID_CELL - 30, L.GRID_CELL - 30]),
             comp("Button", whenTapped=[bind(m, "OnGridButtonClicked", cid)]),
             comp("PressSqueeze", pressedScale=0.9)], children=[
@@ -547,9 +559,9 @@ def dressup():
              **{"from": [grid_pos[0], -1000, 0], "to": [grid_pos[0], grid_pos[1], 0]})], children=cells)
 
     cats = []
-    # One button a kind of the wardrobe, in category order; each calls On<Kind>ButtonClicked.
+    # One button a kind of the wardrobe, in category order; each calls its kind's `press` method.
     for i, k in enumerate(CONTENT.kinds):
-        kind, method = k["word"], "On%sButtonClicked" % k["kind"]
+        kind, method = k["word"], k["press"]
         cats.append(button("Cat_" + kind, "ui/cat_" + kind, m, method, L.category_button(i), depth=6,
                            scale=L.CATEGORY_SCALE))
     # the wardrobe's call shows a hand pointing at its first cell from below
@@ -577,10 +589,7 @@ def dressup():
     return obj("Dressup", id=m, active=False, comps=[
         comp("Panel", depth=0),
         comp("DressupPanel", state="Dressup",
-             dressOnCharacter=ref("dressDress"), crownOnCharacter=ref("dressCrown"), earingOnCharacter=ref("dressEaring"),
-             earingOnCharacter_2=ref("dressEaring2"), necklaceOnCharacter=ref("dressNecklace"),
-             shoesOnCharacter=ref("dressShoes"), hairBackOnCharacter=ref("dressHairBack"),
-             hairFrontOnCharacter=ref("dressHairFront"), grid=ref("dressGrid"),
+             **{f: ref(CONTENT.layer(f)["id"]) for k in CONTENT.kinds for f in k["layers"]}, grid=ref("dressGrid"),
              character=ref("dressCharacter"), rightArrow=ref("dressRightArrow"), endGamePanel=ref("endPanel"),
              fenwyckBundleID=FENWYCK_BUNDLE_ID)],
         # The bar stays above the end frame, so its row can be seen and pressed there too.
@@ -610,7 +619,7 @@ def quit_panel():
 def feedback_panel():
     return popup_menu("FeedbackPanel", "feedback", "FeedbackPanel", "Feedback", [
         picture("Stars", "ui/stars", (0, 110), 3),
-        obj("Ask", pos=(0, 215), comps=[label("Grown-ups: do you like the game?", 40, 4, width=820)]),  # inside the border
+        obj("Ask", pos=(0, 215), comps=[label(T("feedbackAsk"), 40, 4, width=820)]),  # inside the border
         button("Yes", "ui/button_rate", "feedback", "OnYesButtonClicked", L.ANSWER_YES, depth=4,
                extra=[comp("StoreLink")]),
         button("Later", "ui/button_later", "feedback", "OnLaterButtonClicked", L.ANSWER_NO, depth=4)],
@@ -625,10 +634,7 @@ def yes_no_popup():
 # ---- For grown-ups: the consent's words, the gate before links out, the photo of the look ------
 def consent_lines():
     """What the game does, exactly, on the desktop and in a browser alike: it sends nothing."""
-    lines = ["This game collects no data and sends nothing anywhere.",
-             "No ads, no accounts, nothing to buy.",
-             "Its privacy page comes with the game.",
-             "Tap the tick and hand it to your little one."]
+    lines = [T(k) for k in ("consentNoData", "consentNoAds", "consentPrivacyPage", "consentHandOver")]
     return [obj("Line%d" % (i + 1), pos=(0, 150 - 52 * i), comps=[label(t, 32, 3, width=860)]) for i, t in enumerate(lines)]
 
 
@@ -646,8 +652,8 @@ def grown_up_gate():
         children=[
             picture("Board", "ui/panel", (0, 0), 1, scale=1.15),
             picture("Lock", "ui/gate_lock", (-280, 175), 3),
-            obj("Ask", pos=(-255, -15), comps=[label("Ask a grown-up!", 48, 3, width=400)]),  # inside the border
-            obj("HowTo", pos=(-270, -95), comps=[label("Grown-ups, tap in order:", 32, 3, width=400)]),
+            obj("Ask", pos=(-255, -15), comps=[label(T("gateAsk"), 48, 3, width=400)]),  # inside the border
+            obj("HowTo", pos=(-270, -95), comps=[label(T("gateHowTo"), 32, 3, width=400)]),
             obj("Task", id="gateTask", pos=(-262, -170), comps=[label("", 40, 3, color="#d9539b", width=400)]),
             button("Close", "ui/button_no", g, "OnCloseButtonClicked", L.GATE_CLOSE, depth=5, scale=0.8)] + keys)
     board = obj("Board", id="gateBoard", active=False, comps=[comp("Panel", depth=90)], children=[dim(g), card])
@@ -657,16 +663,17 @@ def grown_up_gate():
 
 
 CORNER_ROWS = [
-    # (column, row, key, label, what it does)
-    (0, 0, "music_volume", "Music", None),
-    (0, 1, "voices_volume", "Voices", None),
-    (0, 2, "effects_volume", "Sounds", None),
-    (0, 3, "tap_to_apply", "Tap instead of drag", "Tap a tool, then tap her"),
-    (0, 4, "one_switch", "One-switch play", "Space or Enter chooses, Tab steps"),
-    (1, 0, "switch_pace_ms", "Ring's pace", "The ring's rest on each choice"),
-    (1, 1, "calm_motion", "Calm motion", "Decorations keep still"),
-    (1, 2, "play_limit_minutes", "Play-time limit", "Then a rest picture and the gate"),
-    (1, 3, "photos", "Photos", "The camera on the last screen"),
+    # (column, row, setting key): its words are the labels corner_<key> and, for what it does,
+    # corner_<key>_about, when content/texts.json has that
+    (0, 0, "music_volume"),
+    (0, 1, "voices_volume"),
+    (0, 2, "effects_volume"),
+    (0, 3, "tap_to_apply"),
+    (0, 4, "one_switch"),
+    (1, 0, "switch_pace_ms"),
+    (1, 1, "calm_motion"),
+    (1, 2, "play_limit_minutes"),
+    (1, 3, "photos"),
 ]
 
 
@@ -675,14 +682,15 @@ def grown_ups_corner():
     c = "corner"
     kids = [obj("Back", comps=[tex("ui/white", 0, color=[1, 0.97, 0.94, 1], size_=list(L.UI)),
                                 comp("BoxShape", size=[L.UI[0] * 2, L.UI[1] * 2])]),
-            obj("Title", pos=L.CORNER_TITLE, comps=[label("For grown-ups", 64, 3, width=760)]),
+            obj("Title", pos=L.CORNER_TITLE, comps=[label(T("cornerTitle"), 64, 3, width=760)]),
             button("Close", "ui/button_no", c, "OnCloseButtonClicked", L.CORNER_CLOSE, depth=5, scale=0.75)]
 
     def value_button(name, at, method, arg=None, text="", extra=()):
         return button(name, "ui/corner_value", c, method, at, depth=4, arg=arg, id=arg, extra=extra,
                       children=[obj("Value", comps=[label(text, 44, 6, color="#5b3556", width=260)])])
 
-    for column, row, key, text, about in CORNER_ROWS:
+    for column, row, key in CORNER_ROWS:
+        text, about = T("corner_" + key), CONTENT.labels.get("corner_%s_about" % key)
         (lx, ly), at = L.corner_row(column, row)
         kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3, width=470)]))
         if about:
@@ -695,15 +703,14 @@ def grown_ups_corner():
                             comps=[label("", 24, 3, color="#8a5a7f", width=470)]))
     # The language, beside the title: its value is each language's name in that language.
     (lx, ly), at = L.CORNER_LANGUAGE
-    kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label("Language", 44, 3, width=300)]))
-    kids.append(obj("About_language", pos=(lx, ly - 34), comps=[label("From the next start", 24, 3, color="#8a5a7f", width=300)]))
+    kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label(T("corner_language"), 44, 3, width=300)]))
+    kids.append(obj("About_language", pos=(lx, ly - 34), comps=[label(T("corner_language_about"), 24, 3, color="#8a5a7f", width=300)]))
     kids.append(value_button("Set_language", at, "OnSettingPressed", arg="corner_language",
                              extra=[comp("CornerSetting", key="language")]))
     (lx, ly), at = L.corner_row(1, 4)
-    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label("Privacy page", 44, 3, width=470)]))
-    kids.append(value_button("Privacy", at, "OnPrivacyPressed", text="Open"))
-    for i, line in enumerate(["Classroom mode (start the game with --kiosk, or \"Classroom mode\" in the Games menu):",
-                              "a child cannot leave the game and no link opens. A grown-up leaves it with Ctrl+Alt+Q."]):
+    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label(T("cornerPrivacy"), 44, 3, width=470)]))
+    kids.append(value_button("Privacy", at, "OnPrivacyPressed", text=T("cornerPrivacyOpen")))
+    for i, line in enumerate([T("cornerKiosk1"), T("cornerKiosk2")]):
         kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f", width=1800)]))
     board = obj("Board", id="cornerBoard", active=False, comps=[comp("Panel", depth=92)], children=kids)
     return obj("GrownUpsCorner", id=c, comps=[comp("GrownUpsCorner", board=ref("cornerBoard"), privacyUrl=PRIVACY_URL)],
@@ -713,15 +720,10 @@ def grown_ups_corner():
 def look_girl(prefix, depth):
     """A girl built like the dress-up screen's (the same layer names, in the same order), on
     which the album lays a kept look; `depth` is her picture's."""
-    def layer(name, d, pos=None):
-        return obj(name, pos=pos, comps=[comp("TextureWidget", enabled=False, depth=depth + d)])
     return obj("Girl", id=prefix + "Girl", pos=L.ALBUM_GIRL_ON_CARD, scale=L.ALBUM_GIRL_SCALE,
                comps=[tex("character_1_dressup", depth)], children=[
                    obj("Blink", active=False, pos=L.BLINK_ON_PICTURE, comps=[tex("character_1_blink", depth + 7)]),
-                   picture("BaseOutfit", "dressup/base_outfit_1", depth=depth),
-                   layer("HairBackLayer", -1), layer("ShoesLayer", 1), layer("DressLayer", 1),
-                   layer("NecklaceLayer", 2), layer("HairFrontLayer", 3), layer("EarringLayer", 3),
-                   layer("EarringLayer2", 3, pos=(190, 0)), layer("CrownLayer", 4)])
+                   picture("BaseOutfit", "dressup/base_outfit_1", depth=depth)] + wardrobe_layers(None, depth, prefix))
 
 
 def album():
@@ -745,7 +747,7 @@ def album():
                                 comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
             rock(picture("Star1", "ui/deco_star", (-330, 455), 3)),
             rock(picture("Star2", "ui/deco_star", (330, 455), 3), deg=14, dur=0.9),
-            obj("Title", pos=L.ALBUM_TITLE, comps=[label("My album", 64, 3, width=520)]),
+            obj("Title", pos=L.ALBUM_TITLE, comps=[label(T("albumTitle"), 64, 3, width=520)]),
             button("BackButton", "ui/button_back", a, "OnCloseButtonClicked", L.ALBUM_BACK, depth=5, scale=0.8),
             button("PreviousPage", "ui/arrow_left", a, "OnPreviousPagePressed", (px, py), depth=5, id="albumPrevious",
                    active=False),
@@ -753,8 +755,10 @@ def album():
             obj("Page", id="albumPage", pos=L.ALBUM_PAGE_LABEL, comps=[label("", 40, 3, width=300)]),
             obj("Empty", id="albumEmpty", active=False, children=[
                 picture("Sign", "ui/album_empty", (0, 60), 2),
-                obj("Words", pos=(0, -250), comps=[label("Take a photo at the end to keep her look here!", 48, 3,
-                                                         width=1500)])])] + cards
+                obj("Words", pos=(0, -250), comps=[label(T("albumEmpty"), 48, 3, width=1500)]),
+                # With photos off there is no camera at the end: the sign says so instead.
+                obj("PhotosOffWords", pos=(0, -250), active=False, comps=[
+                    label(T("albumEmptyPhotosOff"), 48, 3, width=1500)])])] + cards
     board = obj("Board", id="albumBoard", active=False, comps=[comp("Panel", depth=86)], children=kids)
     return obj("Album", id=a, comps=[comp("AlbumPanel", board=ref("albumBoard"), cards=[ref(c["id"]) for c in cards],
                                           previousPage=ref("albumPrevious"), nextPage=ref("albumNext"),
@@ -768,7 +772,7 @@ def play_time_limit():
         obj("Dim", comps=[tex("ui/white", 0, color=[0.2, 0.15, 0.4, 0.85], size_=list(L.UI)),
                           comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
         picture("Moon", "ui/rest", (0, 60), 2),
-        obj("Words", pos=(0, -300), comps=[label("Time for a rest!", 64, 3, color="#ffffff")]),
+        obj("Words", pos=(0, -300), comps=[label(T("restWords"), 64, 3, color="#ffffff")]),
         button("GrownUps", "ui/button_corner", "playTimeLimit", "OnGrownUpPressed", L.REST_GROWN_UPS, depth=4, scale=0.8)])
     return obj("PlayTimeLimit", id="playTimeLimit", comps=[comp("PlayTimeLimit", board=ref("restBoard"),
                                                                  restVoice="voiceTimeToRest")], children=[board])
@@ -781,7 +785,7 @@ def turn_me():
         obj("Back", comps=[tex("ui/white", 0, color=[1, 0.92, 0.96, 1], size_=[L.UI[0] + 16, L.UI[1] + 16]),
                            comp("BoxShape", size=[L.UI[0] * 25, L.UI[1] * 25])]),
         picture("Tablet", "ui/turn_me", (0, 80), 2, scale=1.3),
-        obj("Words", pos=(0, -330), comps=[label("Please turn me on my side!", 64, 3)])])
+        obj("Words", pos=(0, -330), comps=[label(T("turnMe"), 64, 3)])])
     return obj("TurnMe", id="turnMe", comps=[comp("TurnMe", board=ref("turnBoard"))], children=[board])
 
 
@@ -882,7 +886,11 @@ def main():
     args.add_argument("--assets", default=os.path.join(ROOT, "assets"), help="the assets folder whose pictures are used")
     opts = args.parse_args()
     TEX = os.path.join(opts.assets, "textures")
-    scene = main_scene()
+    try:
+        scene = main_scene()
+    except content.ContentError as e:  # a label the texts do not name
+        print(e, file=sys.stderr)
+        return 1
     missing = missing_pictures(scene["objects"])
     folder = os.path.relpath(TEX, ROOT) if TEX.startswith(ROOT + os.sep) else TEX
     for where, path in missing:

@@ -307,17 +307,38 @@ SDL_Texture* SdlRenderer::ReadableCopy(SDL_Texture* target, int w, int h, Texels
   texels = {};
   kept = {0, 0, w, h};
   if (!software_) return target;
-  std::vector<uint32_t> rows(size_t(w) * size_t(h));
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  bool ok = SDL_SetRenderTarget(renderer_, target) == 0 &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, rows.data(), w * 4) == 0;
+  bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+  if (ok && !keepWhole_) {
+    // The box of its texels that are not 0, read in bands of rows rather than in a copy of it
+    // all (a big picture's pre-scaled step is megabytes), then those texels alone are read.
+    const int band = std::clamp(int((size_t(256) << 10) / (size_t(w) * 4)), 1, h);
+    std::vector<uint32_t> rows(size_t(w) * size_t(band));
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; ok && y < h; y += band) {
+      const int n = std::min(band, h - y);
+      const SDL_Rect r{0, y, w, n};
+      ok = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, rows.data(), w * 4) == 0;
+      const SDL_Rect k = ok ? KeptTexels(rows.data(), w, n, w * 4) : SDL_Rect{0, 0, 1, 1};
+      if (!ok || (k.w == 1 && k.h == 1 && rows[size_t(k.y) * size_t(w) + size_t(k.x)] == 0)) continue;
+      x0 = std::min(x0, k.x), x1 = std::max(x1, k.x + k.w - 1);
+      y0 = std::min(y0, y + k.y), y1 = std::max(y1, y + k.y + k.h - 1);
+    }
+    kept = x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
+  void* rows = nullptr;
+  int pitch = 0;
+  SDL_Texture* t = ok ? NewLockedTexture(renderer_, kept.w, kept.h, rows, pitch) : nullptr;
+  ok = t && SDL_RenderReadPixels(renderer_, &kept, SDL_PIXELFORMAT_ARGB8888, rows, pitch) == 0;
   SDL_SetRenderTarget(renderer_, before);
-  SDL_Texture* t = ok ? TextureOf(rows.data(), w * 4, w, h, texels, kept) : nullptr;
-  if (!t) {
+  if (t) SDL_UnlockTexture(t);
+  if (!ok) {
+    if (t) SDL_DestroyTexture(t);
     kept = {0, 0, w, h};
     return target;
   }
   SDL_DestroyTexture(target);
+  texels = {static_cast<const uint32_t*>(rows), pitch, kept.w, kept.h};
   return t;
 }
 

@@ -36,6 +36,8 @@ TEST_F(KeptRasters, EveryWayOfDrawingGivesThePixelsOfTheWholeRaster) {
       {"unscaled", {1, 1, 1}, 0, {1, 1, 1, 1}},
       {"faded and tinted", {1, 1, 1}, 0, {0.4f, 1, 0.7f, 0.6f}},
       {"mirrored", {-1, 1, 1}, 0, {1, 1, 1, 1}},
+      {"mirrored and smaller, pre-scaled", {-0.55f, 0.55f, 1}, 0, {1, 1, 1, 1}},
+      {"upside down, faded and pre-scaled", {1.1f, -1.1f, 1}, 0, {1, 1, 1, 0.5f}},
       {"a pulse, pre-scaled", {1.04f, 1.04f, 1}, 0, {1, 1, 1, 1}},
       {"smaller, pre-scaled from the bigger raster", {0.7f, 0.7f, 1}, 0, {1, 1, 1, 1}},
       {"small and turned, pre-turned", {0.3f, 0.3f, 1}, 17, {1, 1, 1, 1}},

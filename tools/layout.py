@@ -143,7 +143,10 @@ CORNER_TITLE = (-420, 450)
 CORNER_LANGUAGE = ((230, 450), (560, 450))  # (label, value button)
 REST_GROWN_UPS = (820, -420)  # on the rest screen: the way on, for a grown-up
 CORNER_ROW_Y = [290, 135, -20, -175, -330]  # 155 apart: 129-high buttons stay 8 CSS px apart on a phone
-CORNER_COLUMNS = [(-600, -200), (310, 700)]  # (label x, value button x) of the left and right columns
+CORNER_COLUMNS = [(-600, -200), (290, 700)]  # (label x, value button x) of the left and right columns
+# A label's widest: the longest words (Russian) shrink to it and keep 40 units clear of the
+# 306-wide value button beside them.
+CORNER_LABEL_WIDTHS = [470, 430]
 
 
 def corner_row(column, row):

@@ -692,15 +692,16 @@ def grown_ups_corner():
     for column, row, key in CORNER_ROWS:
         text, about = T("corner_" + key), CONTENT.labels.get("corner_%s_about" % key)
         (lx, ly), at = L.corner_row(column, row)
-        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3, width=470)]))
+        width = L.CORNER_LABEL_WIDTHS[column]
+        kids.append(obj("Label_" + key, pos=(lx, ly + (18 if about else 0)), comps=[label(text, 44, 3, width=width)]))
         if about:
-            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=470)]))
+            kids.append(obj("About_" + key, pos=(lx, ly - 34), comps=[label(about, 24, 3, color="#8a5a7f", width=width)]))
         kids.append(value_button("Set_" + key, at, "OnSettingPressed", arg="corner_" + key,
                                  extra=[comp("CornerSetting", key=key)]))
         if key == "photos":
             # how full the child's album is (written by the corner when it opens)
             kids.append(obj("AlbumCount", id="cornerAlbumCount", pos=(lx, ly - 62),
-                            comps=[label("", 24, 3, color="#8a5a7f", width=470)]))
+                            comps=[label("", 24, 3, color="#8a5a7f", width=width)]))
     # The language, beside the title: its value is each language's name in that language.
     (lx, ly), at = L.CORNER_LANGUAGE
     kids.append(obj("Label_language", pos=(lx, ly + 18), comps=[label(T("corner_language"), 44, 3, width=300)]))
@@ -708,7 +709,7 @@ def grown_ups_corner():
     kids.append(value_button("Set_language", at, "OnSettingPressed", arg="corner_language",
                              extra=[comp("CornerSetting", key="language")]))
     (lx, ly), at = L.corner_row(1, 4)
-    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label(T("cornerPrivacy"), 44, 3, width=470)]))
+    kids.append(obj("Label_privacy", pos=(lx, ly), comps=[label(T("cornerPrivacy"), 44, 3, width=L.CORNER_LABEL_WIDTHS[1])]))
     kids.append(value_button("Privacy", at, "OnPrivacyPressed", text=T("cornerPrivacyOpen")))
     for i, line in enumerate([T("cornerKiosk1"), T("cornerKiosk2")]):
         kids.append(obj("Kiosk%d" % (i + 1), pos=(0, -430 - 42 * i), comps=[label(line, 28, 3, color="#8a5a7f", width=1800)]))

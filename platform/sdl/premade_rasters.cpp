@@ -75,12 +75,19 @@ size_t MaxPackedBytes(size_t rowBytes, int height) { return size_t(height) * ZST
 // apart; false when the pitch cannot hold a row or the file is missing, too big or damaged.
 bool ReadBands(const std::string& folder, const PremadeRasters::Raster& raster, int pitch, std::string& bytes,
                std::vector<Band>& bands) {
-  const size_t rowBytes = 4ull * size_t(raster.width);
+  const size_t rowBytes = 4ull * size_t(raster.kept.w);
   if (pitch < 0 || size_t(pitch) < rowBytes) return false;
-  FileRead f = ReadRegularFile(folder + "/" + raster.file, MaxPackedBytes(rowBytes, raster.height));
+  FileRead f = ReadRegularFile(folder + "/" + raster.file, MaxPackedBytes(rowBytes, raster.kept.h));
   if (!f.ok) return false;
   bytes = std::move(f.bytes);
-  return SplitBands(bytes, rowBytes, raster.height, bands);
+  return SplitBands(bytes, rowBytes, raster.kept.h, bands);
+}
+
+// The box of the whole raster's texels that show, from its kept rows.
+SDL_Rect ShownOf(const PremadeRasters::Raster& raster, const void* rows, int pitch) {
+  SDL_Rect s = ShownTexels(rows, raster.kept.w, raster.kept.h, pitch);
+  if (s.w > 0) s.x += raster.kept.x, s.y += raster.kept.y;
+  return s;
 }
 
 }  // namespace
@@ -106,9 +113,12 @@ bool PremadeRasters::OpenIndex(const std::string& folder, const std::string& ind
     std::istringstream fields(line);
     std::string hash, opaque, checksum, rest;
     Raster r;
-    bool ok = static_cast<bool>(fields >> hash >> r.width >> r.height >> opaque >> r.file >> checksum) &&
+    SDL_Rect& k = r.kept;
+    bool ok = static_cast<bool>(fields >> hash >> r.width >> r.height >> opaque >> r.file >> checksum >> k.x >> k.y >>
+                                k.w >> k.h) &&
               !(fields >> rest) && isHex(hash) && isHex(checksum) && r.width >= 1 && r.height >= 1 &&
-              r.width <= kMaxRasterSide && r.height <= kMaxRasterSide && (opaque == "0" || opaque == "1");
+              r.width <= kMaxRasterSide && r.height <= kMaxRasterSide && (opaque == "0" || opaque == "1") &&
+              k.x >= 0 && k.y >= 0 && k.w >= 1 && k.h >= 1 && k.w <= r.width - k.x && k.h <= r.height - k.y;
     if (ok) {
       // The file is named by the raster cache's key it was made under: this picture at a size.
       int keyW = 0, keyH = 0, end = 0;
@@ -129,8 +139,10 @@ bool PremadeRasters::OpenIndex(const std::string& folder, const std::string& ind
 }
 
 bool PremadeRasters::Matches(const Raster& raster, const void* rows, int pitch) {
-  return RowsChecksum(raster.key, rows, raster.width, raster.height, pitch) == raster.checksum &&
-         RowsOpaque(rows, raster.width, raster.height, pitch) == raster.opaque;
+  // An opaque raster keeps all of itself: every texel shows.
+  const bool whole = raster.kept.w == raster.width && raster.kept.h == raster.height;
+  return RowsChecksum(raster.key, rows, raster.kept.w, raster.kept.h, pitch) == raster.checksum &&
+         (whole ? RowsOpaque(rows, raster.kept.w, raster.kept.h, pitch) == raster.opaque : !raster.opaque);
 }
 
 const PremadeRasters::Raster* PremadeRasters::Find(uint64_t hash, int wantW, int wantH, float shrink,
@@ -150,25 +162,27 @@ const PremadeRasters::Raster* PremadeRasters::Find(uint64_t hash, int wantW, int
 }
 
 bool PremadeRasters::Load(const Raster& raster, std::vector<uint32_t>& pixels) const {
-  pixels.resize(size_t(raster.width) * size_t(raster.height));
-  return LoadInto(raster, pixels.data(), raster.width * 4);
+  pixels.resize(size_t(raster.kept.w) * size_t(raster.kept.h));
+  return LoadInto(raster, pixels.data(), raster.kept.w * 4);
 }
 
 bool PremadeRasters::LoadInto(const Raster& raster, void* rows, int pitch) const {
-  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, MaxPackedBytes(4ull * size_t(raster.width), raster.height));
+  FileRead f = ReadRegularFile(folder_ + "/" + raster.file, MaxPackedBytes(4ull * size_t(raster.kept.w), raster.kept.h));
   return f.ok && UnpackFile(raster, f.bytes, rows, pitch);
 }
 
 bool PremadeRasters::UnpackFile(const Raster& raster, const std::string& bytes, void* rows, int pitch) {
-  const size_t rowBytes = 4ull * size_t(raster.width);
+  const size_t rowBytes = 4ull * size_t(raster.kept.w);
   std::vector<Band> bands;
-  if (pitch < 0 || size_t(pitch) < rowBytes || bytes.size() > MaxPackedBytes(rowBytes, raster.height) ||
-      !SplitBands(bytes, rowBytes, raster.height, bands))
+  if (raster.kept.w < 1 || raster.kept.h < 1 || pitch < 0 || size_t(pitch) < rowBytes ||
+      bytes.size() > MaxPackedBytes(rowBytes, raster.kept.h) || !SplitBands(bytes, rowBytes, raster.kept.h, bands))
     return false;
   for (const Band& b : bands)
-    if (!UnpackBand(b, 4ull * size_t(raster.width), rows, pitch)) return false;
+    if (!UnpackBand(b, rowBytes, rows, pitch)) return false;
   return Matches(raster, rows, pitch);
 }
+
+SDL_Rect PremadeRasters::Shown(const Raster& raster, const void* rows, int pitch) { return ShownOf(raster, rows, pitch); }
 
 void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) const {
   // The files are read here (small, and most likely in the page cache); the bands of all of
@@ -198,7 +212,7 @@ void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) co
     wholes.push_back(std::move(w));
   }
   std::stable_sort(wholes.begin(), wholes.end(), [](const auto& a, const auto& b) {
-    return a->job->raster->width * a->job->raster->height > b->job->raster->width * b->job->raster->height;
+    return a->job->raster->kept.w * a->job->raster->kept.h > b->job->raster->kept.w * b->job->raster->kept.h;
   });
   for (auto& w : wholes)
     for (size_t b = 0; b < w->bands.size(); ++b) tasks.push_back({w.get(), b});
@@ -208,11 +222,11 @@ void PremadeRasters::LoadAllInto(std::vector<Unpack>& jobs, unsigned threads) co
     for (size_t i; (i = next.fetch_add(1)) < tasks.size();) {
       Whole& w = *tasks[i].whole;
       Unpack& job = *w.job;
-      const size_t rowBytes = 4ull * size_t(job.raster->width);
+      const size_t rowBytes = 4ull * size_t(job.raster->kept.w);
       if (!UnpackBand(w.bands[tasks[i].band], rowBytes, job.rows, job.pitch)) w.failed = true;
       if (w.left.fetch_sub(1) != 1 || w.failed) continue;
       if (!Matches(*job.raster, job.rows, job.pitch)) continue;
-      job.shown = ShownTexels(job.rows, job.raster->width, job.raster->height, job.pitch);
+      job.shown = ShownOf(*job.raster, job.rows, job.pitch);
       job.ok = true;
     }
   };

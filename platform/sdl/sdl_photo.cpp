@@ -2,6 +2,7 @@
 
 #include "platform/sdl/image_library.h"
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -43,6 +44,23 @@ size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
 int BufferClose(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;
+}
+
+// The pixels of an ARGB8888 surface turned into SDL_PIXELFORMAT_RGBA32 where they lie, and a
+// surface of that format over them (which does not own them); none when it cannot be made.
+SDL_Surface* RgbaInPlace(SDL_Surface* argb) {
+  if (argb->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(argb)) return nullptr;
+  SDL_Surface* rgba =
+      SDL_CreateRGBSurfaceWithFormatFrom(argb->pixels, argb->w, argb->h, 32, argb->pitch, SDL_PIXELFORMAT_RGBA32);
+  if (!rgba) return nullptr;
+  for (int y = 0; y < argb->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
+    for (int x = 0; x < argb->w; ++x) {
+      const uint32_t v = row[x];  // 0xAARRGGBB
+      row[x] = SDL_SwapLE32((v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16));  // bytes R, G, B, A
+    }
+  }
+  return rgba;
 }
 
 }  // namespace
@@ -94,11 +112,16 @@ std::vector<unsigned char> PhotoComposer::Png(const World& world, std::string* p
   rw->write = BufferWrite;
   rw->close = BufferClose;
   const ImageLibrary* image = LoadImageLibrary();
-  if (!image) SDL_RWclose(rw);
-  if (!image || image->SavePNG_RW(surface_, rw, 1) != 0 || bytes.empty()) {
+  // The encoder takes its pixels as RGBA bytes and would convert the whole photo into a copy
+  // of its own (8 MiB more for a moment): they are put in that order where they lie (the next
+  // photo draws every pixel again).
+  SDL_Surface* rgba = image ? RgbaInPlace(surface_) : nullptr;
+  if (!image || !rgba) SDL_RWclose(rw);
+  if (!image || !rgba || image->SavePNG_RW(rgba, rw, 1) != 0 || bytes.empty()) {
     if (problem) *problem = std::string("cannot encode the photo: ") + (image ? SDL_GetError() : "no image library");
     bytes.clear();
   }
+  if (rgba) SDL_FreeSurface(rgba);
   if (!rasterCache_.empty()) Release();
   return bytes;
 }

@@ -80,6 +80,15 @@ bool IsOpaque(SDL_Surface* s) {
   return true;
 }
 
+// The bytes a texture holding these texels of a w x h raster takes (all of them: kept.w <= 0).
+size_t KeptBytes(const SDL_Rect& kept, int w, int h) {
+  return kept.w > 0 ? size_t(kept.w) * size_t(kept.h) * 4 : size_t(w) * size_t(h) * 4;
+}
+// The bytes of a whole w x h raster: what the budget counts of one, whatever it keeps of it, so
+// that which rasters go to make room, and so every frame's pixels, do not depend on it.
+size_t WholeBytes(int w, int h) { return size_t(w) * size_t(h) * 4; }
+bool Holds(const SDL_Rect& kept, int w, int h) { return kept.w <= 0 || (kept.x == 0 && kept.y == 0 && kept.w == w && kept.h == h); }
+
 std::string AheadKey(const std::string& file, int w, int h) {
   return file + "|" + std::to_string(w) + "|" + std::to_string(h);
 }
@@ -246,8 +255,9 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     if (!SDL_MUSTLOCK(surface)) p.shown = ShownTexels(surface->pixels, surface->w, surface->h, surface->pitch);
     if (!cacheKey.empty() && !SDL_MUSTLOCK(surface))
       cache_.Write(cacheKey, surface->w, surface->h, surface->pixels, surface->pitch, p.opaque);
+    p.kept = {0, 0, surface->w, surface->h};
     if (software_ && !SDL_MUSTLOCK(surface) && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
-      p.texture = TextureOf(surface->pixels, surface->pitch, surface->w, surface->h, p.texels);
+      p.texture = TextureOf(surface->pixels, surface->pitch, surface->w, surface->h, p.texels, p.kept);
     else
       p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     p.width = surface->w;
@@ -263,13 +273,14 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
     return nullptr;
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-  pictureBytes_ += size_t(p.width) * size_t(p.height) * 4;
+  pictureBytes_ += WholeBytes(p.width, p.height);
   Freed(size_t(p.width) * size_t(p.height) * 4);  // what made it (a surface, a file read) was let go
   return &p;
 }
 
-SDL_Texture* SdlRenderer::TextureOf(const void* pixels, int pitch, int w, int h, Texels& texels) {
+SDL_Texture* SdlRenderer::TextureOf(const void* pixels, int pitch, int w, int h, Texels& texels, SDL_Rect& kept) {
   texels = {};
+  kept = {0, 0, w, h};
   if (!software_) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t && SDL_UpdateTexture(t, nullptr, pixels, pitch) != 0) {
@@ -278,37 +289,90 @@ SDL_Texture* SdlRenderer::TextureOf(const void* pixels, int pitch, int w, int h,
     }
     return t;
   }
+  if (!keepWhole_) kept = KeptTexels(pixels, w, h, pitch);
   void* rows = nullptr;
   int rowPitch = 0;
-  SDL_Texture* t = NewLockedTexture(renderer_, w, h, rows, rowPitch);
+  SDL_Texture* t = NewLockedTexture(renderer_, kept.w, kept.h, rows, rowPitch);
   if (!t) return nullptr;
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < kept.h; ++y)
     std::memcpy(static_cast<uint8_t*>(rows) + size_t(y) * size_t(rowPitch),
-                static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch), size_t(w) * 4);
+                static_cast<const uint8_t*>(pixels) + size_t(y + kept.y) * size_t(pitch) + size_t(kept.x) * 4,
+                size_t(kept.w) * 4);
   SDL_UnlockTexture(t);
-  texels = {static_cast<const uint32_t*>(rows), rowPitch, w, h};
+  texels = {static_cast<const uint32_t*>(rows), rowPitch, kept.w, kept.h};
   return t;
 }
 
-SDL_Texture* SdlRenderer::ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels) {
+SDL_Texture* SdlRenderer::ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels, SDL_Rect& kept) {
   texels = {};
+  kept = {0, 0, w, h};
   if (!software_) return target;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+  if (ok && !keepWhole_) {
+    // The box of its texels that are not 0, read in bands of rows rather than in a copy of it
+    // all (a big picture's pre-scaled step is megabytes), then those texels alone are read.
+    const int band = std::clamp(int((size_t(256) << 10) / (size_t(w) * 4)), 1, h);
+    std::vector<uint32_t> rows(size_t(w) * size_t(band));
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; ok && y < h; y += band) {
+      const int n = std::min(band, h - y);
+      const SDL_Rect r{0, y, w, n};
+      ok = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, rows.data(), w * 4) == 0;
+      const SDL_Rect k = ok ? KeptTexels(rows.data(), w, n, w * 4) : SDL_Rect{0, 0, 1, 1};
+      if (!ok || (k.w == 1 && k.h == 1 && rows[size_t(k.y) * size_t(w) + size_t(k.x)] == 0)) continue;
+      x0 = std::min(x0, k.x), x1 = std::max(x1, k.x + k.w - 1);
+      y0 = std::min(y0, y + k.y), y1 = std::max(y1, y + k.y + k.h - 1);
+    }
+    kept = x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
   void* rows = nullptr;
   int pitch = 0;
-  SDL_Texture* t = NewLockedTexture(renderer_, w, h, rows, pitch);
-  if (!t) return target;
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  bool ok = SDL_SetRenderTarget(renderer_, target) == 0 &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, rows, pitch) == 0;
+  SDL_Texture* t = ok ? NewLockedTexture(renderer_, kept.w, kept.h, rows, pitch) : nullptr;
+  ok = t && SDL_RenderReadPixels(renderer_, &kept, SDL_PIXELFORMAT_ARGB8888, rows, pitch) == 0;
   SDL_SetRenderTarget(renderer_, before);
-  SDL_UnlockTexture(t);
+  if (t) SDL_UnlockTexture(t);
   if (!ok) {
-    SDL_DestroyTexture(t);
+    if (t) SDL_DestroyTexture(t);
+    kept = {0, 0, w, h};
     return target;
   }
   SDL_DestroyTexture(target);
-  texels = {static_cast<const uint32_t*>(rows), pitch, w, h};
+  texels = {static_cast<const uint32_t*>(rows), pitch, kept.w, kept.h};
   return t;
+}
+
+SDL_Texture* SdlRenderer::WholeOf(const Shape& sh) {
+  if (Holds(sh.kept, sh.texW, sh.texH)) return sh.texture;
+  const SDL_Rect& k = sh.kept;
+  // Only the software renderer's textures hold part of a raster, and their texels are known.
+  if (!sh.texels.pixels || sh.texels.w != k.w || sh.texels.h != k.h) return nullptr;
+  void* rows = nullptr;
+  int pitch = 0;
+  SDL_Texture* t = NewLockedTexture(renderer_, sh.texW, sh.texH, rows, pitch);
+  if (!t) return nullptr;
+  for (int y = 0; y < sh.texH; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rows) + size_t(y) * size_t(pitch));
+    if (y < k.y || y >= k.y + k.h) {
+      std::memset(row, 0, size_t(sh.texW) * 4);
+      continue;
+    }
+    std::memset(row, 0, size_t(k.x) * 4);
+    std::memcpy(row + k.x, reinterpret_cast<const uint8_t*>(sh.texels.pixels) + size_t(y - k.y) * size_t(sh.texels.pitch),
+                size_t(k.w) * 4);
+    std::memset(row + k.x + k.w, 0, size_t(sh.texW - k.x - k.w) * 4);
+  }
+  SDL_UnlockTexture(t);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(sh.texture, &mode);
+  SDL_SetTextureBlendMode(t, mode);
+  return t;
+}
+
+void SdlRenderer::LetGoWhole(SDL_Texture* whole, const Shape& sh) {
+  if (!whole || whole == sh.texture) return;
+  SDL_DestroyTexture(whole);  // SDL draws what it has queued with it first
+  Freed(WholeBytes(sh.texW, sh.texH));
 }
 
 void SdlRenderer::SetRasterCache(std::string folder, uint64_t capBytes) { cache_ = RasterCache(std::move(folder), capBytes); }
@@ -317,7 +381,8 @@ void SdlRenderer::SetRasterCache(std::string folder, uint64_t capBytes) { cache_
 SDL_Texture* SdlRenderer::TextureFromCache(const std::string& key, Picture& p) {
   auto raster = cache_.Read(key, maxTextureW_, maxTextureH_);
   if (!raster) return nullptr;
-  SDL_Texture* texture = TextureOf(raster->pixels(), raster->width * 4, raster->width, raster->height, p.texels);
+  SDL_Texture* texture =
+      TextureOf(raster->pixels(), raster->width * 4, raster->width, raster->height, p.texels, p.kept);
   if (!texture) return nullptr;
   p.width = raster->width;
   p.height = raster->height;
@@ -343,17 +408,18 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   if (!r || r->width > maxTextureW_ || r->height > maxTextureH_) return nullptr;
   SDL_Texture* texture = nullptr;
   SDL_Rect shown{0, 0, -1, -1};
+  SDL_Rect kept = r->kept;
   if (software_) {
     // A software texture's pixels are plain memory: unpacked straight into them, with no copy
     // in between (a GL texture kept streaming would keep a second copy of its pixels).
     void* rows = nullptr;
     int pitch = 0;
-    texture = NewLockedTexture(renderer_, r->width, r->height, rows, pitch);
+    texture = NewLockedTexture(renderer_, kept.w, kept.h, rows, pitch);
     bool ok = texture != nullptr;
     if (ok) {
       ok = premade_.LoadInto(*r, rows, pitch);
-      if (ok) shown = ShownTexels(rows, r->width, r->height, pitch);
-      if (ok) p.texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
+      if (ok) shown = PremadeRasters::Shown(*r, rows, pitch);
+      if (ok) p.texels = {static_cast<const uint32_t*>(rows), pitch, kept.w, kept.h};
       SDL_UnlockTexture(texture);
     }
     if (texture && !ok) {
@@ -361,8 +427,14 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
       texture = nullptr;
     }
   } else {
-    std::vector<uint32_t> pixels;
-    if (!premade_.Load(*r, pixels)) return nullptr;
+    // Elsewhere a texture holds its whole raster: the kept texels with 0 around them.
+    std::vector<uint32_t> keptPixels;
+    if (!premade_.Load(*r, keptPixels)) return nullptr;
+    std::vector<uint32_t> pixels(size_t(r->width) * size_t(r->height), 0);
+    for (int y = 0; y < kept.h; ++y)
+      std::memcpy(pixels.data() + size_t(y + kept.y) * size_t(r->width) + size_t(kept.x),
+                  keptPixels.data() + size_t(y) * size_t(kept.w), size_t(kept.w) * 4);
+    kept = {0, 0, r->width, r->height};
     shown = ShownTexels(pixels.data(), r->width, r->height, r->width * 4);
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r->width, r->height);
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels.data(), r->width * 4) != 0) {
@@ -372,6 +444,7 @@ SDL_Texture* SdlRenderer::TextureFromPremade(const std::string& key, int wantW, 
   }
   if (!texture) return nullptr;
   AdoptPremade(*r, shown, p);
+  p.kept = kept;
   return texture;
 }
 
@@ -381,6 +454,7 @@ void SdlRenderer::AdoptPremade(const PremadeRasters::Raster& r, const SDL_Rect& 
   p.opaque = r.opaque;
   p.shrink = kPremadeShrinkFactor;
   p.shown = shown;
+  p.kept = r.kept;
 }
 
 namespace {
@@ -453,8 +527,9 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   }
   result = Convert(result);
   if (!result) return nullptr;
+  t.kept = {0, 0, result->w, result->h};
   if (software_ && !SDL_MUSTLOCK(result) && result->format->format == SDL_PIXELFORMAT_ARGB8888)
-    t.texture = TextureOf(result->pixels, result->pitch, result->w, result->h, t.texels);
+    t.texture = TextureOf(result->pixels, result->pitch, result->w, result->h, t.texels, t.kept);
   else
     t.texture = SDL_CreateTextureFromSurface(renderer_, result);
   t.width = result->w;
@@ -463,7 +538,7 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   SDL_FreeSurface(result);
   if (!t.texture) return nullptr;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  textBytes_ += size_t(t.width) * size_t(t.height) * 4;
+  textBytes_ += WholeBytes(t.width, t.height);
   Freed(size_t(t.width) * size_t(t.height) * 4);  // its surfaces
   return &t;
 }
@@ -491,8 +566,9 @@ void SdlRenderer::ForgetUnused() {
     auto& copies = it->second;
     for (size_t i = 0; i < copies.size();) {
       if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
-        Freed(size_t(copies[i].w) * size_t(copies[i].h) * 4);
-        scaledBytes_ -= size_t(copies[i].w) * size_t(copies[i].h) * 4;
+        const size_t bytes = WholeBytes(copies[i].w, copies[i].h);
+        Freed(bytes);
+        scaledBytes_ -= std::min(scaledBytes_, bytes);
         SDL_DestroyTexture(copies[i].texture);
         copies.erase(copies.begin() + static_cast<long>(i));
       } else {
@@ -506,8 +582,9 @@ void SdlRenderer::ForgetUnused() {
     for (size_t i = 0; i < copies.size();) {
       if (frame_ - copies[i].lastUsed > kKeepScaledFrames) {
         SDL_DestroyTexture(copies[i].texture);
-        turnedBytes_ -= size_t(copies[i].texW) * size_t(copies[i].texH) * 4;
-        Freed(size_t(copies[i].texW) * size_t(copies[i].texH) * 4);
+        const size_t bytes = WholeBytes(copies[i].texW, copies[i].texH);
+        turnedBytes_ -= std::min(turnedBytes_, bytes);
+        Freed(bytes);
         copies.erase(copies.begin() + static_cast<long>(i));
       } else {
         ++i;
@@ -522,7 +599,7 @@ void SdlRenderer::DropPicture(std::vector<Picture>& rasters, size_t i) {
   if (p.texture) {
     DropScaled(p.texture);
     SDL_DestroyTexture(p.texture);
-    const size_t bytes = size_t(p.width) * size_t(p.height) * 4;
+    const size_t bytes = WholeBytes(p.width, p.height);
     pictureBytes_ -= std::min(pictureBytes_, bytes);
     Freed(bytes);
   }
@@ -533,7 +610,7 @@ void SdlRenderer::DropText(std::map<std::string, Text>::iterator it) {
   if (it->second.texture) {
     DropScaled(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
-    const size_t bytes = size_t(it->second.width) * size_t(it->second.height) * 4;
+    const size_t bytes = WholeBytes(it->second.width, it->second.height);
     textBytes_ -= std::min(textBytes_, bytes);
     Freed(bytes);
   }
@@ -571,14 +648,14 @@ bool SdlRenderer::MakeRoom(size_t more) {
       DropText(text);
     } else if (kind == 2) {
       Scaled& c = (*scaledList)[scaledAt];
-      const size_t bytes = size_t(c.w) * size_t(c.h) * 4;
+      const size_t bytes = WholeBytes(c.w, c.h);
       SDL_DestroyTexture(c.texture);
       scaledBytes_ -= std::min(scaledBytes_, bytes);
       Freed(bytes);
       scaledList->erase(scaledList->begin() + static_cast<long>(scaledAt));
     } else {
       Turned& c = (*turnedList)[turnedAt];
-      const size_t bytes = size_t(c.texW) * size_t(c.texH) * 4;
+      const size_t bytes = WholeBytes(c.texW, c.texH);
       SDL_DestroyTexture(c.texture);
       turnedBytes_ -= std::min(turnedBytes_, bytes);
       Freed(bytes);
@@ -617,16 +694,18 @@ void SdlRenderer::DropScaled(SDL_Texture* source) {
   if (auto it = scaled_.find(source); it != scaled_.end()) {
     for (auto& c : it->second) {
       SDL_DestroyTexture(c.texture);
-      scaledBytes_ -= std::min(scaledBytes_, size_t(c.w) * size_t(c.h) * 4);
-      Freed(size_t(c.w) * size_t(c.h) * 4);
+      const size_t bytes = WholeBytes(c.w, c.h);
+      scaledBytes_ -= std::min(scaledBytes_, bytes);
+      Freed(bytes);
     }
     scaled_.erase(it);
   }
   if (auto it = turned_.find(source); it != turned_.end()) {
     for (auto& c : it->second) {
       SDL_DestroyTexture(c.texture);
-      turnedBytes_ -= size_t(c.texW) * size_t(c.texH) * 4;
-      Freed(size_t(c.texW) * size_t(c.texH) * 4);
+      const size_t bytes = WholeBytes(c.texW, c.texH);
+      turnedBytes_ -= std::min(turnedBytes_, bytes);
+      Freed(bytes);
     }
     turned_.erase(it);
   }
@@ -683,8 +762,9 @@ bool SdlRenderer::PreRotate(Shape& sh) {
           if (list[i].lastUsed != frame_ && (!from || list[i].lastUsed < (*from)[at].lastUsed)) from = &list, at = i;
       if (!from) return false;
       SDL_DestroyTexture((*from)[at].texture);
-      turnedBytes_ -= size_t((*from)[at].texW) * size_t((*from)[at].texH) * 4;
-      Freed(size_t((*from)[at].texW) * size_t((*from)[at].texH) * 4);
+      const size_t dropped = WholeBytes((*from)[at].texW, (*from)[at].texH);
+      turnedBytes_ -= std::min(turnedBytes_, dropped);
+      Freed(dropped);
       from->erase(from->begin() + static_cast<long>(at));
     }
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texW, texH);
@@ -713,10 +793,16 @@ bool SdlRenderer::PreRotate(Shape& sh) {
       return false;
     }
     Texels texels;
-    t = ReadableCopy(t, texW, texH, texels);
+    SDL_Rect kept;
+    t = ReadableCopy(t, texW, texH, texels, kept);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_, texels});
-    turnedBytes_ += bytes;
+    SDL_Rect shown{0, 0, -1, -1};
+    if (texels.pixels) {
+      shown = ShownTexels(texels.pixels, texels.w, texels.h, texels.pitch);
+      if (shown.w > 0) shown.x += kept.x, shown.y += kept.y;
+    }
+    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_, texels, shown, kept});
+    turnedBytes_ += WholeBytes(texW, texH);
     found = &copies.back();
   }
   found->lastUsed = frame_;
@@ -731,7 +817,8 @@ bool SdlRenderer::PreRotate(Shape& sh) {
   sh.texW = texW, sh.texH = texH;
   sh.exact = true;
   sh.at = at;
-  sh.shown = {0, 0, -1, -1};
+  sh.shown = found->shown;
+  sh.kept = found->kept;
   sh.salt = (uint64_t(uint32_t(degrees + 360)) << 40) ^ (uint64_t(uint32_t(dw)) << 20) ^ uint64_t(uint32_t(dh)) ^
             (mirrored ? 0x8000000000000000ull : 0);
   return true;
@@ -785,24 +872,28 @@ void SdlRenderer::PreScale(Shape& sh) {
   for (auto& c : copies)
     if (c.w == w && c.h == h) found = &c;
   if (!found) {
+    SDL_Texture* source = WholeOf(sh);
+    if (!source) return;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return;
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+    bool ok = t && SDL_SetRenderTarget(renderer_, t) == 0;
     if (ok) {
       // The texels themselves, alpha and all: the tint and the blending come with the copy.
-      SDL_SetTextureBlendMode(sh.texture, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(sh.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(sh.texture, 255);
-      ok = SDL_RenderCopy(renderer_, sh.texture, nullptr, nullptr) == 0;
+      SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(source, 255, 255, 255);
+      SDL_SetTextureAlphaMod(source, 255);
+      ok = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
     }
     SDL_SetRenderTarget(renderer_, before);
+    LetGoWhole(source, sh);
+    if (!t) return;
     if (!ok) {
       SDL_DestroyTexture(t);
       return;
     }
     Texels texels;
-    t = ReadableCopy(t, w, h, texels);
+    SDL_Rect kept;
+    t = ReadableCopy(t, w, h, texels, kept);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (copies.size() >= kScaledPerTexture) {
       auto oldest = std::min_element(copies.begin(), copies.end(),
@@ -810,20 +901,24 @@ void SdlRenderer::PreScale(Shape& sh) {
       // One used in this frame is drawn later in it: it stays, and the list grows this once.
       if (oldest->lastUsed != frame_) {
         SDL_DestroyTexture(oldest->texture);
-        scaledBytes_ -= std::min(scaledBytes_, size_t(oldest->w) * size_t(oldest->h) * 4);
-        Freed(size_t(oldest->w) * size_t(oldest->h) * 4);
+        const size_t bytes = WholeBytes(oldest->w, oldest->h);
+        scaledBytes_ -= std::min(scaledBytes_, bytes);
+        Freed(bytes);
         copies.erase(oldest);
       }
     }
     SDL_Rect shown = sh.shown.w < 0 ? sh.shown : StretchShown(sh.shown, sh.texW, sh.texH, w, h);
-    copies.push_back({t, w, h, frame_, shown, texels});
-    scaledBytes_ += size_t(w) * size_t(h) * 4;
+    // What shows lies within what the copy holds (the rest of it is 0).
+    if (shown.w >= 0 && !SDL_IntersectRect(&shown, &kept, &shown)) shown = {0, 0, 0, 0};
+    copies.push_back({t, w, h, frame_, shown, kept, texels});
+    scaledBytes_ += WholeBytes(w, h);
     found = &copies.back();
   }
   found->lastUsed = frame_;
   sh.texture = found->texture;
   sh.texels = found->texels;
   sh.shown = found->shown;
+  sh.kept = found->kept;
   sh.texW = w, sh.texH = h;
   sh.exact = true;
   sh.at = at;
@@ -852,32 +947,47 @@ void SdlRenderer::Quad(const Shape& sh) {
   float x0 = sh.x0, y0 = sh.y0, x1 = sh.x1, y1 = sh.y1;
   SDL_Color c = sh.tint;
   const ui::Quad q = ui::MapQuad(toPixels, x0, y0, x1, y1);
+  const bool whole = Holds(sh.kept, sh.texW, sh.texH);
+  if (!sh.exact && !whole) {
+    // A scaled or turned copy reads texels around the kept ones too: drawn from the whole raster.
+    SDL_Texture* made = WholeOf(sh);
+    if (!made) return;
+    Shape from = sh;
+    from.texture = made;
+    from.kept = {0, 0, sh.texW, sh.texH};
+    from.texels = {};
+    Quad(from);
+    LetGoWhole(made, sh);
+    return;
+  }
   if (q.upright) {
     // Not rotated: a plain (possibly mirrored) copy, much cheaper than triangles in software.
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect dst = DstOf(sh);
-    if (direct_ && sh.exact && sh.texels.pixels && sh.texels.w == sh.texW && sh.texels.h == sh.texH) {
+    // An unscaled copy: of the texels that show (the see-through rest would change no pixel, at
+    // the cost of blending every one of them), else of all the texture holds; `s` in the whole
+    // raster, `from` in the texture.
+    const SDL_Rect s = sh.shown.w >= 0 ? sh.shown : whole ? SDL_Rect{0, 0, sh.texW, sh.texH} : sh.kept;
+    const SDL_Rect from = whole ? s : SDL_Rect{s.x - sh.kept.x, s.y - sh.kept.y, s.w, s.h};
+    const int kw = whole ? sh.texW : sh.kept.w, kh = whole ? sh.texH : sh.kept.h;
+    if (direct_ && sh.exact && sh.texels.pixels && sh.texels.w == kw && sh.texels.h == kh) {
       // Written straight into the output, with SDL's pixels: SDL's blended copy is several
       // times slower.
-      const SDL_Rect s = sh.shown.w >= 0 ? sh.shown : SDL_Rect{0, 0, sh.texW, sh.texH};
       const int x = sh.at.x + (q.flipX ? sh.texW - s.x - s.w : s.x);
       const int y = sh.at.y + (q.flipY ? sh.texH - s.y - s.h : s.y);
       SDL_RenderFlush(renderer_);  // what SDL has queued lies under the copy
-      if (CopyDirect(direct_, clip_, sh.texels, s, x, y, c, !sh.opaque, flip)) {
+      if (CopyDirect(direct_, clip_, sh.texels, from, x, y, c, !sh.opaque, flip)) {
         ++directCopies_;
         return;
       }
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    if (sh.exact && sh.shown.w >= 0) {
-      // Only the texels that show: the see-through rest would change no pixel, at the cost of
-      // blending every one of them.
-      const SDL_Rect& s = sh.shown;
+    if (sh.exact && (sh.shown.w >= 0 || !whole)) {
       dst.x = float(sh.at.x + (q.flipX ? sh.texW - s.x - s.w : s.x));
       dst.y = float(sh.at.y + (q.flipY ? sh.texH - s.y - s.h : s.y));
       dst.w = float(s.w), dst.h = float(s.h);
-      SDL_RenderCopyExF(renderer_, t, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer_, t, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
       return;
     }
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -947,6 +1057,7 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
       sh.texels = p->texels;
       sh.texW = p->width, sh.texH = p->height;
       sh.shown = p->shown;
+      sh.kept = p->kept;
       PreScale(sh);
       const bool turned = PreRotate(sh);
       f.whole = !Unscaled(sh);
@@ -976,6 +1087,7 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
     ts.texels = t->texels;
     ts.texW = t->width, ts.texH = t->height;
     ts.shown = t->shown;
+    ts.kept = t->kept;
     ts.fill = false;
     ts.opaque = false;
     ts.x0 = r.x0, ts.x1 = r.x1, ts.y0 = r.y0, ts.y1 = r.y1;
@@ -991,6 +1103,20 @@ void SdlRenderer::AddShapes(const ui::DrawItem& item, const Affine2& uiToPixels)
     shapes_.push_back(ts);
     footprints_.push_back(tf);
   }
+}
+
+size_t SdlRenderer::heldBytes() const {
+  size_t n = 0;
+  for (const auto& [file, rasters] : pictures_)
+    for (const Picture& p : rasters)
+      if (p.texture) n += KeptBytes(p.kept, p.width, p.height);
+  for (const auto& [key, t] : texts_)
+    if (t.texture) n += KeptBytes(t.kept, t.width, t.height);
+  for (const auto& [source, copies] : scaled_)
+    for (const Scaled& c : copies) n += KeptBytes(c.kept, c.w, c.h);
+  for (const auto& [source, copies] : turned_)
+    for (const Turned& c : copies) n += KeptBytes(c.kept, c.texW, c.texH);
+  return n;
 }
 
 void SdlRenderer::LetGoUndrawn() {
@@ -1241,7 +1367,7 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
       ahead_[key] = {nullptr, job.cacheKey};  // copied on this thread, unless unpacked below
       if (software_ && r->width <= maxTextureW_ && r->height <= maxTextureH_) {
         premade.push_back({key, r});
-        premadeBytes += size_t(r->width) * size_t(r->height) * 4;
+        premadeBytes += WholeBytes(r->width, r->height);
       }
       continue;
     }
@@ -1258,11 +1384,11 @@ void SdlRenderer::RasteriseAhead(const std::vector<ui::DrawItem>& items, const A
     const PremadeRasters::Raster* r = m.raster;
     void* rows = nullptr;
     int pitch = 0;
-    if (SDL_Texture* t = NewLockedTexture(renderer_, r->width, r->height, rows, pitch)) {
+    if (SDL_Texture* t = NewLockedTexture(renderer_, r->kept.w, r->kept.h, rows, pitch)) {
       Ahead& a = ahead_[m.key];
       a.premade = t;
       a.raster = r;
-      a.texels = {static_cast<const uint32_t*>(rows), pitch, r->width, r->height};
+      a.texels = {static_cast<const uint32_t*>(rows), pitch, r->kept.w, r->kept.h};
       unpacks.push_back({r, rows, pitch});
       unpackKeys.push_back(m.key);
     }

@@ -42,6 +42,9 @@ class SdlRenderer {
   const std::vector<ui::PixelRect>& Draw(const std::vector<ui::DrawItem>& items);
   // Every drawn frame redraws the whole output (to compare against the partial redraw).
   void SetFullRedraw(bool full) { fullRedraw_ = full; }
+  // Rasters rasterised from here on, labels and copies are kept whole, not over the box of
+  // their texels that are not 0 (to compare against; the pre-made rasters stay as made).
+  void SetKeepWhole(bool whole) { keepWhole_ = whole; }
   // Draws the whole draw list, item by item, keeping no more than `keepBytes` of pictures
   // between items: what an item drew with goes before the next is made, unless it fits. For a
   // drawing made once (a photo): the pixels are Draw's for a whole frame, its pictures are
@@ -74,7 +77,10 @@ class SdlRenderer {
   // longest ago goes first; what this frame draws stays. A screen coming in with the steps of
   // its pulses and the turns of its stars needs about that much: less would make some of them
   // again and again on its way in (an idle screen needs less).
+  // Each counted as its whole raster, whatever of it is kept (see heldBytes).
   size_t keptBytes() const { return pictureBytes_ + textBytes_ + scaledBytes_ + turnedBytes_; }
+  // The bytes their textures take: each only over its texels that are not 0 (see Shape::kept).
+  size_t heldBytes() const;
   size_t budgetBytes() const { return budget_; }
   static constexpr size_t kBudgetBase = size_t(8) << 20;
   int rasterisations() const { return rasterisations_; }
@@ -92,6 +98,7 @@ class SdlRenderer {
     bool failed = false;
     uint64_t lastUsed = 0;
     SDL_Rect shown{0, 0, -1, -1};  // the texels that show; w < 0: not known, take all
+    SDL_Rect kept{0, 0, 0, 0};     // the texels the texture holds (see Keep); all others are 0
     Texels texels;                 // on the software renderer, its pixels; else none
   };
   struct Text {
@@ -99,6 +106,7 @@ class SdlRenderer {
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
     SDL_Rect shown{0, 0, -1, -1};
+    SDL_Rect kept{0, 0, 0, 0};
     Texels texels;
   };
   Picture* PictureFor(const Texture& tex, int wantW, int wantH);
@@ -125,6 +133,11 @@ class SdlRenderer {
     bool exact = false;
     SDL_Rect at{0, 0, 0, 0};
     SDL_Rect shown{0, 0, -1, -1};  // the texels of `texture` that show; w < 0: all of them
+    // The texels of the texW x texH raster that `texture` holds, the rest being 0: on the
+    // software renderer a raster is kept over the box of its texels that are not 0 (a girl's
+    // layer is mostly see-through). An unscaled copy is drawn from them; a scaled or turned one
+    // from the whole raster made again (WholeOf). w <= 0: the texture is the whole raster.
+    SDL_Rect kept{0, 0, 0, 0};
     uint64_t salt = 0;             // told apart copies made of one texture (the turn of a pre-turned one)
     Texels texels;                 // the texture's pixels, where they can be read (software)
   };
@@ -168,11 +181,19 @@ class SdlRenderer {
   void EndFrame();
   // A texture of `w` x `h` ARGB8888 texels copied from `pixels`. On the software renderer its
   // pixels are plain memory, given in `texels`, so that unscaled copies of it are written straight
-  // into the output (see direct_blend.h); elsewhere `texels` is left empty.
-  SDL_Texture* TextureOf(const void* pixels, int pitch, int w, int h, Texels& texels);
+  // into the output (see direct_blend.h), and it holds only the box `kept` of them that are not
+  // 0; elsewhere `texels` is left empty and `kept` is all of them.
+  SDL_Texture* TextureOf(const void* pixels, int pitch, int w, int h, Texels& texels, SDL_Rect& kept);
   // The same for what was drawn into the render target `target`, which is destroyed: a target's
   // pixels cannot be read where they lie. Elsewhere `target` itself is given back.
-  SDL_Texture* ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels);
+  SDL_Texture* ReadableCopy(SDL_Texture* target, int w, int h, Texels& texels, SDL_Rect& kept);
+  // The whole texW x texH raster of the shape's texture, for a copy that is scaled or turned
+  // (SDL reads texels beyond the kept box there): the texture itself when it holds all of it,
+  // else one made again, with 0 around the kept texels, for this copy alone (a screen's big
+  // pictures scaling in together would otherwise be held whole at once); none when it cannot be.
+  SDL_Texture* WholeOf(const Shape& shape);
+  // Lets go of what WholeOf gave for the shape, once it is drawn from.
+  void LetGoWhole(SDL_Texture* whole, const Shape& shape);
   SDL_Texture* TextureFromCache(const std::string& key, Picture& p);
   const PremadeRasters::Raster* PremadeFor(const std::string& key, int wantW, int wantH) const;
   // The picture's size and look from the pre-made raster its texture holds.
@@ -201,12 +222,14 @@ class SdlRenderer {
     SDL_Rect shown{0, 0, -1, -1};
     Texels texels{};  // that texture's pixels
   };
+
   std::unordered_map<std::string, Ahead> ahead_;
   RasterCache cache_;
   PremadeRasters premade_;
   ui::DamageTracker damage_;
   std::unordered_map<std::string, std::optional<Color>> plain_;  // by file
   bool fullRedraw_ = false;
+  bool keepWhole_ = false;
   bool keepsPixels_ = true;
   std::vector<Shape> shapes_;
   std::vector<ui::Footprint> footprints_;
@@ -217,6 +240,7 @@ class SdlRenderer {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
     SDL_Rect shown{0, 0, -1, -1};
+    SDL_Rect kept{0, 0, 0, 0};
     Texels texels;
   };
   std::unordered_map<SDL_Texture*, std::vector<Scaled>> scaled_;  // by source texture
@@ -227,6 +251,8 @@ class SdlRenderer {
     int texW = 0, texH = 0;         // the turned copy's own size
     uint64_t lastUsed = 0;
     Texels texels;
+    SDL_Rect shown{0, 0, -1, -1};
+    SDL_Rect kept{0, 0, 0, 0};
   };
   std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
   size_t turnedBytes_ = 0;

@@ -27,6 +27,27 @@ SDL_Rect ShownTexels(const void* pixels, int w, int h, int pitch) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+SDL_Rect KeptTexels(const void* pixels, int w, int h, int pitch) {
+  if (w <= 0 || h <= 0) return {0, 0, 1, 1};
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+    if (row[0] == 0 && row[w - 1] == 0) {
+      uint32_t any = 0;
+      for (int x = 0; x < w; ++x) any |= row[x];
+      if (any == 0) continue;
+    }
+    int first = 0;
+    while (row[first] == 0) ++first;
+    int last = w - 1;
+    while (row[last] == 0) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last);
+    y0 = std::min(y0, y), y1 = y;
+  }
+  if (x1 < 0) return {0, 0, 1, 1};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 SDL_Rect StretchShown(const SDL_Rect& shown, int fromW, int fromH, int toW, int toH) {
   if (shown.w <= 0 || shown.h <= 0 || fromW <= 0 || fromH <= 0) return {0, 0, 0, 0};
   const double sx = double(toW) / fromW, sy = double(toH) / fromH;

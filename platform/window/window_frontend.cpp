@@ -118,7 +118,8 @@ void WindowFrontend::CountFrame() {
 void WindowFrontend::LogCounts() {
   Log::Info("Window counts: " + std::to_string(frames_) + " frames, " + std::to_string(presents_) + " presents, " +
             std::to_string(pixelsPresented_) + " pixels presented, " + std::to_string(renderer().keptBytes()) +
-            " bytes of pictures kept (budget " + std::to_string(renderer().budgetBytes()) + ")");
+            " bytes of pictures kept (budget " + std::to_string(renderer().budgetBytes()) + ", held in " +
+            std::to_string(renderer().heldBytes()) + ")");
 }
 
 void WindowFrontend::Show() {

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PremadeRasters::Raster r;
   r.width = 1 + data[1] % 16;
   r.height = 1 + data[2] % 16;
+  r.kept = {0, 0, r.width, r.height};
   r.key = "00000000000000ff-" + std::to_string(r.width) + "x" + std::to_string(r.height);
   // The pixels the line was made for, from the bytes.
   std::vector<uint32_t> px(size_t(r.width) * size_t(r.height), 0xff000000u);

@@ -52,7 +52,7 @@ std::string Line(uint64_t hash, int w, int h, bool opaque, const std::vector<uin
   std::snprintf(sum, sizeof sum, "%016llx",
                 static_cast<unsigned long long>(px.empty() ? 0 : eng::sdl::RowsChecksum(sumKey, px.data(), w, h, w * 4)));
   return std::string(hex) + " " + std::to_string(w) + " " + std::to_string(h) + " " + (opaque ? "1" : "0") + " " + key +
-         ".zst " + sum + "\n";
+         ".zst " + sum + " 0 0 " + std::to_string(w) + " " + std::to_string(h) + "\n";
 }
 std::string FileOf(uint64_t hash, int w, int h) {
   char hex[17];
@@ -122,17 +122,23 @@ TEST_F(PremadeFolder, TheClosestSizeWithinTheRatiosServes) {
 TEST_F(PremadeFolder, ADamagedIndexServesNothing) {
   const char* damaged[] = {
       "00000000000000aa 600 300 1\n",                // no file name
-      "00000000000000aa 0 300 1 00000000000000aa-600x300.zst 0000000000000001\n",     // no width
-      "00000000000000aa 600 300 1 ../00000000000000aa-600x300.zst 0000000000000001\n",  // outside the folder
-      "aa 600 300 1 aa-600x300.zst 0000000000000001\n",                           // a short hash
-      "zzzzzzzzzzzzzzzz 600 300 1 zzzzzzzzzzzzzzzz-600x300.zst 0000000000000001\n",  // not hex
-      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst\n",                  // no checksum
-      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 12\n",               // a short checksum
-      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 x\n",  // more after it
-      "00000000000000aa 600 300 2 00000000000000aa-600x300.zst 0000000000000001\n",  // opaque neither 0 nor 1
-      "00000000000000aa 600 300 1 00000000000000bb-600x300.zst 0000000000000001\n",  // another picture's file
-      "00000000000000aa 600 300 1 a_big.zst 0000000000000001\n",                    // not named by its key
-      "00000000000000aa 99999 300 1 00000000000000aa-99999x300.zst 0000000000000001\n",  // wider than any raster
+      "00000000000000aa 0 300 1 00000000000000aa-600x300.zst 0000000000000001 0 0 600 300\n",     // no width
+      "00000000000000aa 600 300 1 ../00000000000000aa-600x300.zst 0000000000000001 0 0 600 300\n",  // outside the folder
+      "aa 600 300 1 aa-600x300.zst 0000000000000001 0 0 600 300\n",                           // a short hash
+      "zzzzzzzzzzzzzzzz 600 300 1 zzzzzzzzzzzzzzzz-600x300.zst 0000000000000001 0 0 600 300\n",  // not hex
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0 0 600 300\n",                  // no checksum
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 12 0 0 600 300\n",               // a short checksum
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 0 0 600 300 x\n",  // more after it
+      "00000000000000aa 600 300 2 00000000000000aa-600x300.zst 0000000000000001 0 0 600 300\n",  // opaque neither 0 nor 1
+      "00000000000000aa 600 300 1 00000000000000bb-600x300.zst 0000000000000001 0 0 600 300\n",  // another picture's file
+      "00000000000000aa 600 300 1 a_big.zst 0000000000000001 0 0 600 300\n",                    // not named by its key
+      "00000000000000aa 99999 300 1 00000000000000aa-99999x300.zst 0000000000000001 0 0 99999 300\n",  // wider than any raster
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001\n",             // no kept box
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 0 0 600\n",     // a kept box cut short
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 1 0 600 300\n",  // kept beyond the right
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 0 299 600 2\n",  // kept beyond the bottom
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 -1 0 10 10\n",   // kept before the left
+      "00000000000000aa 600 300 1 00000000000000aa-600x300.zst 0000000000000001 5 5 0 10\n",     // nothing kept
   };
   for (const char* line : damaged) {
     SCOPED_TRACE(line);
@@ -346,7 +352,7 @@ TEST_F(PremadeDrawing, APremadeRasterDrawsTheRasterisedPixelsAndADamagedOneIsRas
                     eng::sdl::RowsChecksum(key, raster->pixels(), raster->width, raster->height, int(rowBytes))));
   std::ofstream(fs::path(premadeDir) / "index.txt") << key.substr(0, 16) << " " << raster->width << " " << raster->height
                                                     << " " << (raster->opaque ? 1 : 0) << " " << key << ".zst " << sum
-                                                    << "\n";
+                                                    << " 0 0 " << raster->width << " " << raster->height << "\n";
 
   struct Case {
     const char* what;
@@ -416,7 +422,7 @@ TEST_F(PremadeDrawing, SwappedOrChangedRastersAreRefusedAndTheFrameEqualsTheCold
       std::snprintf(sum, sizeof sum, "%016llx",
                     static_cast<unsigned long long>(eng::sdl::RowsChecksum(m.key, m.px.data(), m.w, m.h, m.w * 4)));
       index += m.key.substr(0, 16) + " " + std::to_string(m.w) + " " + std::to_string(m.h) + " " + (flag(i) ? "1" : "0") +
-               " " + m.key + ".zst " + sum + "\n";
+               " " + m.key + ".zst " + sum + " 0 0 " + std::to_string(m.w) + " " + std::to_string(m.h) + "\n";
       const std::string file = PackFrames(pixels(i).data(), {pixels(i).size() * 4});
       std::ofstream(fs::path(premadeDir) / (m.key + ".zst"), std::ios::binary).write(file.data(), std::streamsize(file.size()));
     }

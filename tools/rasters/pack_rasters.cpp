@@ -17,9 +17,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/image_library.h"
 #include "platform/sdl/raster_cache.h"
+#include "platform/sdl/shown_texels.h"
 
 namespace fs = std::filesystem;
 
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   }
   fs::create_directories(argv[2]);
   std::map<std::string, std::string> index;  // by file name, so that the index is in order
-  long long raw = 0, packed = 0;
+  long long raw = 0, keptBytes = 0, packed = 0;
   for (int a = 3; a < argc; ++a) {
     for (auto& e : fs::directory_iterator(argv[a], ec)) {
       std::string name = e.path().filename().string();  // "<hash>-<w>x<h>.raster"
@@ -81,19 +83,24 @@ int main(int argc, char** argv) {
       if (!raster) continue;
       std::string out = key + ".zst";
       if (index.count(out)) continue;
-      const size_t rowBytes = 4ull * raster->width, size = rowBytes * raster->height;
+      // Only the box of its texels that are not 0: the game knows the rest.
+      const SDL_Rect kept = eng::sdl::KeptTexels(raster->pixels(), raster->width, raster->height, raster->width * 4);
+      const char* first = reinterpret_cast<const char*>(raster->pixels() + size_t(kept.y) * size_t(raster->width) + size_t(kept.x));
+      std::vector<char> rows(size_t(kept.w) * size_t(kept.h) * 4);
+      for (int y = 0; y < kept.h; ++y)
+        std::memcpy(rows.data() + size_t(y) * size_t(kept.w) * 4, first + size_t(y) * size_t(raster->width) * 4,
+                    size_t(kept.w) * 4);
+      const size_t rowBytes = 4ull * size_t(kept.w);
       // In bands of whole rows, each a zstd frame of its own, so that the game unpacks a big
       // raster on several threads at once. Level 19 keeps the installed game under 20 MiB (about
       // 8 % smaller than 15, twice the packing time, the same unpacking speed).
       const int bandRows = int(std::max<size_t>(1, kBandBytes / rowBytes));
       std::string frame;
       size_t n = 0;
-      for (int y = 0; y < raster->height; y += bandRows) {
-        const int rows = std::min(bandRows, raster->height - y);
-        const size_t bytes = rowBytes * size_t(rows);
+      for (int y = 0; y < kept.h; y += bandRows) {
+        const size_t bytes = rowBytes * size_t(std::min(bandRows, kept.h - y));
         frame.resize(n + ZSTD_compressBound(bytes));
-        size_t got = ZSTD_compress(frame.data() + n, frame.size() - n,
-                                   reinterpret_cast<const char*>(raster->pixels()) + rowBytes * size_t(y), bytes, 19);
+        size_t got = ZSTD_compress(frame.data() + n, frame.size() - n, rows.data() + rowBytes * size_t(y), bytes, 19);
         if (ZSTD_isError(got)) {
           std::fprintf(stderr, "pack_rasters: %s: %s\n", name.c_str(), ZSTD_getErrorName(got));
           return 1;
@@ -107,19 +114,22 @@ int main(int argc, char** argv) {
       }
       char checksum[17];
       std::snprintf(checksum, sizeof checksum, "%016llx",
-                    static_cast<unsigned long long>(eng::sdl::RowsChecksum(key, raster->pixels(), raster->width,
-                                                                           raster->height, int(rowBytes))));
+                    static_cast<unsigned long long>(
+                        eng::sdl::RowsChecksum(key, rows.data(), kept.w, kept.h, int(rowBytes))));
       index[out] = name.substr(0, 16) + " " + std::to_string(raster->width) + " " + std::to_string(raster->height) +
-                   " " + std::to_string(raster->opaque ? 1 : 0) + " " + out + " " + checksum;
-      raw += static_cast<long long>(size);
+                   " " + std::to_string(raster->opaque ? 1 : 0) + " " + out + " " + checksum + " " +
+                   std::to_string(kept.x) + " " + std::to_string(kept.y) + " " + std::to_string(kept.w) + " " +
+                   std::to_string(kept.h);
+      raw += static_cast<long long>(raster->width) * raster->height * 4;
+      keptBytes += static_cast<long long>(rows.size());
       packed += static_cast<long long>(n);
     }
   }
   std::ofstream list(fs::path(argv[2]) / "index.txt", std::ios::trunc);
-  list << "# hash width height opaque file checksum\n";
+  list << "# hash width height opaque file checksum kept-x kept-y kept-w kept-h\n";
   for (auto& [file, line] : index) list << line << "\n";
   if (!list.flush()) return 1;
-  std::printf("pack_rasters: %zu rasters, %.1f MiB raw, %.1f MiB packed\n", index.size(), raw / 1048576.0,
-              packed / 1048576.0);
+  std::printf("pack_rasters: %zu rasters, %.1f MiB raw, %.1f MiB kept, %.1f MiB packed\n", index.size(),
+              raw / 1048576.0, keptBytes / 1048576.0, packed / 1048576.0);
   return index.empty() ? 1 : 0;
 }

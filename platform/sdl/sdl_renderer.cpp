@@ -186,6 +186,7 @@ SdlRenderer::Picture* SdlRenderer::MakePicture(const Texture& tex, int wantW, in
   rasters.emplace_back();
   Picture& p = rasters.back();
   p.lastUsed = frame_;
+  p.made = ++made_;
   p.askedW = wantW;
   p.askedH = wantH;
   p.shrink = kShrinkFactor;
@@ -502,6 +503,7 @@ SdlRenderer::Text* SdlRenderer::TextFor(const std::string& text, int px, SDL_Col
   MakeRoom(0);
   Text& t = texts_[k];
   t.lastUsed = frame_;
+  t.made = ++made_;
   const bool nonLatin = HasNonLatin(text);
   TTF_Font* font = FontFor(px, 0, nonLatin);
   if (!font) return nullptr;
@@ -619,8 +621,16 @@ void SdlRenderer::DropText(std::map<std::string, Text>::iterator it) {
 
 bool SdlRenderer::MakeRoom(size_t more) {
   while (keptBytes() + more > budget_) {
-    // The least recently drawn of everything kept, not drawn in this frame.
-    uint64_t oldest = frame_;
+    // The least recently drawn of everything kept, not drawn in this frame; of those drawn last
+    // in the same frame, the one made first. The maps' order hangs on texture addresses and the
+    // files' full paths, so without the second key which one goes (and so the pixels of what is
+    // made again later) would change with the memory's layout and the place of installation.
+    std::pair<uint64_t, uint64_t> oldest{frame_, 0};
+    auto older = [&](uint64_t lastUsed, uint64_t made) {
+      if (lastUsed >= frame_ || std::pair(lastUsed, made) >= oldest) return false;
+      oldest = {lastUsed, made};
+      return true;
+    };
     int kind = -1;
     std::vector<Picture>* pictureList = nullptr;
     size_t pictureAt = 0;
@@ -631,16 +641,16 @@ bool SdlRenderer::MakeRoom(size_t more) {
     size_t turnedAt = 0;
     for (auto& [file, rasters] : pictures_)
       for (size_t i = 0; i < rasters.size(); ++i)
-        if (rasters[i].texture && rasters[i].lastUsed < oldest)
-          oldest = rasters[i].lastUsed, kind = 0, pictureList = &rasters, pictureAt = i;
+        if (rasters[i].texture && older(rasters[i].lastUsed, rasters[i].made))
+          kind = 0, pictureList = &rasters, pictureAt = i;
     for (auto it = texts_.begin(); it != texts_.end(); ++it)
-      if (it->second.texture && it->second.lastUsed < oldest) oldest = it->second.lastUsed, kind = 1, text = it;
+      if (it->second.texture && older(it->second.lastUsed, it->second.made)) kind = 1, text = it;
     for (auto& [source, copies] : scaled_)
       for (size_t i = 0; i < copies.size(); ++i)
-        if (copies[i].lastUsed < oldest) oldest = copies[i].lastUsed, kind = 2, scaledList = &copies, scaledAt = i;
+        if (older(copies[i].lastUsed, copies[i].made)) kind = 2, scaledList = &copies, scaledAt = i;
     for (auto& [source, copies] : turned_)
       for (size_t i = 0; i < copies.size(); ++i)
-        if (copies[i].lastUsed < oldest) oldest = copies[i].lastUsed, kind = 3, turnedList = &copies, turnedAt = i;
+        if (older(copies[i].lastUsed, copies[i].made)) kind = 3, turnedList = &copies, turnedAt = i;
     if (kind < 0) return false;
     if (kind == 0) {
       DropPicture(*pictureList, pictureAt);
@@ -759,7 +769,9 @@ bool SdlRenderer::PreRotate(Shape& sh) {
       size_t at = 0;
       for (auto& [source, list] : turned_)
         for (size_t i = 0; i < list.size(); ++i)
-          if (list[i].lastUsed != frame_ && (!from || list[i].lastUsed < (*from)[at].lastUsed)) from = &list, at = i;
+          if (list[i].lastUsed != frame_ &&
+              (!from || std::pair(list[i].lastUsed, list[i].made) < std::pair((*from)[at].lastUsed, (*from)[at].made)))
+            from = &list, at = i;
       if (!from) return false;
       SDL_DestroyTexture((*from)[at].texture);
       const size_t dropped = WholeBytes((*from)[at].texW, (*from)[at].texH);
@@ -801,7 +813,7 @@ bool SdlRenderer::PreRotate(Shape& sh) {
       shown = ShownTexels(texels.pixels, texels.w, texels.h, texels.pitch);
       if (shown.w > 0) shown.x += kept.x, shown.y += kept.y;
     }
-    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_, texels, shown, kept});
+    copies.push_back({t, degrees, dw, dh, mirrored, texW, texH, frame_, texels, shown, kept, ++made_});
     turnedBytes_ += WholeBytes(texW, texH);
     found = &copies.back();
   }
@@ -910,7 +922,7 @@ void SdlRenderer::PreScale(Shape& sh) {
     SDL_Rect shown = sh.shown.w < 0 ? sh.shown : StretchShown(sh.shown, sh.texW, sh.texH, w, h);
     // What shows lies within what the copy holds (the rest of it is 0).
     if (shown.w >= 0 && !SDL_IntersectRect(&shown, &kept, &shown)) shown = {0, 0, 0, 0};
-    copies.push_back({t, w, h, frame_, shown, kept, texels});
+    copies.push_back({t, w, h, frame_, shown, kept, texels, ++made_});
     scaledBytes_ += WholeBytes(w, h);
     found = &copies.back();
   }

@@ -97,6 +97,7 @@ class SdlRenderer {
     bool opaque = false;
     bool failed = false;
     uint64_t lastUsed = 0;
+    uint64_t made = 0;             // its place in the order things were made (see MakeRoom)
     SDL_Rect shown{0, 0, -1, -1};  // the texels that show; w < 0: not known, take all
     SDL_Rect kept{0, 0, 0, 0};     // the texels the texture holds (see Keep); all others are 0
     Texels texels;                 // on the software renderer, its pixels; else none
@@ -105,6 +106,7 @@ class SdlRenderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
+    uint64_t made = 0;
     SDL_Rect shown{0, 0, -1, -1};
     SDL_Rect kept{0, 0, 0, 0};
     Texels texels;
@@ -209,6 +211,7 @@ class SdlRenderer {
   std::optional<std::string> fontFile_;  // asked for at the first label (searched meanwhile)
   bool fontMissingReported_ = false;
   uint64_t frame_ = 0;
+  uint64_t made_ = 0;  // how many kept things have been made
   int rasterisations_ = 0;
   long long directCopies_ = 0;
   // "file|w|h" -> a raster made ahead (none when it is to be read from the disk cache) and its
@@ -242,6 +245,7 @@ class SdlRenderer {
     SDL_Rect shown{0, 0, -1, -1};
     SDL_Rect kept{0, 0, 0, 0};
     Texels texels;
+    uint64_t made = 0;
   };
   std::unordered_map<SDL_Texture*, std::vector<Scaled>> scaled_;  // by source texture
   struct Turned {
@@ -253,6 +257,7 @@ class SdlRenderer {
     Texels texels;
     SDL_Rect shown{0, 0, -1, -1};
     SDL_Rect kept{0, 0, 0, 0};
+    uint64_t made = 0;
   };
   std::unordered_map<SDL_Texture*, std::vector<Turned>> turned_;  // by source texture
   size_t turnedBytes_ = 0;

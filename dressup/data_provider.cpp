@@ -6,8 +6,13 @@ std::vector<WardrobeItem> DataProvider::GetData(const content::WardrobeKind& kin
   if (&kind == &Hair::Kind()) return Hair::Items();
   std::vector<WardrobeItem> list;
   list.reserve(static_cast<size_t>(kind.items));
-  for (int k = 1; k <= kind.items; ++k)
-    list.emplace_back(kind, std::to_string(k), kind.word, kind.word + ("_" + std::to_string(k)), 0, kind.locked);
+  for (int k = 1; k <= kind.items; ++k) {
+    // Built by appending: g++ 12 at -O3 gives a false -Wrestrict on "literal" + std::string.
+    std::string picture = kind.word;
+    picture += '_';
+    picture += std::to_string(k);
+    list.emplace_back(kind, std::to_string(k), kind.word, picture, 0, kind.locked);
+  }
   return list;
 }
 

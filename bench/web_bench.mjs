@@ -15,10 +15,11 @@
 // another build's page, if any, in SITE/before/)
 // Env: WEB_PORT (the servers' port, default 8610), IDLE_SECONDS (10), PARTS (start,idle).
 import { spawn } from 'node:child_process';
-import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch } from '../tests/web/browsers.mjs';
+import { chromiumCpu } from './chromium_cpu.mjs';
 
 const [site, runsArg] = process.argv.slice(2);
 const runs = Number(runsArg || process.env.RUNS || 7);
@@ -47,25 +48,6 @@ async function stopServer(child) {
 const sentBytes = () => readFileSync(served, 'utf8').split('\n').filter(Boolean)
   .reduce((sum, line) => sum + Number(line.split(' ')[3]), 0);
 
-// CPU seconds of the browser and every process under it (renderers, GPU and utility
-// processes), from /proc.
-function chromiumCpu(root) {
-  const parent = new Map(), cpu = new Map();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parent.set(Number(name), Number(f[1]));
-      cpu.set(Number(name), (Number(f[11]) + Number(f[12])) / 100);
-    } catch { /* ended meanwhile */ }
-  }
-  let sum = 0;
-  for (const [pid, seconds] of cpu)
-    for (let p = pid; p; p = parent.get(p))
-      if (p === root) { sum += seconds; break; }
-  return sum;
-}
 
 async function visit(path, isGame, { dpr = 1, throttle = 1, idle = false, rests = true } = {}) {
   const server = await startServer();

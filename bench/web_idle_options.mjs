@@ -6,8 +6,8 @@
 // moving part as a layer of the page over a still canvas, animated by CSS on the compositor.
 // Usage: node bench/web_idle_options.mjs   (Env: ROUNDS 3, IDLE_SECONDS 10, WEB_PORT 8610, ONLY a regex)
 import { createServer } from 'node:http';
-import { readFileSync, readdirSync } from 'node:fs';
 import { launch } from '../tests/web/browsers.mjs';
+import { chromiumCpu } from './chromium_cpu.mjs';
 
 const rounds = Number(process.env.ROUNDS || 3);
 const idleSeconds = Number(process.env.IDLE_SECONDS || 10);
@@ -57,23 +57,6 @@ const server = createServer((req, res) => {
 });
 await new Promise((r) => server.listen(port, '127.0.0.1', r));
 
-function chromiumCpu(root) {
-  const parent = new Map(), cpu = new Map();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
-      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parent.set(Number(name), Number(f[1]));
-      cpu.set(Number(name), (Number(f[11]) + Number(f[12])) / 100);
-    } catch { /* ended meanwhile */ }
-  }
-  let sum = 0;
-  for (const [pid, seconds] of cpu)
-    for (let p = pid; p; p = parent.get(p))
-      if (p === root) { sum += seconds; break; }
-  return sum;
-}
 
 const b = await launch('chromium', { width: 1920, height: 1080 });
 const root = b.browser.process().pid;

@@ -36,6 +36,15 @@ void WriteTone(const std::string& path) {
   o.write(reinterpret_cast<const char*>(s.data()), 2 * kRate);
 }
 
+// What the disk driver wrote: 16-bit samples.
+std::vector<int16_t> ReadMix(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int16_t> mix(bytes.size() / 2);
+  std::memcpy(mix.data(), bytes.data(), mix.size() * 2);
+  return mix;
+}
+
 // RMS in dB of the recording's frames [from, to) in seconds (16-bit stereo).
 double RmsDb(const std::vector<int16_t>& stereo, double from, double to) {
   double sum = 0;
@@ -79,10 +88,7 @@ TEST_F(MixerAudioTest, TheOwnClipsVolumeReachesTheDeviceThroughLateAudio) {
   world.SetAudio(std::make_unique<eng::SilentAudio>());  // closes the device: the file is complete
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 
-  std::ifstream in(out, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<int16_t> mix(bytes.size() / 2);
-  std::memcpy(mix.data(), bytes.data(), mix.size() * 2);
+  const std::vector<int16_t> mix = ReadMix(out);
   std::filesystem::remove_all(dir);
   const double seconds = mix.size() / 2.0 / kRate;
   ASSERT_GT(seconds, 0.8) << "the disk driver wrote " << seconds << " s";
@@ -127,10 +133,7 @@ TEST_F(MixerAudioTest, AnOggLoopReachesTheDeviceWholeAcrossItsSeamsAtItsVolume) 
   device.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 
-  std::ifstream in(out, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<int16_t> mix(bytes.size() / 2);
-  std::memcpy(mix.data(), bytes.data(), mix.size() * 2);
+  const std::vector<int16_t> mix = ReadMix(out);
   std::filesystem::remove_all(dir);
   const size_t frames = mix.size() / 2, n = file.size();
   // The mixer's volumes: 0.8 and 0.3 of its headroom's half of 128.
